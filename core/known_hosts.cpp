@@ -1,0 +1,91 @@
+#include "known_hosts.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace keyferry::known_hosts {
+
+namespace {
+
+QString qpath(const std::filesystem::path& p)
+{
+    return QString::fromStdU16String(p.u16string());
+}
+
+std::vector<std::string> read_lines(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines;
+    QFile in(qpath(file));
+    if (!in.exists())
+        return lines;
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read " + file.string() + ": " + in.errorString().toStdString());
+    std::istringstream text(in.readAll().toStdString());
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    QSaveFile out(qpath(file));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !out.commit())
+        throw std::runtime_error("Could not write " + file.string() + ": " + out.errorString().toStdString());
+}
+
+struct Fields {
+    std::string address, type, base64;
+};
+
+std::optional<Fields> parse(const std::string& line)
+{
+    std::istringstream in(line);
+    Fields f;
+    if (!(in >> f.address >> f.type >> f.base64) || f.address.starts_with('#'))
+        return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address)
+{
+    for (const auto& line : read_lines(file))
+        if (auto f = parse(line); f && f->address == address)
+            return HostKey{f->type, f->base64};
+    return std::nullopt;
+}
+
+void remember(const std::filesystem::path& file, const std::string& address, const HostKey& key)
+{
+    auto lines = read_lines(file);
+    lines.push_back(address + " " + key.type + " " + key.base64);
+    write_lines(file, lines);
+}
+
+bool forget(const std::filesystem::path& file, const std::string& address)
+{
+    auto lines = read_lines(file);
+    const auto removed = std::erase_if(lines, [&](const std::string& line) {
+        const auto f = parse(line);
+        return f && f->address == address;
+    });
+    if (removed)
+        write_lines(file, lines);
+    return removed > 0;
+}
+
+} // namespace keyferry::known_hosts

@@ -1,0 +1,250 @@
+#include "ssh_client.h"
+
+#include "config.h"
+#include "known_hosts.h"
+#include "sftp_transfer.h"
+#include "ssh_connection.h"
+#include "ssh_errors.h"
+
+#include <QFile>
+#include <QString>
+
+namespace keyferry {
+
+namespace {
+
+// How long the channel set-up of an interactive shell may take.
+constexpr double CHANNEL_SETUP_LIMIT = 10;
+
+} // namespace
+
+std::string decode_utf8_lossy(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+}
+
+// --- Channel ----------------------------------------------------------------
+
+Channel::Channel(std::unique_ptr<ChannelIo> io)
+    : io_(std::move(io))
+{
+}
+
+Channel::~Channel()
+{
+    close();
+}
+
+void Channel::send(std::string_view text)
+{
+    if (!io_)
+        throw NotConnectedError();
+    try {
+        io_->write_all(text, Deadline(sftp::STALL_LIMIT));
+    } catch (const DeadlineExceeded&) {
+        throw SshError("The tablet stopped taking input on the terminal channel");
+    }
+}
+
+bool Channel::wait_readable(double seconds)
+{
+    if (!io_)
+        return true;
+    const Deadline deadline(seconds);
+    for (;;) {
+        if (!pending_.empty() || io_->read_available(pending_) > 0 || io_->at_end())
+            return true;
+        if (deadline.expired())
+            return false;
+        io_->pause(deadline);
+    }
+}
+
+std::string Channel::recv(std::size_t max_bytes)
+{
+    if (!io_)
+        return {};
+    while (pending_.empty()) {
+        if (io_->read_available(pending_) > 0)
+            break;
+        if (io_->at_end())
+            return {};
+        io_->pause(Deadline(0.1));
+    }
+    const std::size_t n = std::min(max_bytes, pending_.size());
+    std::string head = pending_.substr(0, n);
+    pending_.erase(0, n);
+    return head;
+}
+
+void Channel::close()
+{
+    io_.reset();
+}
+
+// --- SSHClient --------------------------------------------------------------
+
+SSHClient::SSHClient(std::filesystem::path known_hosts_file)
+    : known_hosts_file_(std::move(known_hosts_file))
+{
+}
+
+SSHClient::~SSHClient()
+{
+    disconnect();
+}
+
+std::filesystem::path SSHClient::default_known_hosts_file()
+{
+    return config::CONFIG_DIR() / "known_hosts";
+}
+
+std::shared_ptr<Connection> SSHClient::current() const
+{
+    std::lock_guard guard(connection_guard_);
+    return connection_;
+}
+
+std::shared_ptr<Connection> SSHClient::require_connection() const
+{
+    auto connection = current();
+    if (!connection)
+        throw NotConnectedError();
+    return connection;
+}
+
+bool SSHClient::is_connected() const
+{
+    const auto connection = current();
+    return connection && connection->alive();
+}
+
+void SSHClient::connect(const std::string& ip, const std::string& password, int port, double timeout)
+{
+    std::lock_guard command(lock_);
+    disconnect_unlocked();
+    auto connection = Connection::open({ip, password, port, timeout, known_hosts_file_});
+    std::lock_guard guard(connection_guard_);
+    connection_ = std::move(connection);
+}
+
+void SSHClient::disconnect()
+{
+    std::lock_guard command(lock_);
+    disconnect_unlocked();
+}
+
+void SSHClient::disconnect_unlocked()
+{
+    std::shared_ptr<Connection> old;
+    {
+        std::lock_guard guard(connection_guard_);
+        old.swap(connection_);
+    }
+    if (old)
+        old->close();
+}
+
+CommandResult SSHClient::exec(const std::string& cmd, double timeout)
+{
+    std::lock_guard command(lock_);
+    const auto connection = require_connection();
+    const Deadline deadline(timeout);
+    try {
+        ChannelIo channel(connection);
+        channel.open_session(deadline);
+        channel.watch_exit_status();
+        channel.request_exec(cmd, deadline);
+
+        // Output is read as it comes: unread output would fill the window and
+        // stall the command.
+        std::string out, err;
+        for (;;) {
+            if (channel.read_available(out, &err) > 0)
+                continue;
+            if (channel.is_closed() || (channel.at_end() && channel.exit_status()))
+                break;
+            channel.pause(deadline);
+        }
+        // A channel that closes without a status (killed by a signal, dropped) is a failure.
+        const int exit_code = channel.exit_status().value_or(-1);
+        return {decode_utf8_lossy(out), decode_utf8_lossy(err), exit_code};
+    } catch (const DeadlineExceeded&) {
+        throw CommandTimeoutError(timeout, cmd);
+    }
+}
+
+void SSHClient::upload(const std::filesystem::path& local_path, const std::string& remote_path)
+{
+    QFile file(QString::fromStdU16String(local_path.u16string()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read " + local_path.string() + ": " +
+                                 file.errorString().toStdString());
+    const QByteArray data = file.readAll();
+    upload_bytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), remote_path);
+}
+
+void SSHClient::upload_string(const std::string& content, const std::string& remote_path)
+{
+    upload_bytes(content, remote_path);
+}
+
+void SSHClient::upload_bytes(std::string_view data, const std::string& remote_path)
+{
+    std::lock_guard command(lock_);
+    try {
+        sftp::write_file(require_connection(), remote_path, data);
+    } catch (const DeadlineExceeded&) {
+        throw SshError("The tablet stopped answering while " + remote_path + " was being written");
+    }
+}
+
+std::string SSHClient::download_bytes(const std::string& remote_path)
+{
+    std::lock_guard command(lock_);
+    try {
+        return sftp::read_file(require_connection(), remote_path);
+    } catch (const DeadlineExceeded&) {
+        throw SshError("The tablet stopped answering while " + remote_path + " was being read");
+    }
+}
+
+std::unique_ptr<Channel> SSHClient::open_channel()
+{
+    const auto connection = require_connection();
+    if (!connection->alive())
+        throw NotConnectedError();
+    const Deadline deadline(CHANNEL_SETUP_LIMIT);
+    try {
+        auto io = std::make_unique<ChannelIo>(connection);
+        io->open_session(deadline);
+        io->request_pty_shell("dumb", 200, 50, deadline);
+        return std::unique_ptr<Channel>(new Channel(std::move(io)));
+    } catch (const DeadlineExceeded&) {
+        throw SshError("The tablet did not open a terminal channel in time");
+    }
+}
+
+std::thread::id SSHClient::run_in_background(std::string cmd, Callback callback, double timeout)
+{
+    std::thread worker([this, cmd = std::move(cmd), callback = std::move(callback), timeout] {
+        std::optional<CommandResult> result;
+        std::exception_ptr error;
+        try {
+            result = exec(cmd, timeout);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        callback(std::move(result), error);
+    });
+    const auto id = worker.get_id();
+    worker.detach();
+    return id;
+}
+
+bool SSHClient::forget_host_key(const std::string& ip)
+{
+    return known_hosts::forget(known_hosts_file_, ip);
+}
+
+} // namespace keyferry

@@ -1,0 +1,48 @@
+#pragma once
+
+// Failures of the SSH session. Every one carries a message meant for the user;
+// callers that do not care about the kind catch std::exception.
+
+#include <stdexcept>
+#include <string>
+
+namespace keyferry {
+
+// No session is held (never connected, or disconnected).
+class NotConnectedError : public std::runtime_error {
+public:
+    NotConnectedError()
+        : std::runtime_error("Not connected")
+    {
+    }
+};
+
+// A command outlived the time limit its caller gave.
+class CommandTimeoutError : public std::runtime_error {
+public:
+    CommandTimeoutError(double timeout, const std::string& cmd);
+};
+
+// An error of the SSH or SFTP layer: refused login, lost link, missing file...
+class SshError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The tablet presented a host key other than the one recorded for its address.
+class HostKeyChangedError : public SshError {
+public:
+    HostKeyChangedError(std::string address, std::string key_type, std::string key_base64,
+                        std::string fingerprint);
+
+    const std::string address;
+    const std::string key_type;
+    const std::string key_base64;
+    // SHA256 fingerprint of the new key, in the form OpenSSH prints it.
+    const std::string fingerprint;
+};
+
+// Formats a number of seconds the way the caller wrote it: 30, 0.5.
+std::string format_seconds(double seconds);
+
+} // namespace keyferry

@@ -1,0 +1,98 @@
+// The simulated Move behaves as the tablet does in what the program relies on.
+#include "ssh_client.h"
+
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+
+class SimulatedMove : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        ssh.connect(sim::host(), sim::password());
+    }
+
+    int run(const std::string& cmd) { return ssh.exec(cmd, 10).exit_code; }
+    std::string out(const std::string& cmd) { return ssh.exec(cmd, 10).out; }
+
+    test::TempHome home;
+    SSHClient ssh;
+};
+
+TEST_F(SimulatedMove, RootIsWritableOnlyInsideTheRemountBracket)
+{
+    EXPECT_NE(run("touch /usr/lib/probe"), 0);
+    EXPECT_EQ(run("mount -o remount,rw / && touch /usr/lib/probe"), 0);
+    EXPECT_EQ(run("mount -o remount,ro /"), 0);
+    EXPECT_NE(run("rm /usr/lib/probe"), 0);
+    EXPECT_EQ(run("touch /home/root/probe /tmp/probe"), 0);
+    EXPECT_EQ(run("mount -o remount,rw / && rm /usr/lib/probe; mount -o remount,ro /"), 0);
+    EXPECT_EQ(test::read_file(sim::path("/sim/log/mount.log")).find("-o remount,rw /"), 0u);
+}
+
+TEST_F(SimulatedMove, ReportsItsFirmwareVersion)
+{
+    EXPECT_EQ(out(". /etc/os-release; echo $IMG_VERSION"), "3.22.4.2\n");
+}
+
+TEST_F(SimulatedMove, SystemctlStopsAndStartsTheInterface)
+{
+    EXPECT_EQ(run("systemctl is-active xochitl"), 0);
+    EXPECT_NE(out("pidof xochitl"), "");
+    EXPECT_EQ(run("systemctl stop xochitl"), 0);
+    EXPECT_NE(run("systemctl is-active xochitl"), 0);
+    EXPECT_NE(run("pidof xochitl"), 0);
+    EXPECT_EQ(run("systemctl start xochitl"), 0);
+    EXPECT_EQ(run("pidof xochitl"), 0);
+    EXPECT_EQ(run("systemctl restart xochitl.service && systemctl is-active xochitl.service"), 0);
+}
+
+TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
+{
+    test::write_file(sim::path("/usr/lib/systemd/system/demo.service"),
+                     "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
+    test::write_file(sim::path("/home/root/demo.sh"),
+                     "#!/bin/sh\necho \"$GREETING\" > /home/root/demo.out\nexec sleep 1000\n");
+    EXPECT_EQ(run("chmod +x /home/root/demo.sh && systemctl daemon-reload"), 0);
+    EXPECT_EQ(run("systemctl start demo.service && systemctl is-active demo.service"), 0);
+    EXPECT_EQ(out("sleep 0.2; cat /home/root/demo.out"), "hello there\n");
+    EXPECT_EQ(run("systemctl stop demo.service"), 0);
+    EXPECT_NE(run("systemctl is-active demo.service"), 0);
+
+    test::write_file(sim::path("/sim/state/systemctl/fail-start/demo.service"), "");
+    const auto failed = ssh.exec("systemctl start demo.service");
+    EXPECT_NE(failed.exit_code, 0);
+    EXPECT_NE(failed.err.find("Job for demo.service failed"), std::string::npos);
+    EXPECT_NE(run("systemctl start nonexistent.service"), 0);
+    std::filesystem::remove(sim::path("/sim/state/systemctl/fail-start/demo.service"));
+
+    // Enabling writes under the read-only root, as on the tablet.
+    EXPECT_NE(run("systemctl enable demo.service"), 0);
+    EXPECT_EQ(
+        run("mount -o remount,rw / && systemctl enable demo.service; s=$?; mount -o remount,ro /; exit $s"),
+        0);
+    EXPECT_EQ(run("systemctl is-enabled demo.service"), 0);
+    const std::string log = test::read_file(sim::path("/sim/log/systemctl.log"));
+    EXPECT_NE(log.find("daemon-reload\n"), std::string::npos);
+    EXPECT_NE(log.find("start demo.service\n"), std::string::npos);
+}
+
+TEST_F(SimulatedMove, HasTheToolsTheProgramUses)
+{
+    EXPECT_EQ(run("for t in test cat cp rm mkdir rmdir chmod ln ls grep tr sleep yes pidof pkill kill "
+                  "wget bash sha256sum; do command -v $t >/dev/null || { echo missing $t; exit 1; }; done"),
+              0);
+    EXPECT_EQ(out("bash -c 'i=1; echo $((i+1)) $(echo sub)'"), "2 sub\n");
+    EXPECT_EQ(out("(echo in subshell) 2>/dev/null | cat"), "in subshell\n");
+    EXPECT_EQ(run("pkill -f no-such-process-anywhere"), 1);
+}
+
+} // namespace
+} // namespace keyferry

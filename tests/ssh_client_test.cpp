@@ -1,0 +1,366 @@
+#include "ssh_client.h"
+#include "ssh_errors.h"
+
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <random>
+#include <thread>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+using test::read_file;
+using test::write_file;
+
+std::string random_bytes(std::size_t n)
+{
+    std::mt19937 gen(42);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string data(n, '\0');
+    for (auto& c : data)
+        c = static_cast<char>(byte(gen));
+    return data;
+}
+
+TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
+{
+    test::TempHome home;
+    SSHClient ssh;
+    EXPECT_FALSE(ssh.is_connected());
+    const auto expect_not_connected = [](auto&& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const NotConnectedError& e) {
+            EXPECT_STREQ(e.what(), "Not connected");
+        }
+    };
+    expect_not_connected([&] { ssh.exec("true"); });
+    expect_not_connected([&] { ssh.upload_string("x", "/tmp/x"); });
+    expect_not_connected([&] { ssh.upload_bytes("x", "/tmp/x"); });
+    expect_not_connected([&] { ssh.download_bytes("/tmp/x"); });
+    expect_not_connected([&] { ssh.open_channel(); });
+    EXPECT_NO_THROW(ssh.disconnect());
+}
+
+TEST(SshClientOffline, TimeOutMessageNamesTheLimitAsGiven)
+{
+    EXPECT_STREQ(CommandTimeoutError(30, "sleep 40").what(), "Command timed out after 30s: sleep 40");
+    EXPECT_STREQ(CommandTimeoutError(0.5, "a; b").what(), "Command timed out after 0.5s: a; b");
+}
+
+TEST(SshClientOffline, UnreachableAddressFailsWithinTheLimit)
+{
+    test::TempHome home;
+    SSHClient ssh;
+    // Nothing listens on port 9 of the loopback address.
+    EXPECT_THROW(ssh.connect("127.0.0.1", "pw", 9, 2), SshError);
+    EXPECT_FALSE(ssh.is_connected());
+}
+
+class SshClientTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        ssh.connect(sim::host(), sim::password());
+    }
+
+    test::TempHome home;
+    SSHClient ssh;
+};
+
+TEST_F(SshClientTest, TrueOnAHealthyLinkReturnsNothingAndZero)
+{
+    EXPECT_TRUE(ssh.is_connected());
+    const CommandResult r = ssh.exec("true", 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exit_code, 0);
+}
+
+TEST_F(SshClientTest, OutputErrorTextAndExitCodeComeBackAsTheyAre)
+{
+    sim::clear_commands();
+    const CommandResult r = ssh.exec("echo out; echo err >&2; printf 'a\\r\\nb'; exit 7");
+    EXPECT_EQ(r.out, "out\na\r\nb");
+    EXPECT_EQ(r.err, "err\n");
+    EXPECT_EQ(r.exit_code, 7);
+    EXPECT_EQ(sim::commands(), std::vector<std::string>{"echo out; echo err >&2; printf 'a\\r\\nb'; exit 7"});
+}
+
+TEST_F(SshClientTest, InvalidUtf8BecomesReplacementCharacters)
+{
+    const CommandResult r = ssh.exec("printf 'a\\377b\\303\\251'; printf '\\300' >&2");
+    EXPECT_EQ(r.out, "a\xEF\xBF\xBD"
+                     "b\xC3\xA9");
+    EXPECT_EQ(r.err, "\xEF\xBF\xBD");
+}
+
+TEST_F(SshClientTest, ManyMegabytesOnBothStreamsAreCollectedWhole)
+{
+    const CommandResult r =
+        ssh.exec("head -c 12000000 /dev/zero | tr '\\0' o; head -c 3000000 /dev/zero | tr '\\0' e >&2");
+    EXPECT_EQ(r.out.size(), 12000000u);
+    EXPECT_EQ(r.err.size(), 3000000u);
+    EXPECT_EQ(r.out.find_first_not_of('o'), std::string::npos);
+    EXPECT_EQ(r.exit_code, 0);
+}
+
+TEST_F(SshClientTest, ACommandOverItsLimitTimesOutAndTheSessionGoesOn)
+{
+    try {
+        ssh.exec("sleep 5", 0.5);
+        FAIL() << "no time-out";
+    } catch (const CommandTimeoutError& e) {
+        EXPECT_STREQ(e.what(), "Command timed out after 0.5s: sleep 5");
+    }
+    EXPECT_TRUE(ssh.is_connected());
+    EXPECT_EQ(ssh.exec("echo still here", 3).out, "still here\n");
+}
+
+TEST_F(SshClientTest, OutputThatOutlivesTheCommandCountsAgainstTheLimit)
+{
+    // The shell exits at once, but its background child keeps the output open.
+    EXPECT_THROW(ssh.exec("sleep 3 &", 0.5), CommandTimeoutError);
+}
+
+TEST_F(SshClientTest, AChannelClosedWithoutExitStatusIsAFailure)
+{
+    const CommandResult r = ssh.exec("kill -9 $$");
+    EXPECT_NE(r.exit_code, 0);
+}
+
+TEST_F(SshClientTest, FilesTravelByteForByteBothWays)
+{
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255 * 1024},
+                                   std::size_t{255 * 1024 + 1}, std::size_t{4 << 20}}) {
+        const std::string data = random_bytes(size);
+        ssh.upload_bytes(data, "/home/root/blob");
+        EXPECT_EQ(read_file(sim::path("/home/root/blob")), data) << size;
+        EXPECT_EQ(ssh.download_bytes("/home/root/blob"), data) << size;
+    }
+}
+
+TEST_F(SshClientTest, UploadsReplaceTheFileAndTranslateNothing)
+{
+    ssh.upload_string(std::string(5000, 'x'), "/home/root/text");
+    ssh.upload_string("line one\r\nline two\n", "/home/root/text");
+    EXPECT_EQ(read_file(sim::path("/home/root/text")), "line one\r\nline two\n");
+
+    const auto local = home.path() / "local.bin";
+    write_file(local, "from a local file\r\n");
+    ssh.upload(local, "/home/root/copy");
+    EXPECT_EQ(read_file(sim::path("/home/root/copy")), "from a local file\r\n");
+}
+
+TEST_F(SshClientTest, TransferErrorsComeFromTheSftpLayerAndLeaveTheSessionUsable)
+{
+    try {
+        ssh.download_bytes("/home/root/does-not-exist");
+        FAIL() << "no error";
+    } catch (const SshError& e) {
+        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+    }
+    // The root file system is read-only.
+    EXPECT_THROW(ssh.upload_string("x", "/usr/new-file"), SshError);
+    EXPECT_THROW(ssh.upload(home.path() / "missing", "/home/root/x"), std::runtime_error);
+    EXPECT_EQ(ssh.exec("echo ok").out, "ok\n");
+}
+
+TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
+{
+    auto channel = ssh.open_channel();
+    std::atomic<bool> sleeper_done = false;
+    auto sleeper = std::async(std::launch::async, [&] {
+        const auto r = ssh.exec("sleep 2", 10);
+        sleeper_done = true;
+        return r.exit_code;
+    });
+
+    // Wait until the sleep has really started on the tablet.
+    while (sim::commands().empty() || sim::commands().back() != "sleep 2")
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    int answered_while_sleeping = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::string marker = "pong-" + std::to_string(i);
+        channel->send("echo " + marker + "\n");
+        std::string seen;
+        // The echo of the typed line holds "echo pong-i"; the answer is the marker on its own line.
+        while (seen.find("\n" + marker) == std::string::npos) {
+            ASSERT_TRUE(channel->wait_readable(5));
+            const std::string chunk = channel->recv(4096);
+            ASSERT_FALSE(chunk.empty()) << "channel closed";
+            seen += chunk;
+        }
+        EXPECT_TRUE(ssh.is_connected());
+        if (!sleeper_done)
+            ++answered_while_sleeping;
+    }
+    EXPECT_EQ(answered_while_sleeping, 5);
+    EXPECT_EQ(sleeper.get(), 0);
+
+    channel->send("exit\n");
+    while (channel->wait_readable(5) && !channel->recv(4096).empty()) {
+    }
+    EXPECT_EQ(channel->recv(4096), "");
+}
+
+TEST_F(SshClientTest, CuttingTheLinkFailsTheRunningCommandAndIsConnectedTurnsFalse)
+{
+    auto running = std::async(std::launch::async, [&] { return ssh.exec("sleep 30", 60); });
+    while (sim::commands().empty() || sim::commands().back() != "sleep 30")
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sim::cut_sessions();
+    EXPECT_THROW(running.get(), SshError);
+    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_THROW(ssh.exec("true", 3), std::exception);
+
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(ssh.exec("echo back", 3).out, "back\n");
+}
+
+TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
+{
+    sim::link_down();
+    EXPECT_THROW(ssh.exec("true", 1), CommandTimeoutError);
+    sim::link_up();
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_TRUE(ssh.is_connected());
+}
+
+TEST_F(SshClientTest, RunInBackgroundHandsTheResultOrTheErrorToTheCallback)
+{
+    std::promise<std::pair<std::optional<CommandResult>, std::exception_ptr>> done;
+    ssh.run_in_background("echo bg", [&](std::optional<CommandResult> r, std::exception_ptr e) {
+        done.set_value({std::move(r), e});
+    });
+    auto [result, error] = done.get_future().get();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->out, "bg\n");
+    EXPECT_FALSE(error);
+
+    SSHClient offline;
+    std::promise<std::exception_ptr> failed;
+    offline.run_in_background("true", [&](std::optional<CommandResult> r, std::exception_ptr e) {
+        EXPECT_FALSE(r);
+        failed.set_value(e);
+    });
+    EXPECT_THROW(std::rethrow_exception(failed.get_future().get()), NotConnectedError);
+}
+
+TEST_F(SshClientTest, ConnectingAgainClosesTheOldSessionFirst)
+{
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_TRUE(ssh.is_connected());
+    EXPECT_THROW(ssh.connect(sim::host(), "wrong password"), SshError);
+    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_THROW(ssh.exec("true"), NotConnectedError);
+}
+
+// --- Logging in --------------------------------------------------------------
+
+class SshLogin : public testing::Test {
+protected:
+    void SetUp() override { REQUIRE_SIM(); }
+
+    // Gives the user a key pair in ~/.ssh and lets the tablet accept it.
+    void make_user_key()
+    {
+        std::filesystem::create_directories(home.path() / ".ssh");
+        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (home.path() / ".ssh/id_ed25519").string());
+        sim::authorize_key(home.path() / ".ssh/id_ed25519.pub");
+    }
+
+    test::TempHome home;
+};
+
+TEST_F(SshLogin, AWrongPasswordIsRefusedWithAClearMessage)
+{
+    SSHClient ssh;
+    try {
+        ssh.connect(sim::host(), "not the password");
+        FAIL() << "connected";
+    } catch (const SshError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The tablet refused the password", 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(ssh.is_connected());
+}
+
+TEST_F(SshLogin, AnEmptyPasswordLogsInWithTheUsersKey)
+{
+    make_user_key();
+    SSHClient ssh;
+    ssh.connect(sim::host(), "");
+    EXPECT_EQ(ssh.exec("echo key", 3).out, "key\n");
+}
+
+TEST_F(SshLogin, AGivenPasswordIsTheOnlyThingTried)
+{
+    make_user_key();
+    SSHClient ssh;
+    EXPECT_THROW(ssh.connect(sim::host(), "wrong"), SshError);
+}
+
+TEST_F(SshLogin, WithoutPasswordOrKeyTheLoginFails)
+{
+    SSHClient ssh;
+    ::unsetenv("SSH_AUTH_SOCK");
+    EXPECT_THROW(ssh.connect(sim::host(), ""), SshError);
+}
+
+TEST_F(SshLogin, TheUsersOwnOpenSshFilesChangeNothing)
+{
+    write_file(home.path() / ".ssh/config", "Host *\n  Port 2222\n  User nobody\n");
+    write_file(
+        home.path() / ".ssh/known_hosts",
+        "127.0.0.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
+    SSHClient ssh;
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(ssh.exec("echo fine", 3).out, "fine\n");
+}
+
+TEST_F(SshLogin, TheFirstConnectionRecordsTheHostKey)
+{
+    SSHClient ssh;
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(ssh.known_hosts_file(), home.path() / ".keyferry/known_hosts");
+    EXPECT_EQ(read_file(ssh.known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(read_file(ssh.known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
+}
+
+TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
+{
+    const std::string other =
+        "10.11.99.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeepThisLineForAnotherTablet00000000000000\n";
+    const std::string stale =
+        sim::host() + " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
+    SSHClient ssh;
+    write_file(ssh.known_hosts_file(), other + stale);
+    try {
+        ssh.connect(sim::host(), sim::password());
+        FAIL() << "connected";
+    } catch (const HostKeyChangedError& e) {
+        EXPECT_EQ(e.address, sim::host());
+        EXPECT_EQ(e.key_type + " " + e.key_base64, sim::host_key());
+        EXPECT_EQ(e.fingerprint.rfind("SHA256:", 0), 0u);
+        EXPECT_NE(std::string(e.what()).find("key has changed"), std::string::npos);
+    }
+    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_EQ(read_file(ssh.known_hosts_file()), other + stale);
+
+    EXPECT_TRUE(ssh.forget_host_key(sim::host()));
+    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(read_file(ssh.known_hosts_file()), other + sim::host() + " " + sim::host_key() + "\n");
+}
+
+} // namespace
+} // namespace keyferry

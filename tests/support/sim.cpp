@@ -1,0 +1,101 @@
+#include "sim.h"
+
+#include "temp_home.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace keyferry::test::sim {
+
+namespace {
+
+std::string env(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        throw std::runtime_error(std::string("not set: ") + name);
+    return value;
+}
+
+std::string tool()
+{
+    return env("SIMMOVE_TOOL") + " ";
+}
+
+std::filesystem::path commands_log()
+{
+    return path("/sim/log/commands.log");
+}
+
+} // namespace
+
+bool available()
+{
+    return std::getenv("SIMMOVE_DIR") != nullptr;
+}
+
+std::string host()
+{
+    return env("SIMMOVE_HOST");
+}
+
+std::string password()
+{
+    return env("SIMMOVE_PASSWORD");
+}
+
+std::string host_key()
+{
+    return env("SIMMOVE_HOSTKEY");
+}
+
+std::filesystem::path path(const std::string& tablet_path)
+{
+    return std::filesystem::path(env("SIMMOVE_ROOT")) /
+           tablet_path.substr(tablet_path.find_first_not_of('/'));
+}
+
+std::vector<std::string> commands()
+{
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(commands_log()));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void clear_commands()
+{
+    write_file(commands_log(), "");
+}
+
+void authorize_key(const std::filesystem::path& public_key)
+{
+    std::ofstream out(std::filesystem::path(env("SIMMOVE_DIR")) / "authorized_keys", std::ios::app);
+    out << read_file(public_key);
+}
+
+void cut_sessions()
+{
+    run(tool() + "cut " + env("SIMMOVE_DIR"));
+}
+
+void link_down()
+{
+    run("ip link set lo down");
+}
+
+void link_up()
+{
+    run("ip link set lo up");
+}
+
+void run(const std::string& command)
+{
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("command failed: " + command);
+}
+
+} // namespace keyferry::test::sim

@@ -1,0 +1,44 @@
+#pragma once
+
+// Access to the simulated Move that CTest started for this run. Tests run
+// inside its network namespace (see tests/CMakeLists.txt), so the tablet is
+// at 127.0.0.1:22, as a real one would be at its address.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace keyferry::test::sim {
+
+bool available();
+std::string host();
+std::string password();
+// "ssh-ed25519 AAAA..." of the simulated tablet.
+std::string host_key();
+// A path of the fake tablet's file system, as seen from this machine.
+std::filesystem::path path(const std::string& tablet_path);
+
+// The command lines the tablet received, oldest first.
+std::vector<std::string> commands();
+void clear_commands();
+
+// Allows key login with the public key file.
+void authorize_key(const std::filesystem::path& public_key);
+
+// Ends every open SSH session at once, as an unplugged cable would.
+void cut_sessions();
+// Takes the network down so packets vanish without an error, and back up.
+void link_down();
+void link_up();
+
+// Runs a shell command on this machine; throws when it fails.
+void run(const std::string& command);
+
+} // namespace keyferry::test::sim
+
+// Skips the test when no simulated Move is running.
+#define REQUIRE_SIM()                                                                                        \
+    do {                                                                                                     \
+        if (!::keyferry::test::sim::available())                                                             \
+            GTEST_SKIP() << "no simulated Move (run through ctest)";                                         \
+    } while (0)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <string>
+
+namespace keyferry::test {
+
+// Points HOME at a fresh folder for the life of the object.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    std::filesystem::path path() const;
+
+private:
+    QTemporaryDir dir_;
+    std::string old_home_;
+};
+
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& content);
+
+} // namespace keyferry::test

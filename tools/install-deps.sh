@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs, from Debian packages, everything KeyFerry needs to build, run and test.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ make pkg-config clang-format
+  qt6-base-dev qt6-base-private-dev libqt6opengl6-dev libgl-dev
+  libssh-dev qtkeychain-qt6-dev nlohmann-json3-dev libgtest-dev libgmock-dev
+  # Qt's evdev keyboard handler, used to check the generated keymap files
+  libts-dev libmtdev-dev libinput-dev libevdev-dev
+  # the simulated tablet
+  openssh-server openssh-client busybox-static bash-static iproute2 util-linux openssl procps
+  # the credential store under test, and a real X server for screenshots
+  gnome-keyring dbus libsecret-tools xvfb xauth
+  # fonts so the window renders text under Xvfb
+  fonts-dejavu-core
+  python3
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
