@@ -3,6 +3,7 @@
 #include "ssh_errors.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -18,18 +19,21 @@ enum : uint8_t {
     FXP_CLOSE = 4,
     FXP_READ = 5,
     FXP_WRITE = 6,
+    FXP_FSTAT = 8,
     FXP_STATUS = 101,
     FXP_HANDLE = 102,
     FXP_DATA = 103,
+    FXP_ATTRS = 105,
 };
 enum : uint32_t { FX_OK = 0, FX_EOF = 1 };
+enum : uint32_t { FILEXFER_ATTR_SIZE = 0x01 };
 enum : uint32_t { FXF_READ = 0x01, FXF_WRITE = 0x02, FXF_CREAT = 0x08, FXF_TRUNC = 0x10 };
 
 // OpenSSH's server drops messages over 256 KiB: a write stays below that.
 constexpr std::size_t WRITE_BLOCK = 255 * 1024;
 constexpr std::size_t WRITES_IN_FLIGHT = 8;
-constexpr uint32_t READ_BLOCK = 64 * 1024;
-constexpr std::size_t READS_IN_FLIGHT = 32;
+constexpr uint32_t READ_BLOCK = 32 * 1024;
+constexpr std::size_t READS_IN_FLIGHT = 64;
 
 const char* status_text(uint32_t code)
 {
@@ -99,6 +103,11 @@ public:
             v = (v << 8) | u8();
         return v;
     }
+    uint64_t u64()
+    {
+        const uint64_t high = u32();
+        return (high << 32) | u32();
+    }
     std::string_view str()
     {
         const uint32_t len = u32();
@@ -118,10 +127,12 @@ private:
     std::string_view data_;
 };
 
+// One message as received; `body` (after the type and id) points into the
+// session's buffer and stays valid until the next receive().
 struct Packet {
     uint8_t type = 0;
     uint32_t id = 0;
-    std::string body; // after the type and id
+    std::string_view body;
 };
 
 // An SFTP session on its own channel.
@@ -141,16 +152,35 @@ public:
 
     uint32_t next_id() { return ++last_id_; }
 
-    void send(std::string_view packet) { channel_.write_all(packet, Deadline(STALL_LIMIT)); }
+    void send(std::string_view bytes) { channel_.write_all(bytes, Deadline(STALL_LIMIT)); }
+
+    // A WRITE request, sent without copying the data into a packet first.
+    void send_write(const std::string& handle, uint64_t offset, std::string_view data)
+    {
+        Writer head(FXP_WRITE);
+        head.u32(next_id()).str(handle).u64(offset).u32(static_cast<uint32_t>(data.size()));
+        std::string& bytes = head.done();
+        const auto total = static_cast<uint32_t>(bytes.size() - 4 + data.size());
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<char>(total >> (24 - 8 * i));
+        send(bytes);
+        send(data);
+    }
 
     // The next whole packet, waiting at most STALL_LIMIT for more of it to arrive.
     Packet receive(bool has_id = true)
     {
+        // What the previous packet pointed into may go now.
+        if (consumed_ > 0 && consumed_ * 2 >= inbox_.size()) {
+            inbox_.erase(0, consumed_);
+            consumed_ = 0;
+        }
         Deadline deadline(STALL_LIMIT);
         for (;;) {
             if (auto packet = take_packet(has_id))
-                return std::move(*packet);
-            if (channel_.read_available(inbox_) > 0) {
+                return *packet;
+            // Taking in a bounded amount at a time keeps the buffer small.
+            if (channel_.read_available(inbox_, nullptr, 256 * 1024) > 0) {
                 deadline = Deadline(STALL_LIMIT);
                 continue;
             }
@@ -202,26 +232,22 @@ public:
 private:
     std::optional<Packet> take_packet(bool has_id)
     {
-        if (inbox_.size() - consumed_ < 4)
+        const std::string_view rest = std::string_view(inbox_).substr(consumed_);
+        if (rest.size() < 4)
             return std::nullopt;
-        const uint32_t len = Reader(std::string_view(inbox_).substr(consumed_, 4)).u32();
-        if (len < (has_id ? 5u : 1u) || len > 16u * 1024 * 1024)
+        const uint32_t len = Reader(rest.substr(0, 4)).u32();
+        const std::size_t header = has_id ? 5 : 1;
+        if (len < header || len > 16u * 1024 * 1024)
             throw SshError("The tablet sent a malformed SFTP message");
-        if (inbox_.size() - consumed_ < 4 + std::size_t{len})
+        if (rest.size() < 4 + std::size_t{len})
             return std::nullopt;
-        Reader r(std::string_view(inbox_).substr(consumed_ + 4, len));
+        Reader r(rest.substr(4, len));
         Packet p;
         p.type = r.u8();
-        const std::size_t header = has_id ? 5 : 1;
         if (has_id)
             p.id = r.u32();
-        p.body.assign(inbox_, consumed_ + 4 + header, len - header);
+        p.body = rest.substr(4 + header, len - header);
         consumed_ += 4 + std::size_t{len};
-        // Drop what was parsed once it is most of the buffer, so the copy stays cheap.
-        if (consumed_ * 2 > inbox_.size()) {
-            inbox_.erase(0, consumed_);
-            consumed_ = 0;
-        }
         return p;
     }
 
@@ -277,7 +303,8 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
         uint32_t length;
     };
     std::map<uint32_t, Request> pending;
-    std::map<uint64_t, std::string> blocks;
+    std::string content; // blocks are copied straight to their place in here
+    uint64_t received = 0;
     uint64_t next_offset = 0;
     uint64_t end = std::numeric_limits<uint64_t>::max();
     std::optional<SshError> failure;
@@ -287,6 +314,12 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
         sftp.send(Writer(FXP_READ).u32(id).str(handle).u64(offset).u32(length).done());
         pending[id] = {offset, length};
     };
+
+    // The file's size, asked for ahead of the reads, lets the content be
+    // allocated once. It is only a hint: the reads decide where the file ends.
+    const uint32_t stat_id = sftp.next_id();
+    sftp.send(Writer(FXP_FSTAT).u32(stat_id).str(handle).done());
+    pending[stat_id] = {0, 0};
 
     for (;;) {
         while (!failure && next_offset < end && pending.size() < READS_IN_FLIGHT) {
@@ -302,18 +335,31 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
         const Request req = it->second;
         pending.erase(it);
 
+        if (reply.id == stat_id) {
+            if (reply.type == FXP_ATTRS) {
+                Reader attrs(reply.body);
+                if (attrs.u32() & FILEXFER_ATTR_SIZE)
+                    content.reserve(
+                        static_cast<std::size_t>(std::min<uint64_t>(attrs.u64(), std::size_t{1} << 30)));
+            }
+            continue;
+        }
         if (reply.type == FXP_DATA) {
-            std::string_view chunk = Reader(reply.body).str();
+            const std::string_view chunk = Reader(reply.body).str();
             if (chunk.size() > req.length)
                 throw SshError("The tablet sent more SFTP data than was asked for");
             if (chunk.empty()) {
                 end = std::min(end, req.offset);
                 continue;
             }
-            blocks[req.offset] = std::string(chunk);
+            const auto chunk_end = static_cast<std::size_t>(req.offset + chunk.size());
+            if (content.size() < chunk_end)
+                content.resize(chunk_end);
+            std::memcpy(content.data() + req.offset, chunk.data(), chunk.size());
+            received += chunk.size();
             // A short read leaves a gap: ask for the rest of the block.
-            if (chunk.size() < req.length && req.offset + chunk.size() < end)
-                request(req.offset + chunk.size(), req.length - static_cast<uint32_t>(chunk.size()));
+            if (chunk.size() < req.length && chunk_end < end)
+                request(chunk_end, req.length - static_cast<uint32_t>(chunk.size()));
         } else if (reply.type == FXP_STATUS && Session::status_code(reply) == FX_EOF) {
             end = std::min(end, req.offset);
         } else if (!failure) {
@@ -328,15 +374,9 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
     sftp.close(handle, remote_path);
     if (failure)
         throw *failure;
-
-    std::string content;
-    for (auto& [offset, block] : blocks) {
-        if (offset >= end)
-            break;
-        if (offset != content.size())
-            throw SshError("The file changed while it was being read: " + remote_path);
-        content += block;
-    }
+    // Every byte before the end must have arrived exactly once.
+    if (content.size() != end || received != end)
+        throw SshError("The file changed while it was being read: " + remote_path);
     return content;
 }
 

@@ -18,8 +18,51 @@ constexpr double CHANNEL_SETUP_LIMIT = 10;
 
 } // namespace
 
-std::string decode_utf8_lossy(std::string_view bytes)
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool is_valid_utf8(std::string_view bytes)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (*p >= 0xC2 && *p <= 0xDF) {
+            extra = 1;
+        } else if (*p >= 0xE0 && *p <= 0xEF) {
+            extra = 2;
+            lo = *p == 0xE0 ? 0xA0 : 0x80;
+            hi = *p == 0xED ? 0x9F : 0xBF;
+        } else if (*p >= 0xF0 && *p <= 0xF4) {
+            extra = 3;
+            lo = *p == 0xF0 ? 0x90 : 0x80;
+            hi = *p == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (end - p <= extra || p[1] < lo || p[1] > hi)
+            return false;
+        for (int i = 2; i <= extra; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string decode_utf8_lossy(std::string bytes)
+{
+    // Command output is nearly always valid: then it is returned as it is, uncopied.
+    if (is_valid_utf8(bytes))
+        return bytes;
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
 }
 
@@ -168,7 +211,7 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
         }
         // A channel that closes without a status (killed by a signal, dropped) is a failure.
         const int exit_code = channel.exit_status().value_or(-1);
-        return {decode_utf8_lossy(out), decode_utf8_lossy(err), exit_code};
+        return {decode_utf8_lossy(std::move(out)), decode_utf8_lossy(std::move(err)), exit_code};
     } catch (const DeadlineExceeded&) {
         throw CommandTimeoutError(timeout, cmd);
     }

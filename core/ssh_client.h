@@ -106,6 +106,6 @@ private:
 };
 
 // Decodes bytes as UTF-8, replacing invalid sequences with U+FFFD.
-std::string decode_utf8_lossy(std::string_view bytes);
+std::string decode_utf8_lossy(std::string bytes);
 
 } // namespace keyferry

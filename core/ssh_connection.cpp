@@ -7,7 +7,6 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <array>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -166,6 +165,8 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     set_option(s, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, known_hosts_file.c_str());
     set_option(s, SSH_OPTIONS_PUBKEY_AUTH, &yes_int);
     set_option(s, SSH_OPTIONS_SSH_DIR, ssh_dir.c_str());
+    // Commands are short request-answer exchanges: Nagle's delay would dominate them.
+    set_option(s, SSH_OPTIONS_NODELAY, &yes_int);
     if (const auto recorded = known_hosts::lookup(options.known_hosts, options.address))
         set_option(s, SSH_OPTIONS_HOSTKEYS, algorithms_for(recorded->type).c_str());
 
@@ -234,6 +235,7 @@ void Connection::wait(std::chrono::milliseconds slice)
 
 ChannelIo::ChannelIo(std::shared_ptr<Connection> connection)
     : connection_(std::move(connection))
+    , scratch_(new char[SCRATCH_SIZE])
 {
     channel_ = connection_->with_session([](ssh_session s) {
         ssh_channel ch = ssh_channel_new(s);
@@ -328,20 +330,18 @@ void ChannelIo::request_subsystem(const char* name, const Deadline& deadline)
     until_ok([&] { return ssh_channel_request_subsystem(channel_, name); }, deadline);
 }
 
-std::size_t ChannelIo::read_available(std::string& out, std::string* err)
+std::size_t ChannelIo::read_available(std::string& out, std::string* err, std::size_t limit)
 {
     return connection_->with_session([&](ssh_session s) {
-        std::array<char, 64 * 1024> buf{};
         std::size_t moved = 0;
         const auto drain = [&](std::string& into, int is_stderr) {
-            for (;;) {
-                const int n = ssh_channel_read_nonblocking(channel_, buf.data(),
-                                                           static_cast<uint32_t>(buf.size()), is_stderr);
+            while (moved < limit) {
+                const int n = ssh_channel_read_nonblocking(channel_, scratch_.get(), SCRATCH_SIZE, is_stderr);
                 if (n == SSH_ERROR)
                     throw_session_error(s);
                 if (n <= 0)
                     return;
-                into.append(buf.data(), static_cast<std::size_t>(n));
+                into.append(scratch_.get(), static_cast<std::size_t>(n));
                 moved += static_cast<std::size_t>(n);
             }
         };

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -106,9 +107,9 @@ public:
     void request_pty_shell(const char* term, int cols, int rows, const Deadline& deadline);
     void request_subsystem(const char* name, const Deadline& deadline);
 
-    // Moves what has arrived on stdout (and stderr, when given) into the buffers.
-    // Returns the number of bytes moved.
-    std::size_t read_available(std::string& out, std::string* err = nullptr);
+    // Moves what has arrived on stdout (and stderr, when given) into the
+    // buffers, up to about `limit` bytes. Returns the number of bytes moved.
+    std::size_t read_available(std::string& out, std::string* err = nullptr, std::size_t limit = SIZE_MAX);
     // Writes everything, waiting for the peer's window when it is full.
     void write_all(std::string_view data, const Deadline& deadline);
 
@@ -125,7 +126,10 @@ private:
     template <class Step> void until_ok(Step step, const Deadline& deadline);
     static void on_exit_status(ssh_session, ssh_channel, int status, void* self);
 
+    static constexpr uint32_t SCRATCH_SIZE = 64 * 1024;
+
     std::shared_ptr<Connection> connection_;
+    std::unique_ptr<char[]> scratch_; // left uninitialised: it is filled before every use
     ssh_channel channel_ = nullptr;
     ssh_channel_callbacks_struct callbacks_{};
     bool callbacks_set_ = false;
