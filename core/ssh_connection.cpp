@@ -129,6 +129,10 @@ std::chrono::milliseconds Deadline::slice() const
 void throw_session_error(ssh_session session, const std::string& context)
 {
     std::string detail = ssh_get_error(session);
+    const bool link_lost =
+        ssh_is_connected(session) == 0 || (ssh_get_status(session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) != 0;
+    if (link_lost && context.empty())
+        throw SshError("The connection to the Move was lost.\n" + detail);
     if (context.empty())
         throw SshError(detail.empty() ? "SSH error" : detail);
     throw SshError(detail.empty() ? context : context + ".\n" + detail);
@@ -171,7 +175,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
         set_option(s, SSH_OPTIONS_HOSTKEYS, algorithms_for(recorded->type).c_str());
 
     if (ssh_connect(s) != SSH_OK)
-        throw_session_error(s);
+        throw SshError(ssh_get_error(s));
     check_host_key(s, options);
     authenticate(s, options.password);
 

@@ -2,6 +2,8 @@
 
 #include "temp_home.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -80,6 +82,24 @@ void authorize_key(const std::filesystem::path& public_key)
 void cut_sessions()
 {
     run(tool() + "cut " + env("SIMMOVE_DIR"));
+}
+
+std::vector<int> session_pids()
+{
+    const std::string listener_of = "pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1";
+    FILE* p = ::popen(("pgrep -x sshd -P $(" + listener_of + ")").c_str(), "r");
+    std::vector<int> pids;
+    for (int pid; p && std::fscanf(p, "%d", &pid) == 1;)
+        pids.push_back(pid);
+    if (p)
+        ::pclose(p);
+    return pids;
+}
+
+void kill_processes(const std::vector<int>& pids)
+{
+    for (const int pid : pids)
+        ::kill(pid, SIGKILL);
 }
 
 void link_down()

@@ -27,6 +27,9 @@ void authorize_key(const std::filesystem::path& public_key);
 
 // Ends every open SSH session at once, as an unplugged cable would.
 void cut_sessions();
+// The server processes of the open sessions, for a test that must cut at an exact moment.
+std::vector<int> session_pids();
+void kill_processes(const std::vector<int>& pids);
 // Takes the network down so packets vanish without an error, and back up.
 void link_down();
 void link_up();

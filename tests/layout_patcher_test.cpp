@@ -1,0 +1,325 @@
+#include "layout_patcher.h"
+#include "layouts.h"
+#include "ssh_client.h"
+
+#include "support/fake_libepaper.h"
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+using test::entry_at;
+using test::fake_libepaper;
+using test::TableEntry;
+
+constexpr uint32_t DEAD_GRAVE = 0x01001250, DEAD_CIRCUMFLEX = 0x01001252;
+
+// --- Patching in memory ----------------------------------------------------------
+
+struct PatchCase {
+    const char* name;
+    std::vector<TableEntry> entries; // first entries of the table
+    const char* layout;
+    std::vector<TableEntry> expected; // the same entries after patching
+};
+
+class PatchBinary : public testing::TestWithParam<PatchCase> {};
+
+TEST_P(PatchBinary, PatchesTheRightEntriesAndNothingElse)
+{
+    const auto& c = GetParam();
+    const std::string before = fake_libepaper(test::table_with(c.entries));
+    const std::string after = _patch_binary(before, c.layout);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_EQ(entry_at(after, i), c.expected[i]) << "entry " << i;
+
+    // Only the character, Qt key code and dead-key fields of table entries may change.
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool in_table = i >= US_KEYMAP_OFFSET && i < US_KEYMAP_OFFSET + ENTRY_SIZE * ENTRY_COUNT;
+        const std::size_t field = (i - US_KEYMAP_OFFSET) % ENTRY_SIZE;
+        const bool writable = in_table && ((field >= 2 && field < 8) || field == 10 || field == 11);
+        if (!writable && after[i] != before[i])
+            FAIL() << "byte " << i << " changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatchBinary,
+    testing::Values(PatchCase{"PlainShiftAndAModifierFourEntry",
+                              {{30, 'a', 'A', 0, 2, 0}, {30, 'A', 'A', 1, 2, 0}, {30, 1, 'A', 4, 0, 0}},
+                              "fr",
+                              {{30, 'q', 'A', 0, 2, 0}, {30, 'Q', 'A', 1, 2, 0}, {30, 1, 'A', 4, 0, 0}}},
+                    PatchCase{"ShiftBeforePlainInTableOrder",
+                              {{30, 'A', 'A', 1, 2, 0}, {30, 'a', 'A', 0, 2, 0}},
+                              "fr",
+                              {{30, 'Q', 'A', 1, 2, 0}, {30, 'q', 'A', 0, 2, 0}}},
+                    PatchCase{"EqualModifierBytesKeepTableOrder",
+                              {{30, 'a', 'A', 0, 2, 0}, {30, 'b', 'A', 0, 2, 0}, {30, 'c', 'A', 0, 2, 0}},
+                              "fr",
+                              {{30, 'q', 'A', 0, 2, 0}, {30, 'Q', 'A', 0, 2, 0}, {30, 'c', 'A', 0, 2, 0}}},
+                    PatchCase{"AKeyWithOneEntryGetsOnlyItsPlainLevel",
+                              {{53, '/', '/', 0, 0, 0}},
+                              "de",
+                              {{53, '-', '/', 0, 0, 0}}},
+                    PatchCase{"DeadTargetOntoANormalEntry",
+                              {{41, '`', '`', 0, 0, 0}, {41, '~', '~', 1, 0, 0}},
+                              "fr_ca",
+                              {{41, 0x60, DEAD_GRAVE, 0, 0, 1}, {41, 0x0303, 0x01001253, 1, 0, 1}}},
+                    PatchCase{"NormalTargetOntoADeadEntry",
+                              {{26, 0x0302, DEAD_CIRCUMFLEX, 0, 1, 1}, {26, 0x0308, 0x01001257, 1, 1, 1}},
+                              "de",
+                              {{26, 0xFC, 0xDC, 0, 1, 0}, {26, 0xDC, 0xDC, 1, 1, 0}}},
+                    PatchCase{"NormalTargetOntoANormalEntryKeepsItsQtCode",
+                              {{39, ';', ';', 0, 0, 0}, {39, ':', ':', 1, 0, 0}},
+                              "de",
+                              {{39, 0xF6, ';', 0, 0, 0}, {39, 0xD6, ':', 1, 0, 0}}},
+                    PatchCase{"BracketKeysGetTheUsBracketsWithoutARow",
+                              {{26, 0x0302, DEAD_CIRCUMFLEX, 0, 1, 1},
+                               {26, 0x0308, 0x01001257, 1, 1, 1},
+                               {27, 0xB4, 0x01001251, 0, 1, 1},
+                               {27, 0x60, DEAD_GRAVE, 1, 1, 1},
+                               {27, ']', ']', 2, 0, 0}},
+                              "us",
+                              {{26, '[', '[', 0, 1, 0},
+                               {26, '{', '{', 1, 1, 0},
+                               {27, ']', ']', 0, 1, 0},
+                               {27, '}', '}', 1, 1, 0},
+                               {27, ']', ']', 2, 0, 0}}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(PatchBinaryMessages, AKeyWithoutEntriesIsWarnedAboutAndTheRestPatched)
+{
+    static QStringList messages;
+    messages.clear();
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            messages << QString::number(type) + QLatin1Char(' ') + text;
+        });
+    // Only keycode 30 exists: every other key of the layout is missing.
+    const std::string after =
+        _patch_binary(fake_libepaper(test::table_with({{30, 'a', 'A', 0, 2, 0}})), "fr");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(entry_at(after, 0).unicode, 'q');
+    EXPECT_TRUE(messages.contains(QString::number(QtWarningMsg) +
+                                  QStringLiteral(" No entries found for keycode 16")));
+    EXPECT_TRUE(
+        messages.contains(QString::number(QtInfoMsg) + QStringLiteral(" Patched 1 entries for layout 'fr'")));
+}
+
+TEST(PatchBinaryErrors, UnknownLayoutsAndShortFilesAreRefused)
+{
+    EXPECT_THROW(_patch_binary(fake_libepaper(), "xx"), std::invalid_argument);
+    EXPECT_THROW(_patch_binary(std::string(US_KEYMAP_OFFSET + 100, '\0'), "de"), std::runtime_error);
+}
+
+TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
+{
+    const std::string stock = fake_libepaper();
+    EXPECT_EQ(_keymap_table_problem(stock), "");
+    for (const auto& [key, producer] : layouts::LAYOUTS())
+        EXPECT_EQ(_keymap_table_problem(_patch_binary(stock, key)), "") << key;
+    EXPECT_NE(_keymap_table_problem(test::other_build_libepaper()), "");
+    EXPECT_NE(_keymap_table_problem(stock.substr(0, US_KEYMAP_OFFSET + 1000)), "");
+    EXPECT_NE(_keymap_table_problem(""), "");
+    auto no_letters = test::stock_table();
+    for (auto& e : no_letters)
+        if (e.keycode == 50)
+            e.qtcode = 'X';
+    EXPECT_NE(_keymap_table_problem(fake_libepaper(no_letters)), "");
+}
+
+// --- On the simulated Move ---------------------------------------------------------
+
+class LayoutPatcherOnMove : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        test::write_file(sim::path(LIBEPAPER_PATH), stock);
+        std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(LAYOUT_FILE));
+        std::filesystem::remove(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
+        ssh.connect(sim::host(), sim::password());
+        ssh.exec("systemctl start xochitl");
+        sim::clear_commands();
+    }
+
+    std::string live() const { return test::read_file(sim::path(LIBEPAPER_PATH)); }
+    bool interface_running() { return ssh.exec("systemctl is-active xochitl", 5).exit_code == 0; }
+
+    std::vector<std::string> switch_to(const std::string& key)
+    {
+        std::vector<std::string> messages;
+        apply_layout(ssh, key, [&](const std::string& m) { messages.push_back(m); });
+        return messages;
+    }
+
+    const std::string stock = fake_libepaper();
+    test::TempHome home;
+    SSHClient ssh;
+};
+
+TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
+{
+    EXPECT_EQ(switch_to("de"), (std::vector<std::string>{"Backing up original libepaper.so...",
+                                                         "Downloading library...", "Patching for de...",
+                                                         "Restarting display app...", "Layout applied"}));
+    EXPECT_TRUE(live() == _patch_binary(stock, "de"));
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "de");
+    EXPECT_TRUE(interface_running());
+
+    // The library is written only with the interface stopped and the root writable.
+    const auto cmds = sim::commands();
+    const auto at = [&](const std::string& cmd) {
+        return std::find(cmds.begin(), cmds.end(), cmd) - cmds.begin();
+    };
+    EXPECT_LT(at("systemctl stop xochitl"), at("mount -o remount,rw /"));
+    EXPECT_LT(at("mount -o remount,rw /"), at("mount -o remount,ro /"));
+    EXPECT_LT(at("mount -o remount,ro /"), at("systemctl start xochitl"));
+    EXPECT_LT(at("systemctl start xochitl"), static_cast<long>(cmds.size()));
+    EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new")));
+}
+
+TEST_F(LayoutPatcherOnMove, EverySwitchStartsAgainFromTheStockTable)
+{
+    switch_to("de");
+    for (const std::string key : {"fr", "us", "fr_ca"}) {
+        EXPECT_EQ(switch_to(key).front(), "Downloading library...") << key;
+        EXPECT_TRUE(live() == _patch_binary(stock, key)) << key;
+        EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), key);
+    }
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+}
+
+TEST_F(LayoutPatcherOnMove, RestoringPutsTheStockLibraryBackAndForgetsTheLayout)
+{
+    switch_to("ru");
+    restore_original(ssh);
+    EXPECT_TRUE(live() == stock);
+    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
+    EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
+    EXPECT_TRUE(interface_running());
+}
+
+TEST_F(LayoutPatcherOnMove, RestoringWithoutABackupOnlyLooks)
+{
+    restore_original(ssh);
+    EXPECT_EQ(sim::commands(), std::vector<std::string>{"test -f /home/root/.keyferry/libepaper.so.orig"});
+}
+
+TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
+{
+    const std::string other = test::other_build_libepaper();
+    test::write_file(sim::path(LIBEPAPER_PATH), other);
+    try {
+        switch_to("de");
+        FAIL() << "patched an unknown build";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("This firmware is not supported; nothing was changed.", 0), 0u);
+    }
+    EXPECT_TRUE(live() == other);
+    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
+    EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
+    const auto cmds = sim::commands();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
+    EXPECT_TRUE(interface_running());
+}
+
+TEST_F(LayoutPatcherOnMove, AStaleBackupGivesWayToTheInstalledFirmwaresLibrary)
+{
+    // The backup is of an older firmware; the tablet now runs a newer one.
+    test::write_file(sim::path(BACKUP_PATH), fake_libepaper(test::stock_table(), 2));
+    switch_to("de");
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_TRUE(live() == _patch_binary(stock, "de"));
+
+    // And a restore then leaves the newer library alone.
+    test::write_file(sim::path(BACKUP_PATH), fake_libepaper(test::stock_table(), 3));
+    const std::string patched = live();
+    restore_original(ssh);
+    EXPECT_TRUE(live() == patched);
+    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
+}
+
+TEST_F(LayoutPatcherOnMove, ADamagedBackupOfThisBuildIsNeverInstalled)
+{
+    switch_to("de");
+    auto damaged = test::read_file(sim::path(BACKUP_PATH));
+    damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
+    test::write_file(sim::path(BACKUP_PATH), damaged);
+    const std::string patched = live();
+    EXPECT_THROW(switch_to("fr"), std::runtime_error);
+    EXPECT_THROW(restore_original(ssh), std::runtime_error);
+    EXPECT_TRUE(live() == patched);
+    EXPECT_TRUE(interface_running());
+}
+
+TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheWriteLeavesThePreviousLibraryWhole)
+{
+    switch_to("de");
+    const std::string before = live();
+    const auto temp = sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new");
+    const auto sessions = sim::session_pids();
+    ASSERT_FALSE(sessions.empty());
+    std::atomic<bool> done = false;
+    std::thread cutter([&] {
+        // Cut as soon as the new library starts to arrive.
+        while (!done && !std::filesystem::exists(temp))
+            std::this_thread::yield();
+        if (!done)
+            sim::kill_processes(sessions);
+    });
+    try {
+        switch_to("fr");
+        ADD_FAILURE() << "the switch went through";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The connection to the Move was lost.", 0), 0u) << e.what();
+    }
+    done = true;
+    cutter.join();
+    // The write broke off half-way: only the temporary file holds part of it.
+    ASSERT_TRUE(std::filesystem::exists(temp));
+    EXPECT_LT(std::filesystem::file_size(temp), before.size());
+    EXPECT_TRUE(live() == before);
+    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "de");
+
+    // Once the link is back, the next switch completes and the interface runs again.
+    ssh.connect(sim::host(), sim::password());
+    switch_to("fr");
+    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_TRUE(interface_running());
+}
+
+TEST_F(LayoutPatcherOnMove, ASwitchAndARestoreNeverInterleave)
+{
+    switch_to("de");
+    SSHClient other;
+    other.connect(sim::host(), sim::password());
+    for (int round = 0; round < 3; ++round) {
+        auto restoring = std::async(std::launch::async, [&] { restore_original(other); });
+        switch_to("it");
+        restoring.get();
+        // Either order leaves one of the two whole states.
+        const bool stock_state = live() == stock && !std::filesystem::exists(sim::path(BACKUP_PATH));
+        const bool switched_state = live() == _patch_binary(stock, "it") &&
+                                    test::read_file(sim::path(BACKUP_PATH)) == stock &&
+                                    test::read_file(sim::path(LAYOUT_FILE)) == "it";
+        EXPECT_TRUE(stock_state || switched_state) << round;
+    }
+}
+
+} // namespace
+} // namespace keyferry

@@ -1,0 +1,183 @@
+#include "fake_libepaper.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace keyferry::test {
+
+namespace {
+
+constexpr std::size_t OFFSET = 151728;
+constexpr std::size_t COUNT = 211;
+
+constexpr uint32_t KEY_ESCAPE = 0x01000000, KEY_TAB = 0x01000001, KEY_BACKSPACE = 0x01000003,
+                   KEY_RETURN = 0x01000004, KEY_ENTER = 0x01000005, KEY_SHIFT = 0x01000020,
+                   KEY_CONTROL = 0x01000021, KEY_ALT = 0x01000023, KEY_CAPSLOCK = 0x01000024,
+                   KEY_F1 = 0x01000030, DEAD_GRAVE = 0x01001250, DEAD_ACUTE = 0x01001251,
+                   DEAD_CIRCUMFLEX = 0x01001252, DEAD_DIAERESIS = 0x01001257;
+constexpr uint8_t IS_DEAD = 0x01, IS_LETTER = 0x02, IS_MODIFIER = 0x04;
+constexpr uint16_t NONE = 0xFFFF;
+
+void put(std::string& out, std::size_t at, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+uint32_t get(const std::string& in, std::size_t at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+std::string filler(unsigned build)
+{
+    std::string bytes(FAKE_LIBRARY_SIZE, '\0');
+    std::mt19937 gen(build);
+    for (auto& c : bytes)
+        c = static_cast<char>(gen());
+    bytes.replace(0, 4,
+                  "\x7f"
+                  "ELF");
+    return bytes;
+}
+
+void write_table(std::string& library, std::size_t offset, const std::vector<TableEntry>& table)
+{
+    if (table.size() != COUNT)
+        throw std::logic_error("a table has 211 entries");
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        const std::size_t at = offset + 16 * i;
+        const TableEntry& e = table[i];
+        put(library, at, e.keycode, 2);
+        put(library, at + 2, e.unicode, 2);
+        put(library, at + 4, e.qtcode, 4);
+        put(library, at + 8, e.modifiers, 1);
+        put(library, at + 9, e.flags, 1);
+        put(library, at + 10, e.special, 2);
+        put(library, at + 12, 0xA5A5A5A5, 4); // reserved: must survive patching
+    }
+}
+
+} // namespace
+
+std::vector<TableEntry> stock_table()
+{
+    std::vector<TableEntry> t;
+    const auto key = [&](uint16_t kc, uint16_t uc, uint32_t qt, uint8_t mods = 0, uint8_t flags = 0,
+                         uint16_t special = 0) {
+        t.push_back({kc, uc, qt, mods, flags, special});
+    };
+    const auto chars = [&](uint16_t kc, char16_t plain, char16_t shift, char16_t altgr) {
+        key(kc, plain, plain);
+        key(kc, shift, shift, 1);
+        key(kc, altgr, altgr, 2);
+    };
+
+    key(1, 0x1B, KEY_ESCAPE);
+    const char16_t shifted[] = u"!@#$%^&*()";
+    const char16_t altgr[] = u"¹²³¼½¾{[]}";
+    for (uint16_t i = 0; i < 10; ++i)
+        chars(static_cast<uint16_t>(2 + i), static_cast<char16_t>(i == 9 ? u'0' : u'1' + i), shifted[i],
+              altgr[i]);
+    chars(12, u'-', u'_', u'\\');
+    chars(13, u'=', u'+', u'¸');
+    key(14, 0x08, KEY_BACKSPACE);
+    key(15, 0x09, KEY_TAB);
+    const auto letters = [&](uint16_t first, const char* row) {
+        for (uint16_t i = 0; row[i]; ++i) {
+            const auto lower = static_cast<uint16_t>(row[i]);
+            const auto upper = static_cast<uint16_t>(lower - 32);
+            key(static_cast<uint16_t>(first + i), lower, upper, 0, IS_LETTER);
+            key(static_cast<uint16_t>(first + i), upper, upper, 1, IS_LETTER);
+            key(static_cast<uint16_t>(first + i), static_cast<uint16_t>(upper - 64), upper, 4);
+        }
+    };
+    letters(16, "qwertyuiop");
+    // The stock table has dead accents where a US keyboard has brackets.
+    key(26, 0x0302, DEAD_CIRCUMFLEX, 0, IS_DEAD, 1);
+    key(26, 0x0308, DEAD_DIAERESIS, 1, IS_DEAD, 1);
+    key(26, u'[', u'[', 2);
+    key(27, 0x00B4, DEAD_ACUTE, 0, IS_DEAD, 1);
+    key(27, 0x0060, DEAD_GRAVE, 1, IS_DEAD, 1);
+    key(27, u']', u']', 2);
+    key(28, 0x0D, KEY_RETURN);
+    key(29, NONE, KEY_CONTROL, 0, IS_MODIFIER, 4);
+    letters(30, "asdfghjkl");
+    const auto two_levels = [&](uint16_t kc, char16_t plain, char16_t shift) {
+        key(kc, plain, plain);
+        key(kc, shift, shift, 1);
+    };
+    two_levels(39, u';', u':');
+    two_levels(40, u'\'', u'"');
+    two_levels(41, u'`', u'~');
+    key(42, NONE, KEY_SHIFT, 0, IS_MODIFIER, 1);
+    key(43, u'\\', u'\\');
+    key(43, u'|', u'|', 1);
+    letters(44, "zxcvbnm");
+    chars(51, u',', u'<', u'«');
+    chars(52, u'.', u'>', u'»');
+    chars(53, u'/', u'?', u'¿');
+    key(54, NONE, KEY_SHIFT, 0, IS_MODIFIER, 1);
+    key(55, u'*', u'*');
+    key(56, NONE, KEY_ALT, 0, IS_MODIFIER, 8);
+    key(57, u' ', u' ');
+    key(58, NONE, KEY_CAPSLOCK, 0, IS_MODIFIER);
+    for (uint16_t i = 0; i < 10; ++i)
+        key(static_cast<uint16_t>(59 + i), NONE, KEY_F1 + i);
+    for (uint16_t kc = 71; kc <= 83; ++kc) {
+        key(kc, NONE, 0x01000010u + (kc - 71u));
+        key(kc, static_cast<uint16_t>(u'0' + (kc - 71) % 10), static_cast<uint32_t>(u'0' + (kc - 71) % 10),
+            1);
+    }
+    key(87, NONE, KEY_F1 + 10);
+    key(88, NONE, KEY_F1 + 11);
+    key(96, 0x0D, KEY_ENTER);
+    key(97, NONE, KEY_CONTROL, 0, IS_MODIFIER, 4);
+    key(98, u'/', u'/');
+    key(100, NONE, KEY_ALT, 0, IS_MODIFIER, 2);
+    for (uint16_t kc = 102; kc <= 111; ++kc)
+        key(kc, NONE, 0x01000010u + (kc - 102u));
+    for (uint16_t kc = 113; kc <= 123; ++kc)
+        key(kc, NONE, 0x01000060u + (kc - 113u), 0, 0x10); // media keys, with the plugin's own flag
+    if (t.size() != COUNT)
+        throw std::logic_error("the stock table must have 211 entries, not " + std::to_string(t.size()));
+    return t;
+}
+
+std::string fake_libepaper(const std::vector<TableEntry>& table, unsigned build)
+{
+    std::string library = filler(build);
+    write_table(library, OFFSET, table);
+    return library;
+}
+
+std::string other_build_libepaper()
+{
+    std::string library = filler(7);
+    write_table(library, OFFSET + 4096, stock_table());
+    return library;
+}
+
+std::vector<TableEntry> table_with(const std::vector<TableEntry>& first)
+{
+    std::vector<TableEntry> t = first;
+    for (uint16_t kc = 200; t.size() < COUNT; ++kc)
+        t.push_back({kc, NONE, 0x01000100, 0, 0, 0});
+    return t;
+}
+
+TableEntry entry_at(const std::string& library, std::size_t index)
+{
+    const std::size_t at = OFFSET + 16 * index;
+    return {static_cast<uint16_t>(get(library, at, 2)),
+            static_cast<uint16_t>(get(library, at + 2, 2)),
+            get(library, at + 4, 4),
+            static_cast<uint8_t>(get(library, at + 8, 1)),
+            static_cast<uint8_t>(get(library, at + 9, 1)),
+            static_cast<uint16_t>(get(library, at + 10, 2))};
+}
+
+} // namespace keyferry::test
