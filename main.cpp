@@ -1,11 +1,40 @@
 #include "app.h"
+#include "resource_dir.h"
+#include "styles.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <shobjidl.h>
+#include <windows.h>
+#endif
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // Groups the window under KeyFerry's own taskbar entry and icon.
+    SetCurrentProcessExplicitAppUserModelID(L"keyferry.keyferry.app");
+#endif
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KeyFerry"));
+    keyferry::styles::configure_root(application);
+
     keyferry::App app;
+#ifdef _WIN32
+    const QString icon = QString::fromStdU16String((keyferry::resource_base_dir() / "icon" / "icon.ico").u16string());
+    if (QFile::exists(icon))
+        app.setWindowIcon(QIcon(icon));
+#endif
     app.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+
+    // Workers may still be talking to the tablet. Like daemon threads they end
+    // with the process; running destructors under their feet could crash.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

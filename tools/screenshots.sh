@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Screenshots of KeyFerry's window in a real X server (Xvfb): not connected,
+# and connected to a simulated Move. Run as root after building:
+#   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+out=$(mkdir -p "${2:-docs/screenshots}" && cd "${2:-docs/screenshots}" && pwd)
+home=$(mktemp -d)
+dir=$(mktemp -d /tmp/kfshot.XXXXXX)
+rmdir "$dir"
+trap 'sim/simmove stop "$dir" 2>/dev/null || true; rm -rf "$home"' EXIT
+
+xvfb=(xvfb-run -a -s "-screen 0 1280x1080x24")
+HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" "$out/not-connected.png"
+
+sim/simmove start --dir "$dir" >/dev/null
+password=$(sed -n 's/^SIMMOVE_PASSWORD=//p' "$dir/env")
+sim/simmove run "$dir" -- env HOME="$home" "${xvfb[@]}" \
+  "$build/tools/screenshot" "$out/connected.png" 127.0.0.1 "$password"
+echo "Screenshots in $out"

@@ -1,0 +1,171 @@
+// The Keyboard card: the saved keyboard with its language, or the scan view
+// for finding and pairing a new one.
+
+#include "main_screen.h"
+
+#include "app.h"
+#include "card_widgets.h"
+#include "config.h"
+#include "keyboard_layouts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace keyferry {
+
+void MainScreen::_build_keyboard_section()
+{
+    QWidget* body = _make_section(QStringLiteral("keyboard"), QStringLiteral("Keyboard"));
+    auto* layout = static_cast<QVBoxLayout*>(body->layout());
+    const QString card = QStringLiteral("Card.TFrame");
+    const QString status = QStringLiteral("CardStatus.TLabel");
+
+    layout->addWidget(cards::wrapped(
+        QStringLiteral("After pairing, your keyboard will stay connected even after closing this app."), body, status));
+    layout->addSpacing(10);
+
+    // --- The saved view ---
+    kb_saved_frame = new QWidget(body);
+    kb_saved_frame->setObjectName(QStringLiteral("kb_saved_frame"));
+    kb_saved_frame->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(kb_saved_frame, card);
+    auto* saved = new QVBoxLayout(kb_saved_frame);
+    saved->setContentsMargins(0, 0, 0, 0);
+    saved->setSpacing(0);
+    kb_name_var = cards::label(QString(), kb_saved_frame, QStringLiteral("Card.TLabel"), QStringLiteral("kb_name_var"));
+    kb_name_var->setFont(styles::FONT_HEADING());
+    saved->addWidget(kb_name_var);
+    saved->addSpacing(2);
+    kb_status_var = cards::label(QString(), kb_saved_frame, status, QStringLiteral("kb_status_var"));
+    saved->addWidget(kb_status_var);
+    saved->addSpacing(8);
+
+    auto* language_row = new QWidget(kb_saved_frame);
+    language_row->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(language_row, card);
+    auto* language = new QHBoxLayout(language_row);
+    language->setContentsMargins(0, 0, 0, 0);
+    language->setSpacing(8);
+    language->addWidget(cards::label(QStringLiteral("Language"), language_row, QStringLiteral("Card.TLabel")));
+    layout_combo = new QComboBox(language_row);
+    layout_combo->setObjectName(QStringLiteral("layout_combo"));
+    layout_combo->addItems(LAYOUT_NAMES());
+    layout_combo->setMinimumContentsLength(20);
+    layout_combo->setCurrentText(QString::fromStdString(config::text_value(app_.cfg(), "keyboard_layout", "US English")));
+    language->addWidget(layout_combo);
+    layout_status_var = cards::label(QString(), language_row, status, QStringLiteral("layout_status_var"));
+    language->addWidget(layout_status_var, 1);
+    saved->addWidget(language_row);
+    saved->addSpacing(8);
+    saved->addWidget(cards::wrapped(QStringLiteral("Changing language will reboot your Move to take effect."),
+                                    kb_saved_frame, status));
+    saved->addSpacing(10);
+
+    auto* saved_buttons = new QWidget(kb_saved_frame);
+    saved_buttons->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(saved_buttons, card);
+    auto* buttons = new QHBoxLayout(saved_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    forget_btn = cards::button(QStringLiteral("Change Keyboard"), saved_buttons, QStringLiteral("TButton"),
+                               QStringLiteral("forget_btn"));
+    unpair_btn = cards::button(QStringLiteral("Unpair"), saved_buttons, QStringLiteral("TButton"),
+                               QStringLiteral("unpair_btn"));
+    buttons->addWidget(forget_btn);
+    buttons->addWidget(unpair_btn);
+    buttons->addStretch();
+    saved->addWidget(saved_buttons);
+    layout->addWidget(kb_saved_frame);
+
+    // --- The scan view ---
+    kb_scan_frame = new QWidget(body);
+    kb_scan_frame->setObjectName(QStringLiteral("kb_scan_frame"));
+    kb_scan_frame->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(kb_scan_frame, card);
+    auto* scan = new QVBoxLayout(kb_scan_frame);
+    scan->setContentsMargins(0, 0, 0, 0);
+    scan->setSpacing(0);
+    cancel_scan_link = cards::label(QStringLiteral("\u2190 Back to saved keyboard"), kb_scan_frame,
+                                    QStringLiteral("Link"), QStringLiteral("cancel_scan_link"));
+    cancel_scan_link->setCursor(Qt::PointingHandCursor);
+    cancel_scan_link->installEventFilter(this);
+    scan->addSpacing(16);
+    scan->addWidget(cancel_scan_link);
+    scan->addSpacing(4);
+    kb_scan_instructions = cards::wrapped(
+        QStringLiteral("Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
+        kb_scan_frame, status);
+    kb_scan_instructions->setObjectName(QStringLiteral("kb_scan_instructions"));
+    scan->addWidget(kb_scan_instructions);
+    scan->addSpacing(8);
+    scan_btn = cards::button(QStringLiteral("Scan for Keyboards"), kb_scan_frame, QStringLiteral("Blue.TButton"),
+                             QStringLiteral("scan_btn"));
+    scan_btn->setEnabled(false);
+    scan_status_var = cards::label(QString(), kb_scan_frame, status, QStringLiteral("scan_status_var"));
+    scan->addWidget(cards::button_row(kb_scan_frame, scan_btn, scan_status_var));
+    device_listbox = new QListWidget(kb_scan_frame);
+    device_listbox->setObjectName(QStringLiteral("device_listbox"));
+    device_listbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    device_listbox->setFixedHeight(device_listbox->fontMetrics().height() * 5 + 12);
+    device_listbox->hide();
+    scan->addSpacing(8);
+    scan->addWidget(device_listbox);
+    scan->addSpacing(8);
+    pair_btn = cards::button(QStringLiteral("Pair Selected"), kb_scan_frame, QStringLiteral("Blue.TButton"),
+                             QStringLiteral("pair_btn"));
+    pair_status_var = cards::label(QString(), kb_scan_frame, status, QStringLiteral("pair_status_var"));
+    pair_row = cards::button_row(kb_scan_frame, pair_btn, pair_status_var);
+    pair_row->setObjectName(QStringLiteral("pair_row"));
+    pair_row->hide();
+    scan->addWidget(pair_row);
+    layout->addWidget(kb_scan_frame);
+
+    connect(forget_btn, &QPushButton::clicked, this, &MainScreen::_show_scan_view);
+
+    if (!config::text_value(app_.cfg(), "keyboard_mac").empty())
+        _show_saved_view();
+    else
+        _show_scan_view();
+}
+
+void MainScreen::_show_saved_view()
+{
+    kb_scan_frame->hide();
+    const auto& cfg = app_.cfg();
+    kb_name_var->setText(cfg.contains("keyboard_name")
+                             ? QString::fromStdString(config::text_value(cfg, "keyboard_name"))
+                             : QStringLiteral("Unknown"));
+    kb_status_var->clear();
+    kb_saved_frame->show();
+}
+
+void MainScreen::_show_scan_view()
+{
+    const auto& cfg = app_.cfg();
+    _old_keyboard_mac = QString::fromStdString(config::text_value(cfg, "keyboard_mac"));
+    kb_saved_frame->hide();
+    scan_status_var->clear();
+    pair_status_var->clear();
+    device_listbox->clear();
+    device_listbox->hide();
+    pair_row->hide();
+    pair_btn->setEnabled(true);
+    cancel_scan_link->setVisible(!_old_keyboard_mac.isEmpty());
+    kb_scan_frame->show();
+}
+
+// The back link is a label: a left click on it returns to the saved view.
+bool MainScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cancel_scan_link && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        _show_saved_view();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace keyferry

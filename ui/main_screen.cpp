@@ -1,0 +1,178 @@
+#include "main_screen.h"
+
+#include "app.h"
+#include "resource_dir.h"
+#include "styles.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace keyferry {
+
+QString STATUS_DOTS(const QString& status)
+{
+    if (status == STATUS_RUNNING)
+        return QStringLiteral("\u25D4");
+    if (status == STATUS_DONE)
+        return QStringLiteral("\u25CF");
+    if (status == STATUS_ERROR)
+        return QStringLiteral("\u2717");
+    return QStringLiteral("\u25CB");
+}
+
+QString STATUS_COLORS(const QString& status)
+{
+    if (status == STATUS_RUNNING)
+        return styles::WARNING;
+    if (status == STATUS_DONE)
+        return styles::SUCCESS;
+    if (status == STATUS_ERROR)
+        return styles::ERROR;
+    return styles::FG_DIM;
+}
+
+MainScreen::MainScreen(App& app, QWidget* parent) : QWidget(parent), app_(app)
+{
+    styles::set_style(this, QStringLiteral("TFrame"));
+    setAttribute(Qt::WA_StyledBackground);
+    _build_ui();
+    _restore_state();
+}
+
+MainScreen::~MainScreen()
+{
+    _monitor_active->store(false);
+}
+
+void MainScreen::_build_ui()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    // The column scrolls only while the cards do not fit; without a range the
+    // wheel does nothing and the view sits at the top.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(scroll_);
+
+    body_ = new QWidget;
+    body_->setObjectName(QStringLiteral("body"));
+    body_layout_ = new QVBoxLayout(body_);
+    body_layout_->setContentsMargins(0, 0, 0, 12);
+    body_layout_->setSpacing(0);
+    scroll_->setWidget(body_);
+
+    // Logo row: scaled to 40 pixels high with a smooth filter; no file, no logo.
+    auto* logo_row = new QWidget(body_);
+    auto* logo_layout = new QHBoxLayout(logo_row);
+    logo_layout->setContentsMargins(styles::PADDING_X, 20, styles::PADDING_X, 4);
+    const QString logo_path =
+        QString::fromStdU16String((resource_base_dir() / "images" / "keyferry-logo.png").u16string());
+    const QImage image(logo_path);
+    if (!image.isNull()) {
+        const int width = image.width() * 40 / image.height();
+        logo_ = QPixmap::fromImage(image.scaled(width, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        auto* logo = new QLabel(logo_row);
+        logo->setObjectName(QStringLiteral("logo"));
+        logo->setPixmap(logo_);
+        logo_layout->addWidget(logo);
+    }
+    logo_layout->addStretch();
+    body_layout_->addWidget(logo_row);
+
+    auto* separator_row = new QWidget(body_);
+    auto* separator_layout = new QVBoxLayout(separator_row);
+    separator_layout->setContentsMargins(styles::PADDING_X, 8, styles::PADDING_X, 4);
+    auto* line = new QWidget(separator_row);
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(line, QStringLiteral("Separator"));
+    separator_layout->addWidget(line);
+    body_layout_->addWidget(separator_row);
+
+    _build_connection_section();
+    _build_service_section();
+    _build_keyboard_section();
+    _build_native_app_section();
+    body_layout_->addStretch();
+}
+
+QWidget* MainScreen::_make_section(const QString& name, const QString& title)
+{
+    const auto styled = [](QWidget* w, const char* style) {
+        w->setAttribute(Qt::WA_StyledBackground);
+        styles::set_style(w, QString::fromLatin1(style));
+        return w;
+    };
+    auto* outer = new QWidget(body_);
+    auto* outer_layout = new QVBoxLayout(outer);
+    outer_layout->setContentsMargins(styles::PADDING_X, 8, styles::PADDING_X, 0);
+
+    // The 1-pixel rim of the border frame is the card's border.
+    auto* border = styled(new QWidget(outer), "CardBorder");
+    border->setObjectName(QStringLiteral("card_") + name);
+    auto* border_layout = new QVBoxLayout(border);
+    border_layout->setContentsMargins(1, 1, 1, 1);
+    outer_layout->addWidget(border);
+
+    auto* inner = styled(new QWidget(border), "Card.TFrame");
+    auto* inner_layout = new QVBoxLayout(inner);
+    inner_layout->setContentsMargins(0, 0, 0, 0);
+    inner_layout->setSpacing(0);
+    border_layout->addWidget(inner);
+
+    auto* header = styled(new QWidget(inner), "Card.TFrame");
+    auto* header_layout = new QHBoxLayout(header);
+    header_layout->setContentsMargins(16, 12, 16, 8);
+    auto* heading = new QLabel(title, header);
+    heading->setObjectName(name + QStringLiteral("_title"));
+    styles::set_style(heading, QStringLiteral("CardHeading.TLabel"));
+    header_layout->addWidget(heading);
+    header_layout->addStretch();
+    auto* dot = new QLabel(header);
+    dot->setObjectName(name + QStringLiteral("_dot"));
+    styles::set_style(dot, QStringLiteral("Dot"));
+    header_layout->addSpacing(8);
+    header_layout->addWidget(dot);
+    inner_layout->addWidget(header);
+
+    auto* body = styled(new QWidget(inner), "Card.TFrame");
+    auto* body_layout = new QVBoxLayout(body);
+    body_layout->setContentsMargins(16, 0, 16, 14);
+    body_layout->setSpacing(0);
+    inner_layout->addWidget(body);
+
+    body_layout_->addWidget(outer);
+    sections[name] = Section{dot, STATUS_PENDING};
+    _set_section_status(name, STATUS_PENDING);
+    return body;
+}
+
+void MainScreen::_set_section_status(const QString& name, const QString& status)
+{
+    auto& section = sections[name];
+    section.status = status;
+    if (!section.dot)
+        return;
+    section.dot->setText(STATUS_DOTS(status));
+    section.dot->setProperty("status", status);
+    section.dot->style()->unpolish(section.dot);
+    section.dot->style()->polish(section.dot);
+}
+
+QString MainScreen::section_status(const QString& name) const
+{
+    const auto it = sections.find(name);
+    return it == sections.end() ? QString() : it->second.status;
+}
+
+} // namespace keyferry
