@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
 
     keyferry::App app;
 #ifdef _WIN32
-    const QString icon = QString::fromStdU16String((keyferry::resource_base_dir() / "icon" / "icon.ico").u16string());
+    const QString icon =
+        QString::fromStdU16String((keyferry::resource_base_dir() / "icon" / "icon.ico").u16string());
     if (QFile::exists(icon))
         app.setWindowIcon(QIcon(icon));
 #endif

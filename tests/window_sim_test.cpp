@@ -37,15 +37,15 @@ private:
 
     void connect_with(const QString& password)
     {
-        screen->ip_var->setText(QStringLiteral("  ") + QString::fromStdString(sim::host()) + QStringLiteral(" "));
+        screen->ip_var->setText(QStringLiteral("  ") + QString::fromStdString(sim::host()) +
+                                QStringLiteral(" "));
         screen->pw_var->setText(password);
         screen->connect_btn->click();
     }
 
     QString status() const { return screen->conn_status_var->text(); }
 
-    template <class T>
-    T* wait_for_child(const QString& name)
+    template <class T> T* wait_for_child(const QString& name)
     {
         QElapsedTimer timer;
         timer.start();
@@ -165,14 +165,16 @@ private slots:
 
     void a_changed_host_key_is_offered_and_trusted_on_request()
     {
-        const std::string stale = sim::host() +
+        const std::string stale =
+            sim::host() +
             " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
         test::write_file(SSHClient::default_known_hosts_file(), stale);
         open_window();
         connect_with(QString::fromStdString(sim::password()));
         auto* question = wait_for_child<QMessageBox>(QStringLiteral("host_key_question"));
         QVERIFY(question);
-        QCOMPARE(status(), QStringLiteral("Failed: The Move's SSH key has changed since the last connection."));
+        QCOMPARE(status(),
+                 QStringLiteral("Failed: The Move's SSH key has changed since the last connection."));
         QVERIFY(question->text().contains(QStringLiteral("SHA256:")));
 
         // No: nothing is trusted.
@@ -186,7 +188,8 @@ private slots:
         QVERIFY(question);
         question->button(QMessageBox::Yes)->click();
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
-        QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
+        QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()),
+                 sim::host() + " " + sim::host_key() + "\n");
     }
 
     void closing_while_the_tablet_is_being_worked_on_asks_first()

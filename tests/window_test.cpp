@@ -68,8 +68,8 @@ private slots:
         open_window();
         QCOMPARE(app->windowTitle(), QStringLiteral("KeyFerry"));
         QCOMPARE(app->minimumSize(), QSize(420, 480));
-        const QStringList names{QStringLiteral("connection"), QStringLiteral("service"), QStringLiteral("keyboard"),
-                                QStringLiteral("native_app")};
+        const QStringList names{QStringLiteral("connection"), QStringLiteral("service"),
+                                QStringLiteral("keyboard"), QStringLiteral("native_app")};
         const QStringList titles{QStringLiteral("Device"), QStringLiteral("Bluetooth Service"),
                                  QStringLiteral("Keyboard"), QStringLiteral("Native App (Experimental)")};
         int last_y = -1;
@@ -182,8 +182,10 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("short") << QStringLiteral("Connection refused") << QStringLiteral("Failed: Connection refused");
-        QTest::newRow("lines") << QStringLiteral("First line\nsecond line") << QStringLiteral("Failed: First line");
+        QTest::newRow("short") << QStringLiteral("Connection refused")
+                               << QStringLiteral("Failed: Connection refused");
+        QTest::newRow("lines") << QStringLiteral("First line\nsecond line")
+                               << QStringLiteral("Failed: First line");
         QTest::newRow("long") << QString(90, QLatin1Char('x')) + QStringLiteral("\nmore")
                               << QStringLiteral("Failed: ") + QString(80, QLatin1Char('x'));
     }
@@ -252,7 +254,8 @@ private slots:
     {
         test::write_file(config::CONFIG_FILE(), "{ not json");
         open_window();
-        QVERIFY(screen->conn_status_var->text().startsWith(QStringLiteral("Your settings file could not be read and was moved to ")));
+        QVERIFY(screen->conn_status_var->text().startsWith(
+            QStringLiteral("Your settings file could not be read and was moved to ")));
         QVERIFY(screen->conn_status_var->text().contains(QStringLiteral("config.json.bad-")));
         QVERIFY(!std::filesystem::exists(config::CONFIG_FILE()));
         app.reset();

@@ -61,10 +61,11 @@ int main(int argc, char* argv[])
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
 
-    QImage logo(640, 160, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
+    // Drawn large, stored at twice the size the window shows (40 pixels high).
+    QImage big(640, 160, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
     {
-        QPainter p(&logo);
+        QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         draw_mark(p, QRectF(0, 4, 152, 152));
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         p.drawText(QRectF(172 + key_width, 0, 468 - key_width, 160), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Ferry"));
     }
+    const QImage logo = big.scaled(320, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage icon(256, 256, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     {

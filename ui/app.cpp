@@ -23,7 +23,9 @@ QSize initial_window_size(int screen_height)
     return {480, std::min(990, std::max(560, screen_height - 120))};
 }
 
-App::App(QWidget* parent) : QMainWindow(parent), ssh_(std::make_shared<SSHClient>())
+App::App(QWidget* parent)
+    : QMainWindow(parent)
+    , ssh_(std::make_shared<SSHClient>())
 {
     setWindowTitle(QStringLiteral("KeyFerry"));
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -54,10 +56,11 @@ void App::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quit KeyFerry?"),
-                                QStringLiteral("KeyFerry is still working on your Move. If you quit now, the "
-                                               "Move's screen may stay off until you restart it.\n\nQuit anyway?"),
-                                QMessageBox::Yes | QMessageBox::No, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Quit KeyFerry?"),
+                        QStringLiteral("KeyFerry is still working on your Move. If you quit now, the "
+                                       "Move's screen may stay off until you restart it.\n\nQuit anyway?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("quit_question"));
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);

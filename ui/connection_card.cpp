@@ -58,13 +58,18 @@ void MainScreen::_build_connection_section()
     layout->addSpacing(2);
     pw_var = styles::make_entry(body, QLatin1Char('*'));
     pw_var->setObjectName(QStringLiteral("pw_var"));
-    pw_var->setText(QString::fromStdString(config::get_password(app_.cfg())));
+    // The credential store may take a moment to answer: ask once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (pw_var->text().isEmpty())
+            pw_var->setText(QString::fromStdString(config::get_password(app_.cfg())));
+    });
     layout->addWidget(pw_var);
     layout->addSpacing(4);
 
     // Where the tablet shows its SSH password.
-    layout->addWidget(card_label(QStringLiteral("Settings \u2192 Help \u2192 About \u2192 Copyrights and licenses"),
-                                 body, "CardDim.TLabel"));
+    layout->addWidget(
+        card_label(QStringLiteral("Settings \u2192 Help \u2192 About \u2192 Copyrights and licenses"), body,
+                   "CardDim.TLabel"));
     layout->addSpacing(10);
 
     auto* row = new QWidget(body);
@@ -119,8 +124,8 @@ void MainScreen::_connect_worker(const QString& ip, const QString& password, boo
 {
     auto ssh = app_.ssh_handle();
     workers_.start(
-        [ssh, ip = ip.toStdString(), pw = password.toStdString(), trust_new_key, type = key_type.toStdString(),
-         base64 = key_base64.toStdString()]() -> std::optional<ChangedKey> {
+        [ssh, ip = ip.toStdString(), pw = password.toStdString(), trust_new_key,
+         type = key_type.toStdString(), base64 = key_base64.toStdString()]() -> std::optional<ChangedKey> {
             if (trust_new_key) {
                 // Record exactly the key the user saw, so the retry cannot trust another.
                 ssh->forget_host_key(ip);

@@ -24,7 +24,8 @@ void MainScreen::_build_keyboard_section()
     const QString status = QStringLiteral("CardStatus.TLabel");
 
     layout->addWidget(cards::wrapped(
-        QStringLiteral("After pairing, your keyboard will stay connected even after closing this app."), body, status));
+        QStringLiteral("After pairing, your keyboard will stay connected even after closing this app."), body,
+        status));
     layout->addSpacing(10);
 
     // --- The saved view ---
@@ -35,7 +36,8 @@ void MainScreen::_build_keyboard_section()
     auto* saved = new QVBoxLayout(kb_saved_frame);
     saved->setContentsMargins(0, 0, 0, 0);
     saved->setSpacing(0);
-    kb_name_var = cards::label(QString(), kb_saved_frame, QStringLiteral("Card.TLabel"), QStringLiteral("kb_name_var"));
+    kb_name_var =
+        cards::label(QString(), kb_saved_frame, QStringLiteral("Card.TLabel"), QStringLiteral("kb_name_var"));
     kb_name_var->setFont(styles::FONT_HEADING());
     saved->addWidget(kb_name_var);
     saved->addSpacing(2);
@@ -49,12 +51,14 @@ void MainScreen::_build_keyboard_section()
     auto* language = new QHBoxLayout(language_row);
     language->setContentsMargins(0, 0, 0, 0);
     language->setSpacing(8);
-    language->addWidget(cards::label(QStringLiteral("Language"), language_row, QStringLiteral("Card.TLabel")));
+    language->addWidget(
+        cards::label(QStringLiteral("Language"), language_row, QStringLiteral("Card.TLabel")));
     layout_combo = new QComboBox(language_row);
     layout_combo->setObjectName(QStringLiteral("layout_combo"));
     layout_combo->addItems(LAYOUT_NAMES());
     layout_combo->setMinimumContentsLength(20);
-    layout_combo->setCurrentText(QString::fromStdString(config::text_value(app_.cfg(), "keyboard_layout", "US English")));
+    layout_combo->setCurrentText(
+        QString::fromStdString(config::text_value(app_.cfg(), "keyboard_layout", "US English")));
     language->addWidget(layout_combo);
     layout_status_var = cards::label(QString(), language_row, status, QStringLiteral("layout_status_var"));
     language->addWidget(layout_status_var, 1);
@@ -96,13 +100,14 @@ void MainScreen::_build_keyboard_section()
     scan->addWidget(cancel_scan_link);
     scan->addSpacing(4);
     kb_scan_instructions = cards::wrapped(
-        QStringLiteral("Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
+        QStringLiteral(
+            "Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
         kb_scan_frame, status);
     kb_scan_instructions->setObjectName(QStringLiteral("kb_scan_instructions"));
     scan->addWidget(kb_scan_instructions);
     scan->addSpacing(8);
-    scan_btn = cards::button(QStringLiteral("Scan for Keyboards"), kb_scan_frame, QStringLiteral("Blue.TButton"),
-                             QStringLiteral("scan_btn"));
+    scan_btn = cards::button(QStringLiteral("Scan for Keyboards"), kb_scan_frame,
+                             QStringLiteral("Blue.TButton"), QStringLiteral("scan_btn"));
     scan_btn->setEnabled(false);
     scan_status_var = cards::label(QString(), kb_scan_frame, status, QStringLiteral("scan_status_var"));
     scan->addWidget(cards::button_row(kb_scan_frame, scan_btn, scan_status_var));

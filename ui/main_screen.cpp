@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,7 +38,9 @@ QString STATUS_COLORS(const QString& status)
     return styles::FG_DIM;
 }
 
-MainScreen::MainScreen(App& app, QWidget* parent) : QWidget(parent), app_(app)
+MainScreen::MainScreen(App& app, QWidget* parent)
+    : QWidget(parent)
+    , app_(app)
 {
     styles::set_style(this, QStringLiteral("TFrame"));
     setAttribute(Qt::WA_StyledBackground);
@@ -67,17 +70,21 @@ void MainScreen::_build_ui()
     body_ = new QWidget;
     body_->setObjectName(QStringLiteral("body"));
     body_layout_ = new QVBoxLayout(body_);
-    body_layout_->setContentsMargins(0, 0, 0, 12);
+    body_layout_->setContentsMargins(styles::PADDING_X, 0, styles::PADDING_X, 12);
     body_layout_->setSpacing(0);
     scroll_->setWidget(body_);
 
     // Logo row: scaled to 40 pixels high with a smooth filter; no file, no logo.
     auto* logo_row = new QWidget(body_);
     auto* logo_layout = new QHBoxLayout(logo_row);
-    logo_layout->setContentsMargins(styles::PADDING_X, 20, styles::PADDING_X, 4);
+    logo_layout->setContentsMargins(0, 20, 0, 4);
     const QString logo_path =
         QString::fromStdU16String((resource_base_dir() / "images" / "keyferry-logo.png").u16string());
-    const QImage image(logo_path);
+    // A PNG for certain: reading it as one spares loading every image plugin
+    // to ask whether it knows the file.
+    QImageReader reader(logo_path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (!image.isNull()) {
         const int width = image.width() * 40 / image.height();
         logo_ = QPixmap::fromImage(image.scaled(width, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -91,7 +98,7 @@ void MainScreen::_build_ui()
 
     auto* separator_row = new QWidget(body_);
     auto* separator_layout = new QVBoxLayout(separator_row);
-    separator_layout->setContentsMargins(styles::PADDING_X, 8, styles::PADDING_X, 4);
+    separator_layout->setContentsMargins(0, 8, 0, 4);
     auto* line = new QWidget(separator_row);
     line->setFixedHeight(1);
     line->setAttribute(Qt::WA_StyledBackground);
@@ -113,45 +120,36 @@ QWidget* MainScreen::_make_section(const QString& name, const QString& title)
         styles::set_style(w, QString::fromLatin1(style));
         return w;
     };
-    auto* outer = new QWidget(body_);
-    auto* outer_layout = new QVBoxLayout(outer);
-    outer_layout->setContentsMargins(styles::PADDING_X, 8, styles::PADDING_X, 0);
+    // The card: a white frame with a 1-pixel border, PADDING_X from the
+    // window's edges and 8 pixels below what comes before it.
+    auto* card = styled(new QWidget(body_), "Card.TFrame");
+    card->setObjectName(QStringLiteral("card_") + name);
+    auto* card_layout = new QVBoxLayout(card);
+    card_layout->setContentsMargins(1, 1, 1, 1);
+    card_layout->setSpacing(0);
 
-    // The 1-pixel rim of the border frame is the card's border.
-    auto* border = styled(new QWidget(outer), "CardBorder");
-    border->setObjectName(QStringLiteral("card_") + name);
-    auto* border_layout = new QVBoxLayout(border);
-    border_layout->setContentsMargins(1, 1, 1, 1);
-    outer_layout->addWidget(border);
-
-    auto* inner = styled(new QWidget(border), "Card.TFrame");
-    auto* inner_layout = new QVBoxLayout(inner);
-    inner_layout->setContentsMargins(0, 0, 0, 0);
-    inner_layout->setSpacing(0);
-    border_layout->addWidget(inner);
-
-    auto* header = styled(new QWidget(inner), "Card.TFrame");
-    auto* header_layout = new QHBoxLayout(header);
-    header_layout->setContentsMargins(16, 12, 16, 8);
-    auto* heading = new QLabel(title, header);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 12, 16, 8);
+    auto* heading = new QLabel(title, card);
     heading->setObjectName(name + QStringLiteral("_title"));
     styles::set_style(heading, QStringLiteral("CardHeading.TLabel"));
-    header_layout->addWidget(heading);
-    header_layout->addStretch();
-    auto* dot = new QLabel(header);
+    header->addWidget(heading);
+    header->addStretch();
+    header->addSpacing(8);
+    auto* dot = new QLabel(card);
     dot->setObjectName(name + QStringLiteral("_dot"));
     styles::set_style(dot, QStringLiteral("Dot"));
-    header_layout->addSpacing(8);
-    header_layout->addWidget(dot);
-    inner_layout->addWidget(header);
+    header->addWidget(dot);
+    card_layout->addLayout(header);
 
-    auto* body = styled(new QWidget(inner), "Card.TFrame");
+    auto* body = styled(new QWidget(card), "Card.TFrame");
     auto* body_layout = new QVBoxLayout(body);
     body_layout->setContentsMargins(16, 0, 16, 14);
     body_layout->setSpacing(0);
-    inner_layout->addWidget(body);
+    card_layout->addWidget(body);
 
-    body_layout_->addWidget(outer);
+    body_layout_->addSpacing(8);
+    body_layout_->addWidget(card);
     sections[name] = Section{dot, STATUS_PENDING};
     _set_section_status(name, STATUS_PENDING);
     return body;
@@ -165,8 +163,10 @@ void MainScreen::_set_section_status(const QString& name, const QString& status)
         return;
     section.dot->setText(STATUS_DOTS(status));
     section.dot->setProperty("status", status);
-    section.dot->style()->unpolish(section.dot);
-    section.dot->style()->polish(section.dot);
+    if (section.dot->testAttribute(Qt::WA_WState_Polished)) {
+        section.dot->style()->unpolish(section.dot);
+        section.dot->style()->polish(section.dot);
+    }
 }
 
 QString MainScreen::section_status(const QString& name) const

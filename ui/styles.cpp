@@ -1,6 +1,8 @@
 #include "styles.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -9,9 +11,24 @@ namespace keyferry::styles {
 
 namespace {
 
+// Helvetica when the platform has it, else its own sans-serif. Chosen once:
+// asking for a missing family makes every font lookup search for a substitute.
+const QString& font_family()
+{
+    static const QString family = [] {
+        const QString helvetica = QStringLiteral("Helvetica");
+        if (QFontDatabase::hasFamily(helvetica))
+            return helvetica;
+        QFont sans;
+        sans.setStyleHint(QFont::SansSerif);
+        return QFontInfo(sans).family();
+    }();
+    return family;
+}
+
 QFont helvetica(int points, bool bold = false)
 {
-    QFont font(QStringLiteral("Helvetica"), points, bold ? QFont::Bold : QFont::Normal);
+    QFont font(font_family(), points, bold ? QFont::Bold : QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -20,10 +37,11 @@ QFont helvetica(int points, bool bold = false)
 QString style_sheet()
 {
     QString qss = QStringLiteral(R"(
-        QWidget { color: FG; font-family: "Helvetica"; font-size: 13pt; }
+        QWidget { color: FG; font-family: "FAMILY"; font-size: 13pt; }
         QMainWindow, QScrollArea, QWidget#body, QWidget[kfStyle="TFrame"] { background: BG; }
         QWidget[kfStyle="Card.TFrame"] { background: BG_CARD; }
-        QWidget[kfStyle="CardBorder"] { background: BORDER; }
+        QWidget#card_connection, QWidget#card_service, QWidget#card_keyboard, QWidget#card_native_app {
+            background: BG_CARD; border: 1px solid BORDER; }
         QWidget[kfStyle="Separator"] { background: BORDER; }
 
         QLabel[kfStyle="TLabel"] { background: BG; color: FG; }
@@ -62,10 +80,12 @@ QString style_sheet()
         QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: BG; height: 0; }
     )");
     const std::pair<const char*, QString> colours[] = {
-        {"BG_CARD", BG_CARD}, {"BG", BG},         {"BORDER", BORDER},   {"FG_DIM", FG_DIM},
-        {"FG", FG},           {"ACCENT_HOVER", ACCENT_HOVER}, {"ACCENT", ACCENT},
-        {"SUCCESS", SUCCESS}, {"WARNING", WARNING}, {"ERROR", ERROR},
+        {"BG_CARD", BG_CARD}, {"BG", BG},           {"BORDER", BORDER},
+        {"FG_DIM", FG_DIM},   {"FG", FG},           {"ACCENT_HOVER", ACCENT_HOVER},
+        {"ACCENT", ACCENT},   {"SUCCESS", SUCCESS}, {"WARNING", WARNING},
+        {"ERROR", ERROR},
     };
+    qss.replace(QLatin1String("FAMILY"), font_family());
     // Longer names first, so that BG_CARD is not read as BG.
     for (const auto& [name, colour] : colours)
         qss.replace(QLatin1String(name), colour);
@@ -103,6 +123,9 @@ void set_style(QWidget* widget, const QString& style)
     if (widget->property("kfStyle").toString() == style)
         return;
     widget->setProperty("kfStyle", style);
+    // A widget not yet polished takes its style when it is first shown.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

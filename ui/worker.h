@@ -19,7 +19,10 @@ namespace keyferry {
 
 class WorkerHost {
 public:
-    explicit WorkerHost(QObject* receiver) : life_(std::make_shared<Lifeline>(receiver)) {}
+    explicit WorkerHost(QObject* receiver)
+        : life_(std::make_shared<Lifeline>(receiver))
+    {
+    }
     ~WorkerHost()
     {
         std::lock_guard lock(life_->mutex);
@@ -65,10 +68,11 @@ public:
                     });
                 }
             } catch (const std::exception& e) {
-                post_to(life, [failed = std::move(failed), finish, message = std::string(e.what())]() mutable {
-                    finish();
-                    failed(message);
-                });
+                post_to(life,
+                        [failed = std::move(failed), finish, message = std::string(e.what())]() mutable {
+                            finish();
+                            failed(message);
+                        });
             } catch (...) {
                 post_to(life, [failed = std::move(failed), finish]() mutable {
                     finish();
@@ -83,7 +87,10 @@ public:
 
 private:
     struct Lifeline {
-        explicit Lifeline(QObject* r) : receiver(r) {}
+        explicit Lifeline(QObject* r)
+            : receiver(r)
+        {
+        }
         std::mutex mutex;
         QObject* receiver;
     };

@@ -1,0 +1,240 @@
+// How the window behaves for its user:
+//
+//   window_bench startup
+//       starts KeyFerry's window and a bare Qt Widgets window seven times each
+//       and prints the median time from spawning the process to its first
+//       painted window, and the resident memory then.
+//   window_bench stalls ADDRESS PASSWORD
+//       the longest stalls of the interface's event loop while connecting,
+//       while the link monitor runs, and while a 20-second command holds the
+//       session.
+
+#include "app.h"
+#include "main_screen.h"
+#include "styles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long now_ns()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1'000'000'000L + ts.tv_nsec;
+}
+
+long rss_kb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Reports the first paint of a window, then quits.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(long spawn_ns)
+        : spawn_ns_(spawn_ns)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("%.1f %ld\n", static_cast<double>(now_ns() - spawn_ns_) / 1e6, rss_kb());
+                QApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    long spawn_ns_;
+    bool done_ = false;
+};
+
+// Measures the longest gap between ticks of a fast timer on the event loop.
+class StallMeter : public QObject {
+public:
+    StallMeter()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(TICK_MS);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const qint64 gap = clock_.restart();
+            worst_ = std::max(worst_, gap - TICK_MS);
+        });
+        clock_.start();
+        timer_.start();
+    }
+    void reset()
+    {
+        worst_ = 0;
+        clock_.restart();
+    }
+    qint64 worst() const { return worst_; }
+
+private:
+    static constexpr int TICK_MS = 2;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 worst_ = 0;
+};
+
+void spin(
+    int ms, const std::function<bool()>& until = [] { return false; })
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && !until())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+int stalls(const QString& address, const QString& password)
+{
+    keyferry::App app;
+    app.show();
+    spin(500);
+    auto& screen = app.main_screen();
+    StallMeter meter;
+
+    meter.reset();
+    screen.ip_var->setText(address);
+    screen.pw_var->setText(password);
+    screen.connect_btn->click();
+    spin(20000, [&] { return screen.conn_status_var->text() == QStringLiteral("Connected"); });
+    if (screen.conn_status_var->text() != QStringLiteral("Connected")) {
+        std::fprintf(stderr, "could not connect: %s\n", qPrintable(screen.conn_status_var->text()));
+        return 1;
+    }
+    const qint64 connecting = meter.worst();
+
+    meter.reset();
+    spin(10000);
+    const qint64 monitoring = meter.worst();
+
+    meter.reset();
+    auto ssh = app.ssh_handle();
+    std::thread holder([ssh] { ssh->exec("sleep 20", 30); });
+    spin(22000);
+    holder.join();
+    const qint64 holding = meter.worst();
+    const bool still_connected = screen.conn_status_var->text() == QStringLiteral("Connected");
+
+    std::printf("Longest stall of the interface's event loop (target: at most 50 ms)\n");
+    std::printf("  while connecting                       %5lld ms\n", static_cast<long long>(connecting));
+    std::printf("  while the link monitor runs (10 s)     %5lld ms\n", static_cast<long long>(monitoring));
+    std::printf("  while a 20-second command holds it     %5lld ms  (link %s)\n",
+                static_cast<long long>(holding), still_connected ? "still shown connected" : "LOST");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Spawns `self paint KIND NOW` and reads back "PAINT_MS RSS_KB".
+std::pair<double, long> measure_once(const char* self, const char* kind)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        std::exit(1);
+    const std::string spawned = std::to_string(now_ns());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::execl(self, self, "paint", kind, spawned.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    char buf[128] = {};
+    const ssize_t n = ::read(out[0], buf, sizeof buf - 1);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    double ms = -1;
+    long kb = -1;
+    if (n > 0)
+        std::sscanf(buf, "%lf %ld", &ms, &kb);
+    return {ms, kb};
+}
+
+int startup(const char* self)
+{
+    // Runs alternate between the two programs, so that a busy moment of the
+    // machine weighs on both alike.
+    constexpr int RUNS = 15;
+    std::vector<std::pair<double, long>> minimal, keyferry;
+    measure_once(self, "minimal"); // warms the file cache for both
+    measure_once(self, "keyferry");
+    for (int i = 0; i < RUNS; ++i) {
+        minimal.push_back(measure_once(self, "minimal"));
+        keyferry.push_back(measure_once(self, "keyferry"));
+    }
+    std::sort(minimal.begin(), minimal.end());
+    std::sort(keyferry.begin(), keyferry.end());
+    const auto [min_ms, min_kb] = minimal[RUNS / 2];
+    const auto [kf_ms, kf_kb] = keyferry[RUNS / 2];
+    std::printf(
+        "Start-up to the first painted window, median of %d (target: at most 1.2 x the minimal program)\n",
+        RUNS);
+    std::printf("  minimal Qt Widgets  %7.1f ms  %7ld KiB resident\n", min_ms, min_kb);
+    std::printf("  KeyFerry            %7.1f ms  %7ld KiB resident\n", kf_ms, kf_kb);
+    std::printf("  ratio               %7.2f     %7.2f\n", kf_ms / min_ms,
+                static_cast<double>(kf_kb) / static_cast<double>(min_kb));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "startup" && argc == 2)
+        return startup(argv[0]);
+    if (mode == "paint" && argc == 4) {
+        // One measured start; the parent gave the moment it spawned us.
+        FirstPaint probe(std::stol(argv[3]));
+        application.installEventFilter(&probe);
+        if (std::string(argv[2]) == "minimal") {
+            QLabel window(QStringLiteral("Hello"));
+            window.resize(480, 960);
+            window.show();
+            return QApplication::exec();
+        }
+        keyferry::styles::configure_root(application);
+        keyferry::App window;
+        window.show();
+        QApplication::exec();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    if (mode == "stalls" && argc == 4) {
+        keyferry::styles::configure_root(application);
+        return stalls(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    std::fprintf(stderr, "usage: window_bench startup | stalls ADDRESS PASSWORD\n");
+    return 2;
+}
