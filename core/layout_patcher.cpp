@@ -2,11 +2,11 @@
 
 #include "layouts.h"
 #include "ssh_client.h"
+#include "writable_root.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <set>
@@ -126,20 +126,6 @@ bool same_build(const std::string& a, const std::string& b)
         problem + ".");
 }
 
-// Runs body, then cleanup whatever happened; an error of cleanup replaces body's.
-template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup)
-{
-    std::exception_ptr failure;
-    try {
-        body();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    cleanup();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 void write_file_atomically(SSHClient& ssh, const std::string& path, const std::string& temp,
                            const std::string& data)
 {
@@ -160,9 +146,8 @@ void install_library(SSHClient& ssh, const std::string& data)
     ssh.exec("systemctl stop xochitl", 15);
     guarded(
         [&] {
-            ssh.exec("mount -o remount,rw /", 10);
-            guarded([&] { write_file_atomically(ssh, LIBEPAPER_PATH, LIBEPAPER_TEMP, data); },
-                    [&] { ssh.exec("mount -o remount,ro /", 10); });
+            with_writable_root(ssh, 10,
+                               [&] { write_file_atomically(ssh, LIBEPAPER_PATH, LIBEPAPER_TEMP, data); });
         },
         [&] { ssh.exec("systemctl start xochitl", 15); });
 }

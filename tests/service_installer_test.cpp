@@ -1,0 +1,281 @@
+#include "layout_patcher.h"
+#include "service_installer.h"
+#include "ssh_client.h"
+
+#include "support/fake_libepaper.h"
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+using test::read_file;
+using test::write_file;
+
+const std::string KEYBOARD = "AA:BB:CC:11:22:33";
+
+std::filesystem::path host(const char* tablet_path)
+{
+    return sim::path(tablet_path);
+}
+
+bool is_executable(const std::filesystem::path& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
+}
+
+class ServiceInstaller : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        ssh.connect(sim::host(), sim::password());
+        // A bare tablet: no service, no folder, no keyboard file.
+        ssh.exec("systemctl stop remarkable-bt-keyboard.service");
+        for (const char* p : {SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH})
+            std::filesystem::remove(host(p));
+        std::filesystem::remove_all(host(SCRIPT_DIR));
+        std::filesystem::remove_all(sim::path("/sim/state/systemctl"));
+        sim::clear_commands();
+    }
+
+    void TearDown() override
+    {
+        if (sim::available())
+            ssh.exec("systemctl stop remarkable-bt-keyboard.service");
+    }
+
+    bool service_active()
+    {
+        return ssh.exec("systemctl is-active remarkable-bt-keyboard.service").exit_code == 0;
+    }
+
+    test::TempHome home;
+    SSHClient ssh;
+};
+
+TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)
+{
+    install(ssh);
+    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), read_payload(_resources_dir(), SCRIPT_NAME));
+    EXPECT_TRUE(is_executable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_EQ(read_file(host(SERVICE_PERSISTENT_PATH)), read_payload(_resources_dir(), SERVICE_NAME));
+    EXPECT_EQ(std::filesystem::read_symlink(host(ENABLE_SYMLINK_PATH)), SERVICE_PERSISTENT_PATH);
+    EXPECT_FALSE(std::filesystem::exists(host(SERVICE_VOLATILE_PATH)));
+    const auto cmds = sim::commands();
+    EXPECT_EQ(cmds.front(), "mkdir -p /home/root/.keyferry");
+    EXPECT_EQ(cmds.back(), "systemctl start remarkable-bt-keyboard.service");
+    EXPECT_TRUE(service_active());
+    // The unit went in while / was writable, and / is read-only again.
+    EXPECT_NE(ssh.exec("touch /usr/lib/probe").exit_code, 0);
+
+    // Again, over the installed service.
+    write_file(host(SCRIPT_REMOTE_PATH), "stale");
+    install(ssh);
+    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), read_payload(_resources_dir(), SCRIPT_NAME));
+    EXPECT_TRUE(service_active());
+}
+
+TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
+{
+    write_file(sim::path("/sim/state/systemctl/fail-start/remarkable-bt-keyboard.service"), "");
+    try {
+        install(ssh);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Failed to start service: Job for remarkable-bt-keyboard.service failed because the control "
+            "process exited with error code.\nSee \"systemctl status remarkable-bt-keyboard.service\" and "
+            "\"journalctl -xeu remarkable-bt-keyboard.service\" for details.\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
+    EXPECT_TRUE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+}
+
+TEST_F(ServiceInstaller, PayloadsSavedWithWindowsLineEndsArriveWithUnixOnes)
+{
+    test::TempHome folder;
+    write_file(folder.path() / SCRIPT_NAME, "#!/bin/sh\r\nsleep 1000\r\n");
+    write_file(folder.path() / SERVICE_NAME,
+               "[Service]\r\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\r\n");
+    install(ssh, folder.path());
+    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), "#!/bin/sh\nsleep 1000\n");
+    EXPECT_EQ(read_file(host(SERVICE_PERSISTENT_PATH)),
+              "[Service]\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\n");
+}
+
+TEST_F(ServiceInstaller, AMissingPayloadStopsBeforeTheTabletIsTouched)
+{
+    test::TempHome empty;
+    EXPECT_THROW(install(ssh, empty.path()), std::runtime_error);
+    EXPECT_EQ(sim::commands(), std::vector<std::string>{"mkdir -p /home/root/.keyferry"});
+}
+
+TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
+{
+    const std::string stock = test::fake_libepaper();
+    write_file(host(LIBEPAPER_PATH), stock);
+    std::filesystem::remove(host(BACKUP_PATH));
+    install(ssh);
+    save_keyboard_mac(ssh, KEYBOARD);
+    apply_layout(ssh, "de");
+    write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
+
+    uninstall(ssh);
+    EXPECT_EQ(sim::commands().back(), "systemctl daemon-reload");
+    EXPECT_FALSE(service_active());
+    for (const char* p :
+         {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR, LAYOUT_FILE})
+        EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
+    EXPECT_FALSE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+    EXPECT_TRUE(read_file(host(LIBEPAPER_PATH)) == stock);
+    EXPECT_EQ(read_file(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
+}
+
+TEST_F(ServiceInstaller, UninstallOnABareTabletCompletes)
+{
+    EXPECT_NO_THROW(uninstall(ssh));
+}
+
+TEST_F(ServiceInstaller, TheKeyboardFileHoldsExactlyTheAddress)
+{
+    write_file(host(KEYBOARD_MAC_PATH), "a much longer earlier content\n");
+    save_keyboard_mac(ssh, KEYBOARD);
+    EXPECT_EQ(read_file(host(KEYBOARD_MAC_PATH)), KEYBOARD);
+}
+
+// --- The reconnect script, running on the simulated Move ---------------------------
+
+class ReconnectScript : public ServiceInstaller {
+protected:
+    void SetUp() override
+    {
+        ServiceInstaller::SetUp();
+        if (IsSkipped())
+            return;
+        std::filesystem::remove_all(sim::path("/sim/state/bluetoothctl"));
+        write_file(sim::path("/sim/state/bluetoothctl/known"), KEYBOARD + " Keys\n");
+        write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
+        write_file(sim::path("/sim/log/bluetoothctl.log"), "");
+        ssh.exec("mkdir -p /home/root/.keyferry");
+        ssh.upload_string(read_payload(_resources_dir(), SCRIPT_NAME), SCRIPT_REMOTE_PATH);
+    }
+
+    void TearDown() override
+    {
+        if (sim::available())
+            ssh.exec("pkill -f bt-keyboard.sh");
+        ServiceInstaller::TearDown();
+    }
+
+    // Starts the script with short waits: first retry after 1 s, at most 8 s apart.
+    void start_script()
+    {
+        ssh.exec("KF_FIRST_WAIT=1 KF_LONGEST_WAIT=8 KF_CHECK_EVERY=1 KF_IDLE_WAIT=1 "
+                 "setsid sh /home/root/.keyferry/bt-keyboard.sh >/tmp/bt-keyboard.log 2>&1 </dev/null &");
+    }
+
+    static std::string bluetooth_log() { return read_file(sim::path("/sim/log/bluetoothctl.log")); }
+    static int count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+    static bool connected()
+    {
+        const auto file = sim::path("/sim/state/bluetoothctl/connected");
+        return std::filesystem::exists(file) && read_file(file).find(KEYBOARD) != std::string::npos;
+    }
+    static void set_in_range(bool in_range)
+    {
+        write_file(sim::path("/sim/state/bluetoothctl/in-range"), in_range ? KEYBOARD + " Keys\n" : "");
+    }
+    static bool eventually(const std::function<bool()>& condition, int seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return condition();
+    }
+};
+
+TEST_F(ReconnectScript, BacksOffWhileAwayThenConnectsAndReconnectsAfterADrop)
+{
+    save_keyboard_mac(ssh, KEYBOARD);
+    set_in_range(false);
+    start_script();
+
+    // Away: attempts at about 0, 1, 3 and 7 seconds; retrying every second would make eight.
+    std::this_thread::sleep_for(std::chrono::milliseconds(7500));
+    const int attempts = count(bluetooth_log(), "connect " + KEYBOARD);
+    EXPECT_GE(attempts, 3);
+    EXPECT_LE(attempts, 5);
+
+    set_in_range(true);
+    const auto script_says_connected = [] {
+        return read_file(sim::path("/tmp/bt-keyboard.log")).find(KEYBOARD + " is connected") !=
+               std::string::npos;
+    };
+    ASSERT_TRUE(eventually(script_says_connected, 15));
+    EXPECT_TRUE(connected());
+
+    // The keyboard sleeps: the link drops, and the script connects it again.
+    const int connects_before = count(bluetooth_log(), "connect " + KEYBOARD);
+    write_file(sim::path("/sim/state/bluetoothctl/connected"), "");
+    EXPECT_TRUE(eventually(
+        [&] { return connected() && count(bluetooth_log(), "connect " + KEYBOARD) > connects_before; }, 10));
+}
+
+TEST_F(ReconnectScript, TurnsTheAdapterOnWhenItIsOff)
+{
+    save_keyboard_mac(ssh, KEYBOARD);
+    set_in_range(true);
+    write_file(sim::path("/sim/state/bluetoothctl/powered"), "no");
+    start_script();
+    EXPECT_TRUE(eventually(connected, 10));
+    EXPECT_EQ(read_file(sim::path("/sim/state/bluetoothctl/powered")), "yes");
+}
+
+class ReconnectScriptWithBadFile : public ReconnectScript, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ReconnectScriptWithBadFile, DoesNothingHarmfulAndSaysWhy)
+{
+    const std::string content = GetParam();
+    if (content != "<missing>")
+        write_file(host(KEYBOARD_MAC_PATH), content);
+    set_in_range(true);
+    start_script();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(count(bluetooth_log(), "connect"), 0);
+    const std::string log = read_file(sim::path("/tmp/bt-keyboard.log"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(count(log, "bt-keyboard:"), 1) << log; // said once, not every second
+    EXPECT_FALSE(std::filesystem::exists(sim::path("/tmp/pwned")));
+
+    // Once a keyboard is chosen, it is connected.
+    save_keyboard_mac(ssh, KEYBOARD);
+    EXPECT_TRUE(eventually(connected, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, ReconnectScriptWithBadFile,
+                         testing::Values("<missing>", "", "not a mac", "AA:BB:CC:11:22:3",
+                                         "AA:BB:CC:11:22:33; touch /tmp/pwned", "$(touch /tmp/pwned)",
+                                         "GG:BB:CC:11:22:33"));
+
+} // namespace
+} // namespace keyferry
