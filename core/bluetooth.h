@@ -68,8 +68,8 @@ public:
 bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkey_callback = {},
                       double timeout = 60);
 // The same dialogue on a given channel (which it closes).
-bool pair_interactive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkey_callback,
-                      double timeout = 60);
+bool pair_interactive(TerminalChannel& channel, const std::string& mac,
+                      const PasskeyCallback& passkey_callback, double timeout = 60);
 
 void _send_line(TerminalChannel& channel, const std::string& text);
 std::string _read_available(TerminalChannel& channel, double timeout = 0.5);

@@ -29,7 +29,10 @@ const std::string FALLBACK_PIN = "3857";
 // The SSH terminal channel as the dialogue sees it.
 class SshTerminal final : public TerminalChannel {
 public:
-    explicit SshTerminal(std::unique_ptr<Channel> channel) : channel_(std::move(channel)) {}
+    explicit SshTerminal(std::unique_ptr<Channel> channel)
+        : channel_(std::move(channel))
+    {
+    }
     void send(std::string_view text) override { channel_->send(text); }
     std::string recv(std::size_t max_bytes) override { return channel_->recv(max_bytes); }
     bool wait_readable(double seconds) override { return channel_->wait_readable(seconds); }
@@ -88,11 +91,12 @@ struct Dialogue {
             _send_line(channel, FALLBACK_PIN);
             return Outcome::KeepWaiting;
         }
-        if (text.find("pairing successful") != std::string::npos || text.find("paired: yes") != std::string::npos)
+        if (text.find("pairing successful") != std::string::npos ||
+            text.find("paired: yes") != std::string::npos)
             return Outcome::Paired;
         if (tight.find("authenticationfailed") != std::string::npos)
-            throw std::runtime_error(
-                "Authentication failed \u2014 keyboard may require a PIN that couldn't be entered automatically");
+            throw std::runtime_error("Authentication failed \u2014 keyboard may require a PIN that couldn't "
+                                     "be entered automatically");
         if (tight.find("authenticationcanceled") != std::string::npos)
             throw std::runtime_error("Pairing was canceled");
         if (tight.find("authenticationrejected") != std::string::npos)
@@ -111,8 +115,8 @@ struct Dialogue {
             _read_available(channel, SETUP_WINDOW);
         }
         _send_line(channel, "pair " + mac);
-        const auto deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(timeout));
         while (Clock::now() < deadline) {
             const auto started = Clock::now();
             const std::string window = _read_available(channel, LOOP_WINDOW);
@@ -136,7 +140,8 @@ void _send_line(TerminalChannel& channel, const std::string& text)
 
 std::string _read_available(TerminalChannel& channel, double timeout)
 {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
     std::string bytes;
     for (;;) {
         const double remaining = std::chrono::duration<double>(end - Clock::now()).count();
@@ -160,8 +165,8 @@ std::string _strip_ansi(const std::string& text)
     return std::regex_replace(text, escape, "");
 }
 
-bool pair_interactive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkey_callback,
-                      double timeout)
+bool pair_interactive(TerminalChannel& channel, const std::string& mac,
+                      const PasskeyCallback& passkey_callback, double timeout)
 {
     std::exception_ptr failure;
     bool paired = false;

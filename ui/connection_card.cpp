@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "config.h"
+#include "keyboard_layouts.h"
 #include "known_hosts.h"
 #include "ssh_errors.h"
 #include "styles.h"
@@ -94,6 +95,16 @@ void MainScreen::_build_connection_section()
     connect(pw_var, &QLineEdit::returnPressed, this, &MainScreen::_on_connect);
 }
 
+void MainScreen::save_settings()
+{
+    try {
+        config::save(app_.cfg());
+    } catch (const std::exception& e) {
+        _set_conn_status(QStringLiteral("Settings could not be saved: ") + QString::fromStdString(e.what()),
+                         QStringLiteral("Warning.TLabel"));
+    }
+}
+
 void MainScreen::_set_conn_status(const QString& text, const QString& style)
 {
     conn_status_var->setText(text);
@@ -179,17 +190,8 @@ void MainScreen::_on_connected(const QString& ip, const QString& password)
     auto& cfg = app_.cfg();
     cfg["ip"] = ip.toStdString();
     config::set_password(cfg, password.toStdString());
-    QString save_problem;
-    try {
-        config::save(cfg);
-    } catch (const std::exception& e) {
-        save_problem = QString::fromStdString(e.what());
-    }
-    if (save_problem.isEmpty())
-        _set_conn_status(QStringLiteral("Connected"), QStringLiteral("Success.TLabel"));
-    else
-        _set_conn_status(QStringLiteral("Connected, but the settings could not be saved: ") + save_problem,
-                         QStringLiteral("Warning.TLabel"));
+    _set_conn_status(QStringLiteral("Connected"), QStringLiteral("Success.TLabel"));
+    save_settings();
     connect_btn->setEnabled(false);
     _set_section_status(QStringLiteral("connection"), STATUS_DONE);
     install_btn->setEnabled(true);
@@ -198,6 +200,13 @@ void MainScreen::_on_connected(const QString& ip, const QString& password)
     layout_combo->setEnabled(true);
     _verify_device_state();
     _start_connection_monitor();
+    // A language chosen while disconnected is switched to now.
+    if (layout_pending_) {
+        layout_pending_ = false;
+        _apply_layout(LAYOUT_MAP().contains(layout_combo->currentText())
+                          ? LAYOUT_MAP().at(layout_combo->currentText())
+                          : QStringLiteral("us"));
+    }
 }
 
 void MainScreen::_on_connect_error(const QString& message)

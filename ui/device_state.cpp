@@ -33,7 +33,7 @@ void MainScreen::_apply_config_state()
         svc_status_var->clear();
         install_btn->setText(QStringLiteral("Enable"));
     }
-    if (!config::text_value(cfg, "keyboard_mac").empty()) {
+    if (!saved_keyboard_mac().isEmpty()) {
         _set_section_status(QStringLiteral("keyboard"), STATUS_DONE);
         _show_saved_view();
     } else {

@@ -7,6 +7,9 @@
 #include "card_widgets.h"
 #include "config.h"
 #include "keyboard_layouts.h"
+#include "passkey_dialog.h"
+#include "service_installer.h"
+#include "ssh_client.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -129,8 +132,13 @@ void MainScreen::_build_keyboard_section()
     layout->addWidget(kb_scan_frame);
 
     connect(forget_btn, &QPushButton::clicked, this, &MainScreen::_show_scan_view);
+    connect(unpair_btn, &QPushButton::clicked, this, &MainScreen::_run_unpair);
+    connect(scan_btn, &QPushButton::clicked, this, &MainScreen::_run_scan);
+    connect(pair_btn, &QPushButton::clicked, this, &MainScreen::_run_pair);
+    // Only a choice of the user switches the language, not a text set by the program.
+    connect(layout_combo, &QComboBox::activated, this, &MainScreen::_on_layout_changed);
 
-    if (!config::text_value(app_.cfg(), "keyboard_mac").empty())
+    if (!saved_keyboard_mac().isEmpty())
         _show_saved_view();
     else
         _show_scan_view();
@@ -147,10 +155,15 @@ void MainScreen::_show_saved_view()
     kb_saved_frame->show();
 }
 
+QString MainScreen::saved_keyboard_mac() const
+{
+    const std::string mac = config::text_value(app_.cfg(), "keyboard_mac");
+    return is_valid_mac(mac) ? QString::fromStdString(mac) : QString();
+}
+
 void MainScreen::_show_scan_view()
 {
-    const auto& cfg = app_.cfg();
-    _old_keyboard_mac = QString::fromStdString(config::text_value(cfg, "keyboard_mac"));
+    _old_keyboard_mac = saved_keyboard_mac();
     kb_saved_frame->hide();
     scan_status_var->clear();
     pair_status_var->clear();
@@ -158,8 +171,158 @@ void MainScreen::_show_scan_view()
     device_listbox->hide();
     pair_row->hide();
     pair_btn->setEnabled(true);
-    cancel_scan_link->setVisible(!_old_keyboard_mac.isEmpty());
+    cancel_scan_link->setVisible(!_old_keyboard_mac->isEmpty());
     kb_scan_frame->show();
+}
+
+void MainScreen::_run_scan()
+{
+    if (!app_.ssh().is_connected()) {
+        scan_status_var->setText(QStringLiteral("Connect to device first."));
+        return;
+    }
+    scan_btn->setEnabled(false);
+    scan_status_var->setText(QStringLiteral("Scanning for 15 seconds..."));
+    device_listbox->clear();
+    device_listbox->hide();
+    pair_row->hide();
+    auto ssh = app_.ssh_handle();
+    workers_.start([ssh] { return scan_devices(*ssh, 15); },
+                   [this](const std::vector<ScannedDevice>& devices) { _scan_done(devices); },
+                   [this](const std::string& message) { _scan_error(QString::fromStdString(message)); });
+}
+
+void MainScreen::_scan_done(const std::vector<ScannedDevice>& devices)
+{
+    scan_btn->setEnabled(true);
+    device_list = devices;
+    device_listbox->clear();
+    if (devices.empty()) {
+        scan_status_var->setText(QStringLiteral("No devices found. Try again."));
+        return;
+    }
+    scan_status_var->setText(QStringLiteral("Found %1 device(s). Select yours:").arg(devices.size()));
+    for (const auto& d : devices)
+        device_listbox->addItem(
+            QStringLiteral("%1  (%2)").arg(QString::fromStdString(d.name), QString::fromStdString(d.mac)));
+    device_listbox->show();
+    pair_btn->setEnabled(true);
+    pair_status_var->clear();
+    pair_row->show();
+}
+
+void MainScreen::_scan_error(const QString& message)
+{
+    scan_btn->setEnabled(true);
+    scan_status_var->setText(QStringLiteral("Scan error: ") + message.left(100));
+}
+
+void MainScreen::_run_pair()
+{
+    const int row = device_listbox->currentRow();
+    if (row < 0 || device_listbox->selectedItems().isEmpty() ||
+        static_cast<std::size_t>(row) >= device_list.size()) {
+        pair_status_var->setText(QStringLiteral("Select a device first."));
+        return;
+    }
+    if (!app_.ssh().is_connected()) {
+        pair_status_var->setText(QStringLiteral("Connect to device first."));
+        return;
+    }
+    const ScannedDevice device = device_list[static_cast<std::size_t>(row)];
+    pair_btn->setEnabled(false);
+    _set_section_status(QStringLiteral("keyboard"), STATUS_RUNNING);
+    pair_status_var->setText(QStringLiteral("Pairing with %1...").arg(QString::fromStdString(device.name)));
+
+    std::optional<std::string> old_mac;
+    if (_old_keyboard_mac)
+        old_mac = _old_keyboard_mac->toStdString();
+    auto ssh = app_.ssh_handle();
+    const auto post = workers_.poster();
+    workers_.start(
+        [this, ssh, device, old_mac, post] {
+            pair_and_connect(*ssh, device.mac, old_mac, [this, post](const std::string& passkey) {
+                // The interface thread shows the number; this one goes on pairing.
+                post([this, passkey] { _show_passkey_dialog(QString::fromStdString(passkey)); });
+            });
+            save_keyboard_mac(*ssh, device.mac);
+            return device;
+        },
+        [this](const ScannedDevice& paired) { _pair_done(paired); },
+        [this](const std::string& message) { _pair_error(QString::fromStdString(message)); });
+}
+
+void MainScreen::_show_passkey_dialog(const QString& passkey)
+{
+    if (_passkey_dialog) {
+        _passkey_dialog->show_passkey(passkey);
+        return;
+    }
+    _passkey_dialog = new PasskeyDialog(this);
+    _passkey_dialog->show_passkey(passkey);
+    _passkey_dialog->show();
+}
+
+void MainScreen::_pair_done(const ScannedDevice& device)
+{
+    if (_passkey_dialog)
+        _passkey_dialog->close_with_success();
+    _passkey_dialog = nullptr;
+    _set_section_status(QStringLiteral("keyboard"), STATUS_DONE);
+    auto& cfg = app_.cfg();
+    cfg["keyboard_mac"] = device.mac;
+    cfg["keyboard_name"] = device.name;
+    save_settings();
+    _show_saved_view();
+    kb_status_var->setText(QStringLiteral("Connected"));
+}
+
+void MainScreen::_pair_error(const QString& message)
+{
+    if (_passkey_dialog)
+        _passkey_dialog->close_with_error(message);
+    _passkey_dialog = nullptr;
+    _set_section_status(QStringLiteral("keyboard"), STATUS_ERROR);
+    pair_btn->setEnabled(true);
+    pair_status_var->setText(QStringLiteral("Pair error: ") + message.left(100));
+}
+
+void MainScreen::_run_unpair()
+{
+    const QString mac = saved_keyboard_mac();
+    if (mac.isEmpty())
+        return;
+    if (!app_.ssh().is_connected()) {
+        kb_status_var->setText(QStringLiteral("Connect to device first."));
+        return;
+    }
+    unpair_btn->setEnabled(false);
+    kb_status_var->setText(QStringLiteral("Unpairing..."));
+    auto ssh = app_.ssh_handle();
+    workers_.start(
+        [ssh, mac = mac.toStdString()] {
+            remove(*ssh, mac);
+            ssh->exec(std::string("rm -f ") + KEYBOARD_MAC_PATH, 5);
+        },
+        [this] { _unpair_done(); },
+        [this](const std::string& message) { _unpair_error(QString::fromStdString(message)); });
+}
+
+void MainScreen::_unpair_done()
+{
+    unpair_btn->setEnabled(true);
+    auto& cfg = app_.cfg();
+    cfg.erase("keyboard_mac");
+    cfg.erase("keyboard_name");
+    save_settings();
+    _set_section_status(QStringLiteral("keyboard"), STATUS_PENDING);
+    _show_scan_view();
+}
+
+void MainScreen::_unpair_error(const QString& message)
+{
+    unpair_btn->setEnabled(true);
+    kb_status_var->setText(QStringLiteral("Unpair failed: ") + message.left(80));
 }
 
 // The back link is a label: a left click on it returns to the saved view.

@@ -5,15 +5,20 @@
 // status dot. MainScreen holds the card controls that more than one card
 // changes; each card's code lives in a file of its own.
 
+#include "bluetooth.h"
+#include "passkey_dialog.h"
 #include "worker.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -49,6 +54,9 @@ public:
     void _set_section_status(const QString& name, const QString& status);
     QString section_status(const QString& name) const;
 
+    // Saves the settings map; a failure is shown in the Device card's status line.
+    void save_settings();
+
     // Whether a tablet operation (anything but the link monitor) is running.
     bool busy() const { return workers_.busy(); }
 
@@ -67,6 +75,23 @@ public:
     // --- Keyboard card ---
     void _show_saved_view();
     void _show_scan_view();
+    void _run_scan();
+    void _scan_done(const std::vector<ScannedDevice>& devices);
+    void _scan_error(const QString& message);
+    void _run_pair();
+    void _show_passkey_dialog(const QString& passkey);
+    void _pair_done(const ScannedDevice& device);
+    void _pair_error(const QString& message);
+    void _run_unpair();
+    void _unpair_done();
+    void _unpair_error(const QString& message);
+    PasskeyDialog* passkey_dialog() const { return _passkey_dialog.data(); }
+
+    // --- Language row ---
+    void _on_layout_changed();
+    void _layout_applied();
+    void _layout_error(const QString& message);
+    void _set_layout_status(const QString& text);
 
     // --- Reconciliation with the settings ---
     void _restore_state();
@@ -100,7 +125,12 @@ public:
     QWidget* pair_row = nullptr;
     QPushButton* pair_btn = nullptr;
     QLabel* pair_status_var = nullptr;
-    QString _old_keyboard_mac;
+    std::vector<ScannedDevice> device_list;
+    std::optional<QString> _old_keyboard_mac;
+
+signals:
+    // The language row's status text changed (each progress message of a switch).
+    void layout_status_changed(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +145,9 @@ private:
                          const QString& key_type = {}, const QString& key_base64 = {});
     void _on_host_key_changed(const QString& ip, const QString& password, const QString& key_type,
                               const QString& key_base64, const QString& fingerprint);
+    // The settings' keyboard address when it is one; anything else counts as no keyboard.
+    QString saved_keyboard_mac() const;
+    void _apply_layout(const QString& layout_key);
 
     App& app_;
     WorkerHost workers_{this};
@@ -129,6 +162,10 @@ private:
     std::shared_ptr<std::atomic<bool>> _monitor_active = std::make_shared<std::atomic<bool>>(false);
     // Checks of an earlier run of the monitor end their chain.
     int monitor_generation_ = 0;
+
+    QPointer<PasskeyDialog> _passkey_dialog;
+    // A language chosen while disconnected, switched to once connected.
+    bool layout_pending_ = false;
 
     QScrollArea* scroll_ = nullptr;
     QWidget* body_ = nullptr;

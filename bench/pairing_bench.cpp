@@ -1,0 +1,174 @@
+// How quickly pairing reacts, against the simulated Move's bluetoothctl:
+// the time from the last byte of a confirmation prompt to the tablet
+// receiving "yes", and from a passkey prompt to the passkey dialog being on
+// screen. Targets: 0.2 s and 0.3 s.
+//
+//   pairing_bench            (inside the simulated Move's namespace, under X)
+
+#include "app.h"
+#include "bluetooth.h"
+#include "main_screen.h"
+#include "passkey_dialog.h"
+#include "ssh_client.h"
+#include "styles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string KEYBOARD = "AA:BB:CC:00:00:07";
+
+std::string root()
+{
+    return std::getenv("SIMMOVE_ROOT");
+}
+
+void write(const std::string& tablet_path, const std::string& text)
+{
+    const std::filesystem::path path = root() + tablet_path;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+double now_s()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The moments the fake bluetoothctl recorded, by name, in order.
+std::vector<double> moments(const std::string& name)
+{
+    std::ifstream in(root() + "/sim/log/pairing-times");
+    std::vector<double> out;
+    std::string what;
+    double at = 0;
+    while (in >> what >> at)
+        if (what == name)
+            out.push_back(at);
+    return out;
+}
+
+void reset_state(const std::string& scenario)
+{
+    write("/sim/state/bluetoothctl/in-range", KEYBOARD + " Bench Keys\n");
+    write("/sim/state/bluetoothctl/known", KEYBOARD + " Bench Keys\n");
+    write("/sim/state/bluetoothctl/paired", "");
+    write("/sim/state/bluetoothctl/scan-seconds", "1");
+    write("/sim/state/bluetoothctl/pairing/" + KEYBOARD, scenario);
+    write("/sim/log/pairing-times", "");
+}
+
+void spin(int ms, const std::function<bool()>& until)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && !until())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void report(const char* what, std::vector<double> seconds, double target)
+{
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("  %-44s median %5.0f ms, worst %5.0f ms  (target: at most %.0f ms)\n", what,
+                1000 * seconds[seconds.size() / 2], 1000 * seconds.back(), 1000 * target);
+}
+
+// Notes when the passkey dialog is first shown.
+class DialogWatch : public QObject {
+public:
+    double shown_at = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The dialog is on screen when its native window is first exposed.
+        const auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window &&
+            window->title() == QStringLiteral("Bluetooth Passkey") && shown_at == 0)
+            shown_at = now_s();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    keyferry::styles::configure_root(application);
+    if (!std::getenv("SIMMOVE_ROOT")) {
+        std::fprintf(stderr, "run inside the simulated Move: simmove run DIR -- pairing_bench\n");
+        return 2;
+    }
+    constexpr int ROUNDS = 5;
+
+    // The dialogue answers a confirmation prompt.
+    std::vector<double> answer_delays;
+    {
+        keyferry::SSHClient ssh(root() + "/../bench-known-hosts");
+        ssh.connect(std::getenv("SIMMOVE_HOST"), std::getenv("SIMMOVE_PASSWORD"));
+        for (int i = 0; i < ROUNDS; ++i) {
+            reset_state("confirm-passkey 123456");
+            keyferry::pair_interactive(ssh, KEYBOARD, {}, 30);
+            const auto prompts = moments("prompt");
+            const auto answers = moments("answer");
+            if (prompts.empty() || answers.empty()) {
+                std::fprintf(stderr, "the tablet recorded no prompt or answer\n");
+                return 1;
+            }
+            answer_delays.push_back(answers.front() - prompts.front());
+        }
+    }
+
+    // The window shows the passkey dialog.
+    std::vector<double> dialog_delays;
+    keyferry::App app;
+    app.show();
+    auto& screen = app.main_screen();
+    DialogWatch watch;
+    application.installEventFilter(&watch);
+    screen.ip_var->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_HOST")));
+    screen.pw_var->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_PASSWORD")));
+    screen.connect_btn->click();
+    spin(20000, [&] { return screen.conn_status_var->text() == QStringLiteral("Connected"); });
+    for (int i = 0; i < ROUNDS; ++i) {
+        reset_state("display-passkey 654321");
+        watch.shown_at = 0;
+        screen.kb_status_var->clear();
+        screen._show_scan_view();
+        screen.scan_btn->click();
+        spin(20000, [&] { return screen.scan_btn->isEnabled(); });
+        screen.device_listbox->setCurrentRow(0);
+        screen.pair_btn->click();
+        spin(30000, [&] { return screen.kb_status_var->text() == QStringLiteral("Connected"); });
+        const auto prompts = moments("prompt");
+        if (prompts.empty() || watch.shown_at == 0) {
+            std::fprintf(stderr, "no prompt or no dialog in round %d\n", i + 1);
+            std::_Exit(1);
+        }
+        dialog_delays.push_back(watch.shown_at - prompts.front());
+    }
+
+    std::printf("Pairing on the simulated Move, %d rounds each\n", ROUNDS);
+    report("prompt's last byte to the answer arriving", answer_delays, 0.2);
+    report("prompt to the passkey dialog on screen", dialog_delays, 0.3);
+    std::fflush(stdout);
+    std::_Exit(0);
+}

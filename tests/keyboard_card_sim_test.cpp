@@ -1,0 +1,305 @@
+// The keyboard card and its language row against the simulated Move, driven
+// as a user would: scan, pick, pair (with the passkey dialog), unpair, and
+// switch the language.
+#include "app.h"
+#include "config.h"
+#include "layout_patcher.h"
+#include "main_screen.h"
+#include "passkey_dialog.h"
+#include "service_installer.h"
+#include "styles.h"
+
+#include "support/fake_libepaper.h"
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace keyferry;
+namespace sim = keyferry::test::sim;
+using test::read_file;
+using test::write_file;
+
+namespace {
+
+const std::string A = "AA:BB:CC:00:00:01";
+const std::string B = "AA:BB:CC:00:00:02";
+const std::string C = "AA:BB:CC:00:00:03";
+
+void bt_state(const std::string& name, const std::string& content)
+{
+    write_file(sim::path("/sim/state/bluetoothctl/" + name), content);
+}
+
+std::string bt_state_of(const std::string& name)
+{
+    const auto p = sim::path("/sim/state/bluetoothctl/" + name);
+    return std::filesystem::exists(p) ? read_file(p) : std::string();
+}
+
+} // namespace
+
+class KeyboardCardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempHome> home;
+    std::unique_ptr<App> app;
+    MainScreen* screen = nullptr;
+
+    void save_keyboard_in_settings(const std::string& mac, const std::string& name)
+    {
+        auto cfg = config::load();
+        cfg["keyboard_mac"] = mac;
+        cfg["keyboard_name"] = name;
+        config::save(cfg);
+    }
+
+    void open_and_connect()
+    {
+        app = std::make_unique<App>();
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        screen = &app->main_screen();
+        screen->ip_var->setText(QString::fromStdString(sim::host()));
+        screen->pw_var->setText(QString::fromStdString(sim::password()));
+        screen->connect_btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->conn_status_var->text(), QStringLiteral("Connected"), 15000);
+        sim::clear_commands();
+    }
+
+    void scan()
+    {
+        screen->scan_btn->click();
+        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Scanning for 15 seconds..."));
+        QVERIFY(!screen->scan_btn->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->scan_btn->isEnabled(), 20000);
+    }
+
+    void pick(int row) { screen->device_listbox->setCurrentRow(row); }
+
+    void pick_language(const QString& name)
+    {
+        const int index = screen->layout_combo->findText(name);
+        screen->layout_combo->setCurrentIndex(index);
+        emit screen->layout_combo->activated(index);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!sim::available())
+            QSKIP("no simulated Move (run through ctest)");
+        styles::configure_root(*qApp);
+    }
+
+    void init()
+    {
+        home = std::make_unique<test::TempHome>();
+        std::filesystem::remove_all(sim::path("/sim/state/bluetoothctl"));
+        bt_state("in-range", A + " Keys-To-Go\n" + B + " MX Keys Mini\n" + C + " K380\n");
+        bt_state("scan-seconds", "1");
+        std::filesystem::remove(sim::path(KEYBOARD_MAC_PATH));
+    }
+
+    void cleanup()
+    {
+        app.reset();
+        home.reset();
+    }
+
+    void scanning_picking_the_third_and_pairing_with_a_passkey()
+    {
+        open_and_connect();
+        QVERIFY(screen->kb_scan_frame->isVisible());
+        scan();
+        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Found 3 device(s). Select yours:"));
+        QVERIFY(screen->device_listbox->isVisible());
+        QVERIFY(screen->pair_row->isVisible());
+        QCOMPARE(screen->device_listbox->count(), 3);
+        QCOMPARE(screen->device_listbox->item(2)->text(), QStringLiteral("K380  (AA:BB:CC:00:00:03)"));
+
+        // Pairing without a choice asks for one.
+        screen->pair_btn->click();
+        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Select a device first."));
+
+        bt_state("pairing/" + C, "display-passkey 246810");
+        pick(2);
+        screen->pair_btn->click();
+        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Pairing with K380..."));
+        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_RUNNING);
+        QVERIFY(!screen->pair_btn->isEnabled());
+
+        QTRY_VERIFY_WITH_TIMEOUT(screen->passkey_dialog() && screen->passkey_dialog()->isVisible(), 20000);
+        PasskeyDialog* dialog = screen->passkey_dialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Bluetooth Passkey"));
+        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("246810"));
+        QCOMPARE(dialog->label->text(), QStringLiteral("Passkey required"));
+        QCOMPARE(dialog->instruction->text(),
+                 QStringLiteral("Type this code on your keyboard, then press Enter."));
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->size(), QSize(360, 200));
+
+        QTRY_COMPARE_WITH_TIMEOUT(screen->kb_status_var->text(), QStringLiteral("Connected"), 20000);
+        QVERIFY(screen->kb_saved_frame->isVisible());
+        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("K380"));
+        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_DONE);
+        QTRY_VERIFY(!screen->passkey_dialog());
+        const auto saved = config::load();
+        QCOMPARE(config::text_value(saved, "keyboard_mac"), C);
+        QCOMPARE(config::text_value(saved, "keyboard_name"), std::string("K380"));
+        QCOMPARE(read_file(sim::path(KEYBOARD_MAC_PATH)), C);
+        QVERIFY(bt_state_of("connected").find(C) != std::string::npos);
+    }
+
+    void pairing_another_keyboard_removes_the_old_one_first()
+    {
+        save_keyboard_in_settings(A, "Keys-To-Go");
+        bt_state("known", A + " Keys-To-Go\n");
+        bt_state("paired", A + " Keys-To-Go\n");
+        open_and_connect();
+        QVERIFY(screen->kb_saved_frame->isVisible());
+        screen->findChild<QPushButton*>(QStringLiteral("forget_btn"))->click();
+        QVERIFY(screen->cancel_scan_link->isVisible());
+        scan();
+        pick(1);
+        screen->pair_btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->kb_status_var->text(), QStringLiteral("Connected"), 20000);
+        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("MX Keys Mini"));
+        const auto cmds = sim::commands();
+        const auto at = [&](const std::string& c) {
+            return std::find(cmds.begin(), cmds.end(), c) - cmds.begin();
+        };
+        QVERIFY(at("bluetoothctl remove " + A) < at("bluetoothctl trust " + B));
+        QVERIFY(bt_state_of("paired").find(A) == std::string::npos);
+        QVERIFY(bt_state_of("paired").find(B) != std::string::npos);
+        QCOMPARE(config::text_value(config::load(), "keyboard_mac"), B);
+    }
+
+    void a_failed_pairing_keeps_the_old_keyboard_and_the_way_back()
+    {
+        save_keyboard_in_settings(A, "Keys-To-Go");
+        write_file(sim::path(KEYBOARD_MAC_PATH), A);
+        bt_state("pairing/" + B, "fail AuthenticationFailed");
+        open_and_connect();
+        screen->findChild<QPushButton*>(QStringLiteral("forget_btn"))->click();
+        scan();
+        pick(1);
+        screen->pair_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(screen->pair_status_var->text().startsWith(QStringLiteral("Pair error: ")),
+                                 20000);
+        QCOMPARE(screen->pair_status_var->text(),
+                 QStringLiteral(
+                     "Pair error: Authentication failed \u2014 keyboard may require a PIN that couldn't be "
+                     "entered automatically"));
+        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_ERROR);
+        QVERIFY(screen->pair_btn->isEnabled());
+        QVERIFY(screen->device_listbox->isVisible());
+        QCOMPARE(config::text_value(config::load(), "keyboard_mac"), A);
+        QCOMPARE(read_file(sim::path(KEYBOARD_MAC_PATH)), A);
+        QVERIFY(screen->cancel_scan_link->isVisible());
+        QTest::mouseClick(screen->cancel_scan_link, Qt::LeftButton);
+        QVERIFY(screen->kb_saved_frame->isVisible());
+        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("Keys-To-Go"));
+        QCOMPARE(screen->kb_status_var->text(), QString());
+    }
+
+    void unpairing_forgets_the_keyboard_everywhere()
+    {
+        save_keyboard_in_settings(A, "Keys-To-Go");
+        write_file(sim::path(KEYBOARD_MAC_PATH), A);
+        bt_state("known", A + " Keys-To-Go\n");
+        bt_state("paired", A + " Keys-To-Go\n");
+        open_and_connect();
+        screen->unpair_btn->click();
+        QCOMPARE(screen->kb_status_var->text(), QStringLiteral("Unpairing..."));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->kb_scan_frame->isVisible(), 15000);
+        QVERIFY(!screen->cancel_scan_link->isVisible());
+        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_PENDING);
+        QVERIFY(screen->unpair_btn->isEnabled());
+        const std::string file = read_file(config::CONFIG_FILE());
+        QVERIFY(file.find("keyboard_mac") == std::string::npos);
+        QVERIFY(file.find("keyboard_name") == std::string::npos);
+        QVERIFY(!std::filesystem::exists(sim::path(KEYBOARD_MAC_PATH)));
+        QVERIFY(bt_state_of("paired").find(A) == std::string::npos);
+    }
+
+    void a_scan_that_finds_nothing_says_so()
+    {
+        bt_state("in-range", "");
+        open_and_connect();
+        scan();
+        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("No devices found. Try again."));
+        QVERIFY(!screen->device_listbox->isVisible());
+        QVERIFY(!screen->pair_row->isVisible());
+    }
+
+    void a_language_chosen_while_disconnected_is_saved_and_switched_to_on_connect()
+    {
+        test::write_file(sim::path(LIBEPAPER_PATH), test::fake_libepaper());
+        std::filesystem::remove(sim::path(BACKUP_PATH));
+        app = std::make_unique<App>();
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        screen = &app->main_screen();
+        sim::clear_commands();
+        pick_language(QStringLiteral("German"));
+        QCOMPARE(screen->layout_status_var->text(), QStringLiteral("Saved (apply on next connect)"));
+        QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("German"));
+        QVERIFY(sim::commands().empty());
+
+        screen->ip_var->setText(QString::fromStdString(sim::host()));
+        screen->pw_var->setText(QString::fromStdString(sim::password()));
+        screen->connect_btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->layout_status_var->text(), QStringLiteral("Applied"), 30000);
+        QCOMPARE(read_file(sim::path(LAYOUT_FILE)), std::string("de"));
+    }
+
+    void a_switch_shows_each_step_and_ends_applied()
+    {
+        test::write_file(sim::path(LIBEPAPER_PATH), test::fake_libepaper());
+        std::filesystem::remove(sim::path(BACKUP_PATH));
+        open_and_connect();
+        QStringList shown;
+        connect(screen, &MainScreen::layout_status_changed, this,
+                [&](const QString& text) { shown << text; });
+        pick_language(QStringLiteral("French"));
+        QVERIFY(!screen->layout_combo->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->layout_status_var->text(), QStringLiteral("Applied"), 30000);
+        QCOMPARE(
+            shown,
+            (QStringList{QStringLiteral("Applying..."), QStringLiteral("Backing up original libepaper.so..."),
+                         QStringLiteral("Downloading library..."), QStringLiteral("Patching for fr..."),
+                         QStringLiteral("Restarting display app..."), QStringLiteral("Layout applied"),
+                         QStringLiteral("Applied")}));
+        QVERIFY(screen->layout_combo->isEnabled());
+        QCOMPARE(read_file(sim::path(LAYOUT_FILE)), std::string("fr"));
+        QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("French"));
+    }
+
+    void a_failed_switch_shows_the_error_cut_to_60_characters()
+    {
+        test::write_file(sim::path(LIBEPAPER_PATH), test::other_build_libepaper());
+        std::filesystem::remove(sim::path(BACKUP_PATH));
+        open_and_connect();
+        pick_language(QStringLiteral("Spanish"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->layout_status_var->text().startsWith(QStringLiteral("Error: ")),
+                                 30000);
+        QCOMPARE(screen->layout_status_var->text(),
+                 QStringLiteral("Error: ") +
+                     QStringLiteral("This firmware is not supported; nothing was changed.\nIts "
+                                    "display library (libepaper.so) has no keyboard table")
+                         .left(60));
+        QVERIFY(screen->layout_combo->isEnabled());
+        QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("Spanish"));
+    }
+};
+
+QTEST_MAIN(KeyboardCardTest)
+#include "keyboard_card_sim_test.moc"
