@@ -3,6 +3,7 @@
 #include "app.h"
 #include "config.h"
 #include "main_screen.h"
+#include "passkey_dialog.h"
 #include "styles.h"
 
 #include "support/temp_home.h"
@@ -261,6 +262,68 @@ private slots:
         app.reset();
         open_window();
         QCOMPARE(screen->conn_status_var->text(), QString());
+    }
+
+    void keyboard_actions_without_a_connection_say_so()
+    {
+        open_window();
+        screen->_run_scan();
+        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Connect to device first."));
+        screen->_run_pair();
+        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Select a device first."));
+        screen->device_list = {{"AA:BB:CC:00:00:01", "Keys"}};
+        screen->device_listbox->addItem(QStringLiteral("Keys  (AA:BB:CC:00:00:01)"));
+        screen->device_listbox->setCurrentRow(0);
+        screen->_run_pair();
+        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Connect to device first."));
+        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_PENDING);
+
+        // Unpairing with no saved keyboard does nothing and says nothing; with one, it needs the tablet.
+        screen->_run_unpair();
+        QCOMPARE(screen->kb_status_var->text(), QString());
+        app->cfg()["keyboard_mac"] = "AA:BB:CC:00:00:01";
+        screen->_run_unpair();
+        QCOMPARE(screen->kb_status_var->text(), QStringLiteral("Connect to device first."));
+        QVERIFY(!screen->busy());
+    }
+
+    void a_settings_address_that_is_none_counts_as_no_keyboard()
+    {
+        auto cfg = config::load();
+        cfg["keyboard_mac"] = "AA:BB:CC:00:00:01; reboot";
+        cfg["keyboard_name"] = "Odd";
+        config::save(cfg);
+        open_window();
+        QVERIFY(screen->kb_scan_frame->isVisible());
+        QVERIFY(!screen->cancel_scan_link->isVisible());
+        screen->_run_unpair();
+        QCOMPARE(screen->kb_status_var->text(), QString());
+    }
+
+    void the_passkey_dialog_is_centred_and_shows_the_latest_number()
+    {
+        open_window();
+        app->move(100, 80);
+        screen->_show_passkey_dialog(QStringLiteral("123456"));
+        auto* dialog = screen->passkey_dialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("123456"));
+        const QRect main = app->geometry();
+        QCOMPARE(dialog->pos(),
+                 QPoint(main.x() + (main.width() - 360) / 2, main.y() + (main.height() - 200) / 2));
+        screen->_show_passkey_dialog(QStringLiteral("654321"));
+        QCOMPARE(screen->passkey_dialog(), dialog);
+        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("654321"));
+
+        // Closed by the user, a later number opens a new one.
+        dialog->close();
+        QTRY_VERIFY(!screen->passkey_dialog());
+        screen->_show_passkey_dialog(QStringLiteral("111111"));
+        QVERIFY(screen->passkey_dialog());
+        screen->_pair_error(QStringLiteral("gone"));
+        QTRY_VERIFY(!screen->passkey_dialog());
+        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Pair error: gone"));
     }
 
     void closing_without_running_work_needs_no_question()
