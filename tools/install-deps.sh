@@ -12,8 +12,9 @@ PACKAGES=(
   libts-dev libmtdev-dev libinput-dev libevdev-dev
   # the simulated tablet
   openssh-server openssh-client busybox-static bash-static iproute2 util-linux openssl procps
-  # the credential store under test, and a real X server for screenshots
-  gnome-keyring dbus libsecret-tools xvfb xauth
+  # the credential store (QtKeychain loads libsecret at run time), and a real
+  # X server for screenshots
+  gnome-keyring dbus libsecret-1-0 xvfb xauth
   # fonts so the window renders text under Xvfb
   fonts-dejavu-core
   python3
