@@ -4,6 +4,7 @@
 #include "main_screen.h"
 
 #include "app.h"
+#include "card_widgets.h"
 #include "config.h"
 #include "keyboard_layouts.h"
 #include "known_hosts.h"
@@ -11,7 +12,6 @@
 #include "styles.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,13 +33,6 @@ struct ChangedKey {
     std::string type, base64, fingerprint;
 };
 
-QLabel* card_label(const QString& text, QWidget* parent, const char* style = "Card.TLabel")
-{
-    auto* label = new QLabel(text, parent);
-    styles::set_style(label, QString::fromLatin1(style));
-    return label;
-}
-
 } // namespace
 
 void MainScreen::_build_connection_section()
@@ -47,7 +40,7 @@ void MainScreen::_build_connection_section()
     QWidget* body = _make_section(QStringLiteral("connection"), QStringLiteral("Device"));
     auto* layout = static_cast<QVBoxLayout*>(body->layout());
 
-    layout->addWidget(card_label(QStringLiteral("IP Address"), body));
+    layout->addWidget(cards::label(QStringLiteral("IP Address"), body, QStringLiteral("Card.TLabel")));
     layout->addSpacing(2);
     ip_var = styles::make_entry(body);
     ip_var->setObjectName(QStringLiteral("ip_var"));
@@ -55,7 +48,7 @@ void MainScreen::_build_connection_section()
     layout->addWidget(ip_var);
     layout->addSpacing(6);
 
-    layout->addWidget(card_label(QStringLiteral("SSH Password"), body));
+    layout->addWidget(cards::label(QStringLiteral("SSH Password"), body, QStringLiteral("Card.TLabel")));
     layout->addSpacing(2);
     pw_var = styles::make_entry(body, QLatin1Char('*'));
     pw_var->setObjectName(QStringLiteral("pw_var"));
@@ -69,25 +62,15 @@ void MainScreen::_build_connection_section()
 
     // Where the tablet shows its SSH password.
     layout->addWidget(
-        card_label(QStringLiteral("Settings \u2192 Help \u2192 About \u2192 Copyrights and licenses"), body,
-                   "CardDim.TLabel"));
+        cards::label(QStringLiteral("Settings \u2192 Help \u2192 About \u2192 Copyrights and licenses"), body,
+                     QStringLiteral("CardDim.TLabel")));
     layout->addSpacing(10);
 
-    auto* row = new QWidget(body);
-    row->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(row, QStringLiteral("Card.TFrame"));
-    auto* row_layout = new QHBoxLayout(row);
-    row_layout->setContentsMargins(0, 0, 0, 0);
-    row_layout->setSpacing(12);
-    connect_btn = new QPushButton(QStringLiteral("Connect to Device"), row);
-    connect_btn->setObjectName(QStringLiteral("connect_btn"));
-    styles::set_style(connect_btn, QStringLiteral("Accent.TButton"));
-    conn_status_var = card_label(QString(), row, "CardStatus.TLabel");
-    conn_status_var->setObjectName(QStringLiteral("conn_status_var"));
-    conn_status_var->setWordWrap(true);
-    row_layout->addWidget(connect_btn);
-    row_layout->addWidget(conn_status_var, 1);
-    layout->addWidget(row);
+    connect_btn = cards::button(QStringLiteral("Connect to Device"), body, QStringLiteral("Accent.TButton"),
+                                QStringLiteral("connect_btn"));
+    conn_status_var =
+        cards::label(QString(), body, QStringLiteral("CardStatus.TLabel"), QStringLiteral("conn_status_var"));
+    layout->addWidget(cards::button_row(body, connect_btn, conn_status_var));
 
     connect(connect_btn, &QPushButton::clicked, this, &MainScreen::_on_connect);
     connect(ip_var, &QLineEdit::returnPressed, this, [this] { pw_var->setFocus(); });

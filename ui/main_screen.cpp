@@ -4,13 +4,10 @@
 #include "resource_dir.h"
 #include "styles.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
