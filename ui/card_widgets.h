@@ -7,9 +7,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace keyferry::cards {
+
+// The text with line breaks where a paragraph of that font would wrap at `width` pixels.
+inline QString wrap_to_width(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
 
 inline QLabel* label(const QString& text, QWidget* parent, const QString& style, const QString& name = {})
 {
@@ -20,12 +35,15 @@ inline QLabel* label(const QString& text, QWidget* parent, const QString& style,
     return l;
 }
 
-// A card description, wrapped at 400 pixels as the cards' texts are.
+// A card description, wrapped at 400 pixels as the cards' texts are. The
+// lines are broken once, here: a label that wraps by itself lays its text out
+// again for every width the layout asks about, which slows the window's start.
 inline QLabel* wrapped(const QString& text, QWidget* parent, const QString& style)
 {
-    auto* l = label(text, parent, style);
-    l->setWordWrap(true);
-    l->setMaximumWidth(400);
+    auto* l = label(QString(), parent, style);
+    l->ensurePolished(); // the style's font decides where the lines break
+    l->setText(wrap_to_width(text, l->font(), 400));
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 

@@ -52,11 +52,6 @@ void MainScreen::_build_connection_section()
     layout->addSpacing(2);
     pw_var = styles::make_entry(body, QLatin1Char('*'));
     pw_var->setObjectName(QStringLiteral("pw_var"));
-    // The credential store may take a moment to answer: ask once the window is up.
-    QTimer::singleShot(0, this, [this] {
-        if (pw_var->text().isEmpty())
-            pw_var->setText(QString::fromStdString(config::get_password(app_.cfg())));
-    });
     layout->addWidget(pw_var);
     layout->addSpacing(4);
 
@@ -76,6 +71,12 @@ void MainScreen::_build_connection_section()
     connect(ip_var, &QLineEdit::returnPressed, this, [this] { pw_var->setFocus(); });
     // Return in the password field connects whatever the button's state.
     connect(pw_var, &QLineEdit::returnPressed, this, &MainScreen::_on_connect);
+}
+
+void MainScreen::_fill_remembered_password()
+{
+    if (pw_var->text().isEmpty())
+        pw_var->setText(QString::fromStdString(config::get_password(app_.cfg())));
 }
 
 void MainScreen::save_settings()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace keyferry {
@@ -108,6 +109,17 @@ void MainScreen::_build_ui()
     _build_keyboard_section();
     _build_native_app_section();
     body_layout_->addStretch();
+}
+
+void MainScreen::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (first_paint_done_)
+        return;
+    first_paint_done_ = true;
+    // The credential store can take a moment to answer (and loads its own
+    // libraries): the window is shown first.
+    QTimer::singleShot(0, this, &MainScreen::_fill_remembered_password);
 }
 
 QWidget* MainScreen::_make_section(const QString& name, const QString& title)

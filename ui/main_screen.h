@@ -134,6 +134,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _build_ui();
@@ -141,6 +142,8 @@ private:
     void _build_service_section();
     void _build_keyboard_section();
     void _build_native_app_section();
+    // The password field's starting text, from the credential store.
+    void _fill_remembered_password();
     void _connect_worker(const QString& ip, const QString& password, bool trust_new_key,
                          const QString& key_type = {}, const QString& key_base64 = {});
     void _on_host_key_changed(const QString& ip, const QString& password, const QString& key_type,
@@ -164,6 +167,7 @@ private:
     int monitor_generation_ = 0;
 
     QPointer<PasskeyDialog> _passkey_dialog;
+    bool first_paint_done_ = false;
     // A language chosen while disconnected, switched to once connected.
     bool layout_pending_ = false;
 
