@@ -1,4 +1,5 @@
 #include "app.h"
+#include "local_files.h"
 #include "resource_dir.h"
 #include "styles.h"
 
@@ -26,8 +27,7 @@ int main(int argc, char* argv[])
 
     keyferry::App app;
 #ifdef _WIN32
-    const QString icon =
-        QString::fromStdU16String((keyferry::resource_base_dir() / "icon" / "icon.ico").u16string());
+    const QString icon = keyferry::qpath(keyferry::resource_base_dir() / "icon" / "icon.ico");
     if (QFile::exists(icon))
         app.setWindowIcon(QIcon(icon));
 #endif

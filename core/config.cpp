@@ -1,13 +1,13 @@
 #include "config.h"
 
 #include "credential_store.h"
+#include "local_files.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <stdexcept>
@@ -17,11 +17,6 @@ namespace keyferry::config {
 namespace {
 
 Q_LOGGING_CATEGORY(lcConfig, "keyferry.config")
-
-QString qpath(const std::filesystem::path& p)
-{
-    return QString::fromStdU16String(p.u16string());
-}
 
 void ensure_config_dir()
 {
@@ -138,12 +133,9 @@ void save(const Settings& settings)
 {
     ensure_config_dir();
     const std::string text = settings.dump(2, ' ', /*ensure_ascii=*/true);
-    QSaveFile out(qpath(CONFIG_FILE()));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !out.commit())
+    if (const QString error = write_atomically(CONFIG_FILE(), text); !error.isEmpty())
         throw std::runtime_error("Could not save the settings file " + CONFIG_FILE().string() + ": " +
-                                 out.errorString().toStdString());
+                                 error.toStdString());
 }
 
 std::string get_password(const Settings& settings)

@@ -1,7 +1,8 @@
 #include "known_hosts.h"
 
+#include "local_files.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <sstream>
 #include <stdexcept>
@@ -10,11 +11,6 @@
 namespace keyferry::known_hosts {
 
 namespace {
-
-QString qpath(const std::filesystem::path& p)
-{
-    return QString::fromStdU16String(p.u16string());
-}
 
 std::vector<std::string> read_lines(const std::filesystem::path& file)
 {
@@ -39,11 +35,8 @@ void write_lines(const std::filesystem::path& file, const std::vector<std::strin
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
-    QSaveFile out(qpath(file));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !out.commit())
-        throw std::runtime_error("Could not write " + file.string() + ": " + out.errorString().toStdString());
+    if (const QString error = write_atomically(file, text); !error.isEmpty())
+        throw std::runtime_error("Could not write " + file.string() + ": " + error.toStdString());
 }
 
 struct Fields {

@@ -1,6 +1,7 @@
 #include "service_installer.h"
 
 #include "layout_patcher.h"
+#include "local_files.h"
 #include "resource_dir.h"
 #include "ssh_client.h"
 #include "writable_root.h"
@@ -28,7 +29,7 @@ std::filesystem::path _resources_dir()
 std::string read_payload(const std::filesystem::path& folder, const std::string& name)
 {
     const auto path = folder / name;
-    QFile file(QString::fromStdU16String(path.u16string()));
+    QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not read " + path.string() + ": " + file.errorString().toStdString());
     QByteArray text = file.readAll();

@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "known_hosts.h"
+#include "local_files.h"
 #include "sftp_transfer.h"
 #include "ssh_connection.h"
 #include "ssh_errors.h"
@@ -219,7 +220,7 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
 
 void SSHClient::upload(const std::filesystem::path& local_path, const std::string& remote_path)
 {
-    QFile file(QString::fromStdU16String(local_path.u16string()));
+    QFile file(qpath(local_path));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not read " + local_path.string() + ": " +
                                  file.errorString().toStdString());

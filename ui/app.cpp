@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "local_files.h"
 #include "main_screen.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ App::App(QWidget* parent)
     screen_ = new MainScreen(*this, this);
     setCentralWidget(screen_);
     if (!report.moved_aside.empty())
-        screen_->report_settings_moved(QString::fromStdU16String(report.moved_aside.u16string()));
+        screen_->report_settings_moved(qpath(report.moved_aside));
 }
 
 App::~App() = default;

@@ -55,12 +55,21 @@ inline QPushButton* button(const QString& text, QWidget* parent, const QString& 
     return b;
 }
 
+// A plain frame in card colours.
+inline QWidget* frame(QWidget* parent, const QString& name = {})
+{
+    auto* f = new QWidget(parent);
+    f->setAttribute(Qt::WA_StyledBackground);
+    styles::set_style(f, QStringLiteral("Card.TFrame"));
+    if (!name.isEmpty())
+        f->setObjectName(name);
+    return f;
+}
+
 // A row in card colours holding a button and, 12 pixels to its right, its status text.
 inline QWidget* button_row(QWidget* parent, QPushButton* button, QLabel* status)
 {
-    auto* row = new QWidget(parent);
-    row->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(row, QStringLiteral("Card.TFrame"));
+    auto* row = frame(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

@@ -23,7 +23,6 @@ void MainScreen::_build_keyboard_section()
 {
     QWidget* body = _make_section(QStringLiteral("keyboard"), QStringLiteral("Keyboard"));
     auto* layout = static_cast<QVBoxLayout*>(body->layout());
-    const QString card = QStringLiteral("Card.TFrame");
     const QString status = QStringLiteral("CardStatus.TLabel");
 
     layout->addWidget(cards::wrapped(
@@ -32,10 +31,7 @@ void MainScreen::_build_keyboard_section()
     layout->addSpacing(10);
 
     // --- The saved view ---
-    kb_saved_frame = new QWidget(body);
-    kb_saved_frame->setObjectName(QStringLiteral("kb_saved_frame"));
-    kb_saved_frame->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(kb_saved_frame, card);
+    kb_saved_frame = cards::frame(body, QStringLiteral("kb_saved_frame"));
     auto* saved = new QVBoxLayout(kb_saved_frame);
     saved->setContentsMargins(0, 0, 0, 0);
     saved->setSpacing(0);
@@ -48,9 +44,7 @@ void MainScreen::_build_keyboard_section()
     saved->addWidget(kb_status_var);
     saved->addSpacing(8);
 
-    auto* language_row = new QWidget(kb_saved_frame);
-    language_row->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(language_row, card);
+    auto* language_row = cards::frame(kb_saved_frame);
     auto* language = new QHBoxLayout(language_row);
     language->setContentsMargins(0, 0, 0, 0);
     language->setSpacing(8);
@@ -71,9 +65,7 @@ void MainScreen::_build_keyboard_section()
                                     kb_saved_frame, status));
     saved->addSpacing(10);
 
-    auto* saved_buttons = new QWidget(kb_saved_frame);
-    saved_buttons->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(saved_buttons, card);
+    auto* saved_buttons = cards::frame(kb_saved_frame);
     auto* buttons = new QHBoxLayout(saved_buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
@@ -88,10 +80,7 @@ void MainScreen::_build_keyboard_section()
     layout->addWidget(kb_saved_frame);
 
     // --- The scan view ---
-    kb_scan_frame = new QWidget(body);
-    kb_scan_frame->setObjectName(QStringLiteral("kb_scan_frame"));
-    kb_scan_frame->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(kb_scan_frame, card);
+    kb_scan_frame = cards::frame(body, QStringLiteral("kb_scan_frame"));
     auto* scan = new QVBoxLayout(kb_scan_frame);
     scan->setContentsMargins(0, 0, 0, 0);
     scan->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "main_screen.h"
 
 #include "app.h"
+#include "local_files.h"
 #include "resource_dir.h"
 #include "styles.h"
 
@@ -76,8 +77,7 @@ void MainScreen::_build_ui()
     auto* logo_row = new QWidget(body_);
     auto* logo_layout = new QHBoxLayout(logo_row);
     logo_layout->setContentsMargins(0, 20, 0, 4);
-    const QString logo_path =
-        QString::fromStdU16String((resource_base_dir() / "images" / "keyferry-logo.png").u16string());
+    const QString logo_path = qpath(resource_base_dir() / "images" / "keyferry-logo.png");
     // A PNG for certain: reading it as one spares loading every image plugin
     // to ask whether it knows the file.
     QImageReader reader(logo_path, "png");

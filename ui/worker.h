@@ -31,10 +31,9 @@ public:
     WorkerHost(const WorkerHost&) = delete;
     WorkerHost& operator=(const WorkerHost&) = delete;
 
-    // Runs fn on the receiver's thread as soon as its event loop gets to it. Any thread.
-    void post(std::function<void()> fn) const { post_to(life_, std::move(fn)); }
-
-    // A function that any thread may call to post; it keeps working after the host is gone.
+    // A function that any thread may call to run something on the receiver's
+    // thread as soon as its event loop gets to it; it keeps working after the
+    // host is gone (the calls are then dropped).
     std::function<void(std::function<void()>)> poster() const
     {
         return [life = life_](std::function<void()> fn) { post_to(life, std::move(fn)); };
