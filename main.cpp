@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QIcon>
 
-#include <cstdio>
-#include <cstdlib>
-
 #ifdef _WIN32
 #include <shobjidl.h>
 #include <windows.h>
@@ -23,7 +20,7 @@ int main(int argc, char* argv[])
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KeyFerry"));
-    keyferry::styles::configure_root(application);
+    keyferry::styles::configureApplication(application);
 
     keyferry::App app;
 #ifdef _WIN32
@@ -32,10 +29,5 @@ int main(int argc, char* argv[])
         app.setWindowIcon(QIcon(icon));
 #endif
     app.show();
-    const int status = QApplication::exec();
-
-    // Workers may still be talking to the tablet. Like daemon threads they end
-    // with the process; running destructors under their feet could crash.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    return QApplication::exec();
 }

@@ -7,10 +7,14 @@
 
 #include "app.h"
 #include "bluetooth.h"
-#include "main_screen.h"
+
 #include "passkey_dialog.h"
 #include "ssh_client.h"
 #include "styles.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,7 +116,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    keyferry::styles::configure_root(application);
+    keyferry::styles::configureApplication(application);
     if (!std::getenv("SIMMOVE_ROOT")) {
         std::fprintf(stderr, "run inside the simulated Move: simmove run DIR -- pairing_bench\n");
         return 2;
@@ -141,23 +145,32 @@ int main(int argc, char* argv[])
     std::vector<double> dialog_delays;
     keyferry::App app;
     app.show();
-    auto& screen = app.main_screen();
+    const auto child = [&app]<class T>(T*, const char* name) {
+        return app.findChild<T*>(QString::fromLatin1(name));
+    };
+    auto* keyboardStatus = child(static_cast<QLabel*>(nullptr), "keyboardStatus");
+    auto* scanButton = child(static_cast<QPushButton*>(nullptr), "scanButton");
     DialogWatch watch;
     application.installEventFilter(&watch);
-    screen.ip_var->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_HOST")));
-    screen.pw_var->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_PASSWORD")));
-    screen.connect_btn->click();
-    spin(20000, [&] { return screen.conn_status_var->text() == QStringLiteral("Connected"); });
+    child(static_cast<QLineEdit*>(nullptr), "addressEdit")
+        ->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_HOST")));
+    child(static_cast<QLineEdit*>(nullptr), "passwordEdit")
+        ->setText(QString::fromLocal8Bit(std::getenv("SIMMOVE_PASSWORD")));
+    child(static_cast<QPushButton*>(nullptr), "connectButton")->click();
+    spin(20000, [&] {
+        return child(static_cast<QLabel*>(nullptr), "connectionStatus")->text() ==
+               QStringLiteral("Connected");
+    });
     for (int i = 0; i < ROUNDS; ++i) {
         reset_state("display-passkey 654321");
         watch.shown_at = 0;
-        screen.kb_status_var->clear();
-        screen._show_scan_view();
-        screen.scan_btn->click();
-        spin(20000, [&] { return screen.scan_btn->isEnabled(); });
-        screen.device_listbox->setCurrentRow(0);
-        screen.pair_btn->click();
-        spin(30000, [&] { return screen.kb_status_var->text() == QStringLiteral("Connected"); });
+        if (i > 0)
+            child(static_cast<QPushButton*>(nullptr), "changeKeyboardButton")->click();
+        scanButton->click();
+        spin(20000, [&] { return scanButton->isEnabled(); });
+        child(static_cast<QListWidget*>(nullptr), "deviceList")->setCurrentRow(0);
+        child(static_cast<QPushButton*>(nullptr), "pairButton")->click();
+        spin(30000, [&] { return keyboardStatus->text() == QStringLiteral("Connected"); });
         const auto prompts = moments("prompt");
         if (prompts.empty() || watch.shown_at == 0) {
             std::fprintf(stderr, "no prompt or no dialog in round %d\n", i + 1);

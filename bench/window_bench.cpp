@@ -10,8 +10,12 @@
 //       session.
 
 #include "app.h"
-#include "main_screen.h"
+#include "tablet_session.h"
+
 #include "styles.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,16 +122,16 @@ int stalls(const QString& address, const QString& password)
     keyferry::App app;
     app.show();
     spin(500);
-    auto& screen = app.main_screen();
+    auto* status = app.findChild<QLabel*>(QStringLiteral("connectionStatus"));
     StallMeter meter;
 
     meter.reset();
-    screen.ip_var->setText(address);
-    screen.pw_var->setText(password);
-    screen.connect_btn->click();
-    spin(20000, [&] { return screen.conn_status_var->text() == QStringLiteral("Connected"); });
-    if (screen.conn_status_var->text() != QStringLiteral("Connected")) {
-        std::fprintf(stderr, "could not connect: %s\n", qPrintable(screen.conn_status_var->text()));
+    app.findChild<QLineEdit*>(QStringLiteral("addressEdit"))->setText(address);
+    app.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(password);
+    app.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+    spin(20000, [&] { return status->text() == QStringLiteral("Connected"); });
+    if (status->text() != QStringLiteral("Connected")) {
+        std::fprintf(stderr, "could not connect: %s\n", qPrintable(status->text()));
         return 1;
     }
     const qint64 connecting = meter.worst();
@@ -137,20 +141,20 @@ int stalls(const QString& address, const QString& password)
     const qint64 monitoring = meter.worst();
 
     meter.reset();
-    auto ssh = app.ssh_handle();
-    std::thread holder([ssh] { ssh->exec("sleep 20", 30); });
-    spin(22000);
-    holder.join();
+    bool held = false;
+    app.session().run(
+        &app, [](keyferry::SSHClient& ssh) { ssh.exec("sleep 20", 30); }, [&] { held = true; },
+        [&](const QString&) { held = true; });
+    spin(22000, [&] { return held; });
     const qint64 holding = meter.worst();
-    const bool still_connected = screen.conn_status_var->text() == QStringLiteral("Connected");
+    const bool still_connected = status->text() == QStringLiteral("Connected");
 
     std::printf("Longest stall of the interface's event loop (target: at most 50 ms)\n");
     std::printf("  while connecting                       %5lld ms\n", static_cast<long long>(connecting));
     std::printf("  while the link monitor runs (10 s)     %5lld ms\n", static_cast<long long>(monitoring));
     std::printf("  while a 20-second command holds it     %5lld ms  (link %s)\n",
                 static_cast<long long>(holding), still_connected ? "still shown connected" : "LOST");
-    std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
 }
 
 // Spawns `self paint KIND NOW` and reads back "PAINT_MS RSS_KB".
@@ -224,7 +228,7 @@ int main(int argc, char* argv[])
             window.show();
             return QApplication::exec();
         }
-        keyferry::styles::configure_root(application);
+        keyferry::styles::configureApplication(application);
         keyferry::App window;
         window.show();
         QApplication::exec();
@@ -232,7 +236,7 @@ int main(int argc, char* argv[])
         std::_Exit(0);
     }
     if (mode == "stalls" && argc == 4) {
-        keyferry::styles::configure_root(application);
+        keyferry::styles::configureApplication(application);
         return stalls(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     std::fprintf(stderr, "usage: window_bench startup | stalls ADDRESS PASSWORD\n");

@@ -178,6 +178,11 @@ void SSHClient::disconnect()
     disconnect_unlocked();
 }
 
+void SSHClient::abort()
+{
+    disconnect_unlocked();
+}
+
 void SSHClient::disconnect_unlocked()
 {
     std::shared_ptr<Connection> old;
@@ -267,23 +272,6 @@ std::unique_ptr<Channel> SSHClient::open_channel()
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet did not open a terminal channel in time");
     }
-}
-
-std::thread::id SSHClient::run_in_background(std::string cmd, Callback callback, double timeout)
-{
-    std::thread worker([this, cmd = std::move(cmd), callback = std::move(callback), timeout] {
-        std::optional<CommandResult> result;
-        std::exception_ptr error;
-        try {
-            result = exec(cmd, timeout);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        callback(std::move(result), error);
-    });
-    const auto id = worker.get_id();
-    worker.detach();
-    return id;
 }
 
 bool SSHClient::forget_host_key(const std::string& ip)

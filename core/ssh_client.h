@@ -72,6 +72,10 @@ public:
     void disconnect();
     // For a caller that already holds the command lock.
     void disconnect_unlocked();
+    // Ends the session at once, without waiting for the command lock: a
+    // command or transfer that is running fails within a fraction of a second
+    // with "Not connected". For leaving the program while work is under way.
+    void abort();
 
     // Runs one command (no terminal, nothing on its stdin) and waits for it
     // to exit; CommandTimeoutError when it outlives `timeout` seconds.
@@ -84,11 +88,6 @@ public:
 
     // A new interactive shell channel (terminal "dumb", 200 x 50), outside the command lock.
     std::unique_ptr<Channel> open_channel();
-
-    // Runs exec() on a detached thread and hands the callback, on that thread,
-    // either the result or the error. The client must outlive the thread.
-    using Callback = std::function<void(std::optional<CommandResult>, std::exception_ptr)>;
-    std::thread::id run_in_background(std::string cmd, Callback callback, double timeout = 60);
 
     // Forgets the recorded host key of an address, so that the next
     // connection records the key the tablet presents then.

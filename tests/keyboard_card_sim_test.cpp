@@ -3,8 +3,8 @@
 // switch the language.
 #include "app.h"
 #include "config.h"
+#include "language_row.h"
 #include "layout_patcher.h"
-#include "main_screen.h"
 #include "passkey_dialog.h"
 #include "service_installer.h"
 #include "styles.h"
@@ -12,6 +12,7 @@
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace keyferry;
+using Status = Card::Status;
 namespace sim = keyferry::test::sim;
 using test::read_file;
 using test::write_file;
@@ -51,7 +53,7 @@ class KeyboardCardTest : public QObject {
 private:
     std::unique_ptr<test::TempHome> home;
     std::unique_ptr<App> app;
-    MainScreen* screen = nullptr;
+    std::unique_ptr<test::WindowDriver> ui;
 
     void save_keyboard_in_settings(const std::string& mac, const std::string& name)
     {
@@ -66,37 +68,31 @@ private:
         app = std::make_unique<App>();
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        screen = &app->main_screen();
-        screen->ip_var->setText(QString::fromStdString(sim::host()));
-        screen->pw_var->setText(QString::fromStdString(sim::password()));
-        screen->connect_btn->click();
-        QTRY_COMPARE_WITH_TIMEOUT(screen->conn_status_var->text(), QStringLiteral("Connected"), 15000);
+        ui = std::make_unique<test::WindowDriver>(*app);
+        ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("connectionStatus")), QStringLiteral("Connected"),
+                                  15000);
         sim::clear_commands();
     }
 
     void scan()
     {
-        screen->scan_btn->click();
-        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Scanning for 15 seconds..."));
-        QVERIFY(!screen->scan_btn->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(screen->scan_btn->isEnabled(), 20000);
+        ui->button(QStringLiteral("scanButton"))->click();
+        QCOMPARE(ui->text(QStringLiteral("scanStatus")), QStringLiteral("Scanning for 15 seconds..."));
+        QVERIFY(!ui->button(QStringLiteral("scanButton"))->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ui->button(QStringLiteral("scanButton"))->isEnabled(), 20000);
     }
 
-    void pick(int row) { screen->device_listbox->setCurrentRow(row); }
+    void pick(int row) { ui->deviceList()->setCurrentRow(row); }
 
-    void pick_language(const QString& name)
-    {
-        const int index = screen->layout_combo->findText(name);
-        screen->layout_combo->setCurrentIndex(index);
-        emit screen->layout_combo->activated(index);
-    }
+    void pick_language(const QString& name) { ui->pickLanguage(name); }
 
 private slots:
     void initTestCase()
     {
         if (!sim::available())
             QSKIP("no simulated Move (run through ctest)");
-        styles::configure_root(*qApp);
+        styles::configureApplication(*qApp);
     }
 
     void init()
@@ -110,6 +106,7 @@ private slots:
 
     void cleanup()
     {
+        ui.reset();
         app.reset();
         home.reset();
     }
@@ -117,40 +114,47 @@ private slots:
     void scanning_picking_the_third_and_pairing_with_a_passkey()
     {
         open_and_connect();
-        QVERIFY(screen->kb_scan_frame->isVisible());
+        QVERIFY(ui->visible(QStringLiteral("scanPage")));
         scan();
-        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Found 3 device(s). Select yours:"));
-        QVERIFY(screen->device_listbox->isVisible());
-        QVERIFY(screen->pair_row->isVisible());
-        QCOMPARE(screen->device_listbox->count(), 3);
-        QCOMPARE(screen->device_listbox->item(2)->text(), QStringLiteral("K380  (AA:BB:CC:00:00:03)"));
+        QCOMPARE(ui->text(QStringLiteral("scanStatus")), QStringLiteral("Found 3 device(s). Select yours:"));
+        QVERIFY(ui->visible(QStringLiteral("deviceList")));
+        QVERIFY(ui->visible(QStringLiteral("pairRow")));
+        QCOMPARE(ui->deviceList()->count(), 3);
+        QCOMPARE(ui->deviceList()->item(2)->text(), QStringLiteral("K380  (AA:BB:CC:00:00:03)"));
 
         // Pairing without a choice asks for one.
-        screen->pair_btn->click();
-        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Select a device first."));
+        ui->button(QStringLiteral("pairButton"))->click();
+        QCOMPARE(ui->text(QStringLiteral("pairStatus")), QStringLiteral("Select a device first."));
 
         bt_state("pairing/" + C, "display-passkey 246810");
         pick(2);
-        screen->pair_btn->click();
-        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Pairing with K380..."));
-        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_RUNNING);
-        QVERIFY(!screen->pair_btn->isEnabled());
+        ui->button(QStringLiteral("pairButton"))->click();
+        QCOMPARE(ui->text(QStringLiteral("pairStatus")), QStringLiteral("Pairing with K380..."));
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Running);
+        QVERIFY(!ui->button(QStringLiteral("pairButton"))->isEnabled());
 
-        QTRY_VERIFY_WITH_TIMEOUT(screen->passkey_dialog() && screen->passkey_dialog()->isVisible(), 20000);
-        PasskeyDialog* dialog = screen->passkey_dialog();
+        auto* dialog =
+            test::WindowDriver::waitForTopLevel<PasskeyDialog>(QStringLiteral("passkeyDialog"), 20000);
+        QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Bluetooth Passkey"));
-        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("246810"));
-        QCOMPARE(dialog->label->text(), QStringLiteral("Passkey required"));
-        QCOMPARE(dialog->instruction->text(),
-                 QStringLiteral("Type this code on your keyboard, then press Enter."));
+        QCOMPARE(dialog->passkey(), QStringLiteral("246810"));
+        const QStringList texts = [dialog] {
+            QStringList out;
+            for (auto* label : dialog->findChildren<QLabel*>())
+                out << label->text();
+            return out;
+        }();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Passkey required"), QStringLiteral("246810"),
+                                     QStringLiteral("Type this code on your keyboard, then press Enter.")}));
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->size(), QSize(360, 200));
 
-        QTRY_COMPARE_WITH_TIMEOUT(screen->kb_status_var->text(), QStringLiteral("Connected"), 20000);
-        QVERIFY(screen->kb_saved_frame->isVisible());
-        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("K380"));
-        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_DONE);
-        QTRY_VERIFY(!screen->passkey_dialog());
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  20000);
+        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QStringLiteral("K380"));
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Done);
+        QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
         const auto saved = config::load();
         QCOMPARE(config::text_value(saved, "keyboard_mac"), C);
         QCOMPARE(config::text_value(saved, "keyboard_name"), std::string("K380"));
@@ -164,14 +168,15 @@ private slots:
         bt_state("known", A + " Keys-To-Go\n");
         bt_state("paired", A + " Keys-To-Go\n");
         open_and_connect();
-        QVERIFY(screen->kb_saved_frame->isVisible());
-        screen->findChild<QPushButton*>(QStringLiteral("forget_btn"))->click();
-        QVERIFY(screen->cancel_scan_link->isVisible());
+        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
+        ui->button(QStringLiteral("changeKeyboardButton"))->click();
+        QVERIFY(ui->visible(QStringLiteral("backLink")));
         scan();
         pick(1);
-        screen->pair_btn->click();
-        QTRY_COMPARE_WITH_TIMEOUT(screen->kb_status_var->text(), QStringLiteral("Connected"), 20000);
-        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("MX Keys Mini"));
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  20000);
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QStringLiteral("MX Keys Mini"));
         const auto cmds = sim::commands();
         const auto at = [&](const std::string& c) {
             return std::find(cmds.begin(), cmds.end(), c) - cmds.begin();
@@ -188,26 +193,26 @@ private slots:
         write_file(sim::path(KEYBOARD_MAC_PATH), A);
         bt_state("pairing/" + B, "fail AuthenticationFailed");
         open_and_connect();
-        screen->findChild<QPushButton*>(QStringLiteral("forget_btn"))->click();
+        ui->button(QStringLiteral("changeKeyboardButton"))->click();
         scan();
         pick(1);
-        screen->pair_btn->click();
-        QTRY_VERIFY_WITH_TIMEOUT(screen->pair_status_var->text().startsWith(QStringLiteral("Pair error: ")),
-                                 20000);
-        QCOMPARE(screen->pair_status_var->text(),
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ui->text(QStringLiteral("pairStatus")).startsWith(QStringLiteral("Pair error: ")), 20000);
+        QCOMPARE(ui->text(QStringLiteral("pairStatus")),
                  QStringLiteral(
                      "Pair error: Authentication failed \u2014 keyboard may require a PIN that couldn't be "
                      "entered automatically"));
-        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_ERROR);
-        QVERIFY(screen->pair_btn->isEnabled());
-        QVERIFY(screen->device_listbox->isVisible());
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Error);
+        QVERIFY(ui->button(QStringLiteral("pairButton"))->isEnabled());
+        QVERIFY(ui->visible(QStringLiteral("deviceList")));
         QCOMPARE(config::text_value(config::load(), "keyboard_mac"), A);
         QCOMPARE(read_file(sim::path(KEYBOARD_MAC_PATH)), A);
-        QVERIFY(screen->cancel_scan_link->isVisible());
-        QTest::mouseClick(screen->cancel_scan_link, Qt::LeftButton);
-        QVERIFY(screen->kb_saved_frame->isVisible());
-        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("Keys-To-Go"));
-        QCOMPARE(screen->kb_status_var->text(), QString());
+        QVERIFY(ui->visible(QStringLiteral("backLink")));
+        QTest::mouseClick(ui->label(QStringLiteral("backLink")), Qt::LeftButton);
+        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
+        QCOMPARE(ui->text(QStringLiteral("keyboardStatus")), QString());
     }
 
     void unpairing_forgets_the_keyboard_everywhere()
@@ -217,12 +222,12 @@ private slots:
         bt_state("known", A + " Keys-To-Go\n");
         bt_state("paired", A + " Keys-To-Go\n");
         open_and_connect();
-        screen->unpair_btn->click();
-        QCOMPARE(screen->kb_status_var->text(), QStringLiteral("Unpairing..."));
-        QTRY_VERIFY_WITH_TIMEOUT(screen->kb_scan_frame->isVisible(), 15000);
-        QVERIFY(!screen->cancel_scan_link->isVisible());
-        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_PENDING);
-        QVERIFY(screen->unpair_btn->isEnabled());
+        ui->button(QStringLiteral("unpairButton"))->click();
+        QCOMPARE(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Unpairing..."));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->visible(QStringLiteral("scanPage")), 15000);
+        QVERIFY(!ui->visible(QStringLiteral("backLink")));
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Pending);
+        QVERIFY(ui->button(QStringLiteral("unpairButton"))->isEnabled());
         const std::string file = read_file(config::CONFIG_FILE());
         QVERIFY(file.find("keyboard_mac") == std::string::npos);
         QVERIFY(file.find("keyboard_name") == std::string::npos);
@@ -235,9 +240,9 @@ private slots:
         bt_state("in-range", "");
         open_and_connect();
         scan();
-        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("No devices found. Try again."));
-        QVERIFY(!screen->device_listbox->isVisible());
-        QVERIFY(!screen->pair_row->isVisible());
+        QCOMPARE(ui->text(QStringLiteral("scanStatus")), QStringLiteral("No devices found. Try again."));
+        QVERIFY(!ui->visible(QStringLiteral("deviceList")));
+        QVERIFY(!ui->visible(QStringLiteral("pairRow")));
     }
 
     void a_language_chosen_while_disconnected_is_saved_and_switched_to_on_connect()
@@ -247,17 +252,16 @@ private slots:
         app = std::make_unique<App>();
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        screen = &app->main_screen();
+        ui = std::make_unique<test::WindowDriver>(*app);
         sim::clear_commands();
         pick_language(QStringLiteral("German"));
-        QCOMPARE(screen->layout_status_var->text(), QStringLiteral("Saved (apply on next connect)"));
+        QCOMPARE(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Saved (apply on next connect)"));
         QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("German"));
         QVERIFY(sim::commands().empty());
 
-        screen->ip_var->setText(QString::fromStdString(sim::host()));
-        screen->pw_var->setText(QString::fromStdString(sim::password()));
-        screen->connect_btn->click();
-        QTRY_COMPARE_WITH_TIMEOUT(screen->layout_status_var->text(), QStringLiteral("Applied"), 30000);
+        ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  30000);
         QCOMPARE(read_file(sim::path(LAYOUT_FILE)), std::string("de"));
     }
 
@@ -267,18 +271,19 @@ private slots:
         std::filesystem::remove(sim::path(BACKUP_PATH));
         open_and_connect();
         QStringList shown;
-        connect(screen, &MainScreen::layout_status_changed, this,
+        connect(app->findChild<LanguageRow*>(), &LanguageRow::statusTextChanged, this,
                 [&](const QString& text) { shown << text; });
         pick_language(QStringLiteral("French"));
-        QVERIFY(!screen->layout_combo->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(screen->layout_status_var->text(), QStringLiteral("Applied"), 30000);
+        QVERIFY(!ui->languageBox()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  30000);
         QCOMPARE(
             shown,
             (QStringList{QStringLiteral("Applying..."), QStringLiteral("Backing up original libepaper.so..."),
                          QStringLiteral("Downloading library..."), QStringLiteral("Patching for fr..."),
                          QStringLiteral("Restarting display app..."), QStringLiteral("Layout applied"),
                          QStringLiteral("Applied")}));
-        QVERIFY(screen->layout_combo->isEnabled());
+        QVERIFY(ui->languageBox()->isEnabled());
         QCOMPARE(read_file(sim::path(LAYOUT_FILE)), std::string("fr"));
         QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("French"));
     }
@@ -289,14 +294,14 @@ private slots:
         std::filesystem::remove(sim::path(BACKUP_PATH));
         open_and_connect();
         pick_language(QStringLiteral("Spanish"));
-        QTRY_VERIFY_WITH_TIMEOUT(screen->layout_status_var->text().startsWith(QStringLiteral("Error: ")),
-                                 30000);
-        QCOMPARE(screen->layout_status_var->text(),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ui->text(QStringLiteral("languageStatus")).startsWith(QStringLiteral("Error: ")), 30000);
+        QCOMPARE(ui->text(QStringLiteral("languageStatus")),
                  QStringLiteral("Error: ") +
                      QStringLiteral("This firmware is not supported; nothing was changed.\nIts "
                                     "display library (libepaper.so) has no keyboard table")
                          .left(60));
-        QVERIFY(screen->layout_combo->isEnabled());
+        QVERIFY(ui->languageBox()->isEnabled());
         QCOMPARE(config::text_value(config::load(), "keyboard_layout"), std::string("Spanish"));
     }
 };

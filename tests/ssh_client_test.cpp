@@ -236,24 +236,13 @@ TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
     EXPECT_TRUE(ssh.is_connected());
 }
 
-TEST_F(SshClientTest, RunInBackgroundHandsTheResultOrTheErrorToTheCallback)
+TEST_F(SshClientTest, AbortEndsARunningCommandWithoutWaitingForIt)
 {
-    std::promise<std::pair<std::optional<CommandResult>, std::exception_ptr>> done;
-    ssh.run_in_background("echo bg", [&](std::optional<CommandResult> r, std::exception_ptr e) {
-        done.set_value({std::move(r), e});
-    });
-    auto [result, error] = done.get_future().get();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->out, "bg\n");
-    EXPECT_FALSE(error);
-
-    SSHClient offline;
-    std::promise<std::exception_ptr> failed;
-    offline.run_in_background("true", [&](std::optional<CommandResult> r, std::exception_ptr e) {
-        EXPECT_FALSE(r);
-        failed.set_value(e);
-    });
-    EXPECT_THROW(std::rethrow_exception(failed.get_future().get()), NotConnectedError);
+    auto running = std::async(std::launch::async, [&] { return ssh.exec("sleep 20", 30); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ssh.abort();
+    EXPECT_THROW(running.get(), NotConnectedError);
+    EXPECT_FALSE(ssh.is_connected());
 }
 
 TEST_F(SshClientTest, ConnectingAgainClosesTheOldSessionFirst)

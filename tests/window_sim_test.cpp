@@ -1,22 +1,24 @@
 // The window against the simulated Move: connecting, the link monitor, the
 // lost link and the changed host key, as a user meets them.
 #include "app.h"
+#include "card.h"
 #include "config.h"
 #include "credential_store.h"
-#include "main_screen.h"
+#include "questions.h"
 #include "styles.h"
+#include "tablet_session.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace keyferry;
+using Status = Card::Status;
 namespace sim = keyferry::test::sim;
 
 class WindowSimTest : public QObject {
@@ -25,42 +27,32 @@ class WindowSimTest : public QObject {
 private:
     std::unique_ptr<test::TempHome> home;
     std::unique_ptr<App> app;
-    MainScreen* screen = nullptr;
+    std::unique_ptr<test::WindowDriver> ui;
 
-    void open_window()
+    void openWindow()
     {
         app = std::make_unique<App>();
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        screen = &app->main_screen();
+        ui = std::make_unique<test::WindowDriver>(*app);
     }
 
-    void connect_with(const QString& password)
+    void connectWith(const QString& password)
     {
-        screen->ip_var->setText(QStringLiteral("  ") + QString::fromStdString(sim::host()) +
-                                QStringLiteral(" "));
-        screen->pw_var->setText(password);
-        screen->connect_btn->click();
+        ui->connectWith(QStringLiteral("  ") + QString::fromStdString(sim::host()) + QStringLiteral(" "),
+                        password);
     }
 
-    QString status() const { return screen->conn_status_var->text(); }
+    QString status() const { return ui->text(QStringLiteral("connectionStatus")); }
 
-    template <class T> T* wait_for_child(const QString& name)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        T* found = nullptr;
-        while (!(found = app->findChild<T*>(name)) && timer.elapsed() < 15000)
-            QTest::qWait(20);
-        return found;
-    }
+    void waitConnected() { QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000); }
 
 private slots:
     void initTestCase()
     {
         if (!sim::available())
             QSKIP("no simulated Move (run through ctest)");
-        styles::configure_root(*qApp);
+        styles::configureApplication(*qApp);
     }
 
     void init()
@@ -72,6 +64,8 @@ private slots:
 
     void cleanup()
     {
+        questions::setAnswerForTests({});
+        ui.reset();
         app.reset();
         credential_store::erase_password();
         home.reset();
@@ -79,18 +73,18 @@ private slots:
 
     void connecting_remembers_the_address_and_password_and_starts_the_monitor()
     {
-        open_window();
-        connect_with(QStringLiteral(" ") + QString::fromStdString(sim::password()) + QStringLiteral(" "));
+        openWindow();
+        connectWith(QStringLiteral(" ") + QString::fromStdString(sim::password()) + QStringLiteral(" "));
         QCOMPARE(status(), QStringLiteral("Connecting..."));
-        QCOMPARE(styles::style_of(screen->conn_status_var), QStringLiteral("Warning.TLabel"));
-        QVERIFY(!screen->connect_btn->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
-        QCOMPARE(styles::style_of(screen->conn_status_var), QStringLiteral("Success.TLabel"));
-        QCOMPARE(screen->section_status(QStringLiteral("connection")), STATUS_DONE);
-        QVERIFY(!screen->connect_btn->isEnabled());
-        for (auto* b : {screen->install_btn, screen->scan_btn, screen->native_btn})
-            QVERIFY(b->isEnabled());
-        QVERIFY(screen->monitor_active());
+        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("warning"));
+        QVERIFY(!ui->button(QStringLiteral("connectButton"))->isEnabled());
+        waitConnected();
+        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("success"));
+        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Done);
+        QVERIFY(!ui->button(QStringLiteral("connectButton"))->isEnabled());
+        for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
+            QVERIFY(ui->button(QString::fromLatin1(b))->isEnabled());
+        QVERIFY(app->session().isMonitoring());
 
         const auto saved = config::load();
         QCOMPARE(config::text_value(saved, "ip"), sim::host());
@@ -106,16 +100,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checks() >= 2, 10000);
     }
 
+    void return_in_the_password_field_never_reconnects_a_connected_window()
+    {
+        openWindow();
+        connectWith(QString::fromStdString(sim::password()));
+        waitConnected();
+        QSignalSpy states(&app->session(), &TabletSession::stateChanged);
+        QTest::keyClick(ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        QTest::qWait(300);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(app->session().state(), TabletSession::State::Connected);
+    }
+
     void a_wrong_password_fails_and_changes_no_setting()
     {
-        open_window();
-        connect_with(QStringLiteral("not the password"));
+        openWindow();
+        connectWith(QStringLiteral("not the password"));
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Failed: ")), 15000);
         QCOMPARE(status(), QStringLiteral("Failed: The tablet refused the password."));
-        QVERIFY(screen->connect_btn->isEnabled());
-        QCOMPARE(screen->section_status(QStringLiteral("connection")), STATUS_ERROR);
+        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Error);
         QVERIFY(!std::filesystem::exists(config::CONFIG_FILE()));
-        QVERIFY(!screen->install_btn->isEnabled());
+        QVERIFY(!ui->button(QStringLiteral("serviceButton"))->isEnabled());
     }
 
     void an_empty_password_connects_with_the_users_key()
@@ -123,44 +129,58 @@ private slots:
         std::filesystem::create_directories(home->path() / ".ssh");
         sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (home->path() / ".ssh/id_ed25519").string());
         sim::authorize_key(home->path() / ".ssh/id_ed25519.pub");
-        open_window();
-        connect_with(QString());
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
+        openWindow();
+        connectWith(QString());
+        waitConnected();
         QCOMPARE(config::get_password(config::load()), std::string());
     }
 
-    void a_lost_link_shows_disconnected_and_connecting_again_works()
+    void a_lost_link_resets_every_card_and_connecting_again_works_data()
     {
-        open_window();
-        connect_with(QString::fromStdString(sim::password()));
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
-        screen->_set_section_status(QStringLiteral("service"), STATUS_DONE);
-        screen->svc_status_var->setText(QStringLiteral("Enabled"));
-
-        sim::cut_sessions();
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Disconnected"), 15000);
-        QCOMPARE(screen->section_status(QStringLiteral("connection")), STATUS_ERROR);
-        QCOMPARE(screen->section_status(QStringLiteral("service")), STATUS_PENDING);
-        QCOMPARE(screen->svc_status_var->text(), QString());
-        QVERIFY(screen->connect_btn->isEnabled());
-        for (auto* b : {screen->install_btn, screen->scan_btn, screen->native_btn})
-            QVERIFY(!b->isEnabled());
-        QVERIFY(!screen->monitor_active());
-
-        screen->connect_btn->click();
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
-        QVERIFY(screen->install_btn->isEnabled());
-        QVERIFY(screen->monitor_active());
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("sessions killed") << true;
+        QTest::newRow("packets vanish") << false;
     }
 
-    void a_link_that_stops_answering_also_ends_in_disconnected()
+    void a_lost_link_resets_every_card_and_connecting_again_works()
     {
-        open_window();
-        connect_with(QString::fromStdString(sim::password()));
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
-        sim::link_down();
+        QFETCH(bool, cut);
+        auto cfg = config::load();
+        cfg["keyboard_mac"] = "AA:BB:CC:00:00:01";
+        cfg["keyboard_name"] = "Keys";
+        cfg["service_installed"] = true;
+        config::save(cfg);
+        openWindow();
+        connectWith(QString::fromStdString(sim::password()));
+        waitConnected();
+        QCOMPARE(ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"));
+        QCOMPARE(ui->status(QStringLiteral("service")), Status::Done);
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Done);
+        ui->card(QStringLiteral("native_app"))->setStatus(Status::Done);
+
+        if (cut)
+            sim::cut_sessions();
+        else
+            sim::link_down();
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Disconnected"), 15000);
         sim::link_up();
+        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
+        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Error);
+        for (const char* card : {"service", "keyboard", "native_app"})
+            QCOMPARE(ui->status(QString::fromLatin1(card)), Status::Pending);
+        for (const char* label : {"serviceStatus", "keyboardStatus", "nativeAppStatus"})
+            QCOMPARE(ui->text(QString::fromLatin1(label)), QString());
+        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+        for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
+            QVERIFY(!ui->button(QString::fromLatin1(b))->isEnabled());
+        QVERIFY(!ui->languageBox()->isEnabled());
+        QVERIFY(!app->session().isMonitoring());
+
+        ui->button(QStringLiteral("connectButton"))->click();
+        waitConnected();
+        QVERIFY(ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(ui->languageBox()->isEnabled());
+        QVERIFY(app->session().isMonitoring());
     }
 
     void a_changed_host_key_is_offered_and_trusted_on_request()
@@ -169,9 +189,9 @@ private slots:
             sim::host() +
             " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
         test::write_file(SSHClient::default_known_hosts_file(), stale);
-        open_window();
-        connect_with(QString::fromStdString(sim::password()));
-        auto* question = wait_for_child<QMessageBox>(QStringLiteral("host_key_question"));
+        openWindow();
+        connectWith(QString::fromStdString(sim::password()));
+        auto* question = test::WindowDriver::waitForTopLevel<QMessageBox>(QStringLiteral("hostKeyQuestion"));
         QVERIFY(question);
         QCOMPARE(status(),
                  QStringLiteral("Failed: The Move's SSH key has changed since the last connection."));
@@ -183,37 +203,36 @@ private slots:
         QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()), stale);
 
         // Again, and yes: the new key is recorded and the connection made.
-        screen->connect_btn->click();
-        question = wait_for_child<QMessageBox>(QStringLiteral("host_key_question"));
+        ui->button(QStringLiteral("connectButton"))->click();
+        question = test::WindowDriver::waitForTopLevel<QMessageBox>(QStringLiteral("hostKeyQuestion"));
         QVERIFY(question);
         question->button(QMessageBox::Yes)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000);
+        waitConnected();
         QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()),
                  sim::host() + " " + sim::host_key() + "\n");
     }
 
     void closing_while_the_tablet_is_being_worked_on_asks_first()
     {
-        open_window();
+        openWindow();
         sim::link_down(); // the connection attempt now takes its full 10 seconds
-        connect_with(QString::fromStdString(sim::password()));
-        QVERIFY(screen->busy());
-        QVERIFY(!app->close());
-        auto* question = wait_for_child<QMessageBox>(QStringLiteral("quit_question"));
-        QVERIFY(question);
-        question->button(QMessageBox::No)->click();
-        QTRY_VERIFY(!app->findChild<QMessageBox*>(QStringLiteral("quit_question")));
+        connectWith(QString::fromStdString(sim::password()));
+        QVERIFY(app->session().isBusy());
+        QStringList asked;
+        questions::setAnswerForTests([&](const QString& name) {
+            asked << name;
+            return std::optional<bool>(asked.size() > 1);
+        });
+        QVERIFY(!app->close()); // answered no
+        QTRY_COMPARE(asked, QStringList{QStringLiteral("quitQuestion")});
         QVERIFY(app->isVisible());
 
-        QVERIFY(!app->close());
-        question = wait_for_child<QMessageBox>(QStringLiteral("quit_question"));
-        QVERIFY(question);
-        question->button(QMessageBox::Yes)->click();
+        QVERIFY(!app->close()); // answered yes
         QTRY_VERIFY(!app->isVisible());
-        // The window goes away with the worker still running; nothing may crash.
+        // The window goes away with the connection attempt under way, which
+        // ends within its own limit; nothing may crash.
         app.reset();
         sim::link_up();
-        QTest::qWait(200);
     }
 };
 

@@ -1,25 +1,28 @@
-// The window without a tablet: its frame, the cards' starting state, and the
-// Device card's states, under Qt's offscreen platform.
+// The window without a tablet, under Qt's offscreen platform: its frame, the
+// cards' starting state, and what the cards do before a connection.
 #include "app.h"
+#include "card.h"
 #include "config.h"
-#include "main_screen.h"
+#include "keyboard_service.h"
 #include "passkey_dialog.h"
+#include "questions.h"
 #include "styles.h"
+#include "tablet_session.h"
 
 #include "support/temp_home.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace keyferry;
+using Status = Card::Status;
+
+Q_DECLARE_METATYPE(keyferry::Card::Status)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -27,30 +30,32 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<test::TempHome> home;
     std::unique_ptr<App> app;
-    MainScreen* screen = nullptr;
+    std::unique_ptr<test::WindowDriver> ui;
 
-    void open_window()
+    void openWindow()
     {
         app = std::make_unique<App>();
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        screen = &app->main_screen();
+        ui = std::make_unique<test::WindowDriver>(*app);
     }
 
 private slots:
-    void initTestCase() { styles::configure_root(*qApp); }
+    void initTestCase() { styles::configureApplication(*qApp); }
 
     void init() { home = std::make_unique<test::TempHome>(); }
 
     void cleanup()
     {
+        questions::setAnswerForTests({});
+        ui.reset();
         app.reset();
         home.reset();
     }
 
     void window_size_follows_the_screen_data()
     {
-        QTest::addColumn<int>("screen_height");
+        QTest::addColumn<int>("screenHeight");
         QTest::addColumn<QSize>("size");
         QTest::newRow("600") << 600 << QSize(480, 560);
         QTest::newRow("1080") << 1080 << QSize(480, 960);
@@ -59,56 +64,55 @@ private slots:
 
     void window_size_follows_the_screen()
     {
-        QFETCH(int, screen_height);
+        QFETCH(int, screenHeight);
         QFETCH(QSize, size);
-        QCOMPARE(initial_window_size(screen_height), size);
+        QCOMPARE(initialWindowSize(screenHeight), size);
     }
 
     void starts_with_four_pending_cards_and_only_connect_enabled()
     {
-        open_window();
+        openWindow();
         QCOMPARE(app->windowTitle(), QStringLiteral("KeyFerry"));
         QCOMPARE(app->minimumSize(), QSize(420, 480));
         const QStringList names{QStringLiteral("connection"), QStringLiteral("service"),
                                 QStringLiteral("keyboard"), QStringLiteral("native_app")};
         const QStringList titles{QStringLiteral("Device"), QStringLiteral("Bluetooth Service"),
                                  QStringLiteral("Keyboard"), QStringLiteral("Native App (Experimental)")};
-        int last_y = -1;
+        int lastY = -1;
         for (int i = 0; i < names.size(); ++i) {
-            auto* title = screen->findChild<QLabel*>(names[i] + QStringLiteral("_title"));
-            QVERIFY(title);
+            auto* title = ui->label(names[i] + QStringLiteral("_title"));
             QCOMPARE(title->text(), titles[i]);
-            QVERIFY(title->mapTo(screen, QPoint()).y() > last_y); // cards in order, top to bottom
-            last_y = title->mapTo(screen, QPoint()).y();
-            auto* dot = screen->findChild<QLabel*>(names[i] + QStringLiteral("_dot"));
-            QCOMPARE(dot->text(), QStringLiteral("\u25CB"));
-            QCOMPARE(dot->palette().color(QPalette::WindowText), QColor(styles::FG_DIM));
-            QCOMPARE(screen->section_status(names[i]), STATUS_PENDING);
+            QVERIFY(title->mapTo(app.get(), QPoint()).y() > lastY); // cards in order, top to bottom
+            lastY = title->mapTo(app.get(), QPoint()).y();
+            QCOMPARE(ui->dot(names[i])->text(), QStringLiteral("\u25CB"));
+            QCOMPARE(ui->dot(names[i])->palette().color(QPalette::WindowText), QColor(styles::FG_DIM));
+            QCOMPARE(ui->status(names[i]), Status::Pending);
         }
-        QVERIFY(screen->findChild<QLabel*>(QStringLiteral("logo")));
-        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("logo"))->pixmap().height(), 40);
+        QCOMPARE(ui->label(QStringLiteral("logo"))->pixmap().height(), 40);
 
-        QCOMPARE(screen->ip_var->text(), QStringLiteral("10.11.99.1"));
-        QCOMPARE(screen->pw_var->text(), QString());
-        QCOMPARE(screen->pw_var->echoMode(), QLineEdit::Password);
-        QVERIFY(screen->connect_btn->isEnabled());
-        QCOMPARE(screen->connect_btn->text(), QStringLiteral("Connect to Device"));
-        QCOMPARE(screen->conn_status_var->text(), QString());
-        QVERIFY(!screen->install_btn->isEnabled());
-        QCOMPARE(screen->install_btn->text(), QStringLiteral("Enable"));
-        QVERIFY(!screen->scan_btn->isEnabled());
-        QVERIFY(!screen->native_btn->isEnabled());
-        QCOMPARE(screen->native_btn->text(), QStringLiteral("Install on Move"));
-        QVERIFY(screen->layout_combo->isEnabled());
-        QVERIFY(!screen->layout_combo->isEditable());
-        QCOMPARE(screen->layout_combo->count(), 25);
-        QCOMPARE(screen->layout_combo->currentText(), QStringLiteral("US English"));
-        // Without a saved keyboard the keyboard card shows its scan view, without the back link.
-        QVERIFY(screen->kb_scan_frame->isVisible());
-        QVERIFY(!screen->kb_saved_frame->isVisible());
-        QVERIFY(!screen->cancel_scan_link->isVisible());
-        QVERIFY(!screen->device_listbox->isVisible());
-        QVERIFY(!screen->monitor_active());
+        QCOMPARE(ui->edit(QStringLiteral("addressEdit"))->text(), QStringLiteral("10.11.99.1"));
+        QCOMPARE(ui->edit(QStringLiteral("passwordEdit"))->text(), QString());
+        QCOMPARE(ui->edit(QStringLiteral("passwordEdit"))->echoMode(), QLineEdit::Password);
+        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(ui->button(QStringLiteral("connectButton"))->text(), QStringLiteral("Connect to Device"));
+        QCOMPARE(ui->text(QStringLiteral("connectionStatus")), QString());
+        QVERIFY(!ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QCOMPARE(ui->button(QStringLiteral("serviceButton"))->text(), QStringLiteral("Enable"));
+        QVERIFY(!ui->button(QStringLiteral("scanButton"))->isEnabled());
+        QVERIFY(!ui->button(QStringLiteral("nativeAppButton"))->isEnabled());
+        QCOMPARE(ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
+        QVERIFY(ui->languageBox()->isEnabled());
+        QVERIFY(!ui->languageBox()->isEditable());
+        QCOMPARE(ui->languageBox()->count(), 25);
+        QCOMPARE(ui->languageBox()->currentText(), QStringLiteral("US English"));
+        // Without a saved keyboard the keyboard card shows its scan page, without the back link.
+        QVERIFY(ui->visible(QStringLiteral("scanPage")));
+        QVERIFY(!ui->visible(QStringLiteral("savedKeyboardPage")));
+        QVERIFY(!ui->visible(QStringLiteral("backLink")));
+        QVERIFY(!ui->visible(QStringLiteral("deviceList")));
+        QVERIFY(!ui->visible(QStringLiteral("settingsNotice")));
+        QVERIFY(!app->session().isMonitoring());
+        QCOMPARE(app->session().state(), TabletSession::State::Disconnected);
     }
 
     void starts_from_the_saved_settings()
@@ -120,63 +124,66 @@ private slots:
         cfg["keyboard_layout"] = "German";
         cfg["service_installed"] = true;
         config::save(cfg);
-        open_window();
-        QCOMPARE(screen->ip_var->text(), QStringLiteral("192.168.7.2"));
-        QVERIFY(screen->kb_saved_frame->isVisible());
-        QCOMPARE(screen->kb_name_var->text(), QStringLiteral("Keys-To-Go"));
-        QCOMPARE(screen->kb_status_var->text(), QString());
-        QCOMPARE(screen->layout_combo->currentText(), QStringLiteral("German"));
-        QCOMPARE(screen->svc_status_var->text(), QStringLiteral("Connect to verify"));
+        openWindow();
+        QCOMPARE(ui->edit(QStringLiteral("addressEdit"))->text(), QStringLiteral("192.168.7.2"));
+        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
+        QCOMPARE(ui->text(QStringLiteral("keyboardStatus")), QString());
+        QCOMPARE(ui->languageBox()->currentText(), QStringLiteral("German"));
+        QCOMPARE(ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Connect to verify"));
 
         // "Change Keyboard" and back.
-        screen->findChild<QPushButton*>(QStringLiteral("forget_btn"))->click();
-        QVERIFY(screen->kb_scan_frame->isVisible());
-        QVERIFY(screen->cancel_scan_link->isVisible());
-        QTest::mouseClick(screen->cancel_scan_link, Qt::LeftButton);
-        QVERIFY(screen->kb_saved_frame->isVisible());
+        ui->button(QStringLiteral("changeKeyboardButton"))->click();
+        QVERIFY(ui->visible(QStringLiteral("scanPage")));
+        QVERIFY(ui->visible(QStringLiteral("backLink")));
+        QTest::mouseClick(ui->label(QStringLiteral("backLink")), Qt::LeftButton);
+        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
     }
 
-    void section_status_shows_its_glyph_and_colour_data()
+    void a_card_status_shows_its_glyph_and_colour_data()
     {
-        QTest::addColumn<QString>("status");
+        QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("glyph");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("pending") << STATUS_PENDING << QStringLiteral("\u25CB") << styles::FG_DIM;
-        QTest::newRow("running") << STATUS_RUNNING << QStringLiteral("\u25D4") << styles::WARNING;
-        QTest::newRow("done") << STATUS_DONE << QStringLiteral("\u25CF") << styles::SUCCESS;
-        QTest::newRow("error") << STATUS_ERROR << QStringLiteral("\u2717") << styles::ERROR;
+        QTest::newRow("pending") << Status::Pending << QStringLiteral("\u25CB") << styles::FG_DIM;
+        QTest::newRow("running") << Status::Running << QStringLiteral("\u25D4") << styles::WARNING;
+        QTest::newRow("done") << Status::Done << QStringLiteral("\u25CF") << styles::SUCCESS;
+        QTest::newRow("error") << Status::Error << QStringLiteral("\u2717") << styles::ERROR;
     }
 
-    void section_status_shows_its_glyph_and_colour()
+    void a_card_status_shows_its_glyph_and_colour()
     {
-        QFETCH(QString, status);
+        QFETCH(Status, status);
         QFETCH(QString, glyph);
         QFETCH(QString, colour);
-        open_window();
-        screen->_set_section_status(QStringLiteral("service"), status);
-        auto* dot = screen->findChild<QLabel*>(QStringLiteral("service_dot"));
-        QCOMPARE(dot->text(), glyph);
-        QCOMPARE(dot->palette().color(QPalette::WindowText), QColor(colour));
-        QCOMPARE(screen->section_status(QStringLiteral("service")), status);
+        openWindow();
+        Card* card = ui->card(QStringLiteral("service"));
+        card->setStatus(Status::Running);
+        card->setStatus(status);
+        QCOMPARE(ui->dot(QStringLiteral("service"))->text(), glyph);
+        QCOMPARE(ui->dot(QStringLiteral("service"))->palette().color(QPalette::WindowText), QColor(colour));
+        QCOMPARE(card->status(), status);
     }
 
     void an_address_of_spaces_starts_nothing()
     {
-        open_window();
-        screen->ip_var->setText(QStringLiteral("   "));
-        QTest::keyClick(screen->pw_var, Qt::Key_Return);
-        QCOMPARE(screen->conn_status_var->text(), QStringLiteral("Enter IP address"));
-        QCOMPARE(styles::style_of(screen->conn_status_var), QStringLiteral("Error.TLabel"));
-        QVERIFY(screen->connect_btn->isEnabled());
-        QVERIFY(!screen->busy());
+        openWindow();
+        QSignalSpy states(&app->session(), &TabletSession::stateChanged);
+        ui->edit(QStringLiteral("addressEdit"))->setText(QStringLiteral("   "));
+        QTest::keyClick(ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        QCOMPARE(ui->text(QStringLiteral("connectionStatus")), QStringLiteral("Enter IP address"));
+        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
+        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QVERIFY(!app->session().isBusy());
+        QCOMPARE(states.count(), 0);
     }
 
     void return_in_the_address_moves_to_the_password()
     {
-        open_window();
-        screen->ip_var->setFocus();
-        QTest::keyClick(screen->ip_var, Qt::Key_Return);
-        QTRY_VERIFY(screen->pw_var->hasFocus());
+        openWindow();
+        ui->edit(QStringLiteral("addressEdit"))->setFocus();
+        QTest::keyClick(ui->edit(QStringLiteral("addressEdit")), Qt::Key_Return);
+        QTRY_VERIFY(ui->edit(QStringLiteral("passwordEdit"))->hasFocus());
     }
 
     void a_failed_connection_shows_the_first_line_cut_to_80_characters_data()
@@ -189,59 +196,26 @@ private slots:
                                << QStringLiteral("Failed: First line");
         QTest::newRow("long") << QString(90, QLatin1Char('x')) + QStringLiteral("\nmore")
                               << QStringLiteral("Failed: ") + QString(80, QLatin1Char('x'));
+        QTest::newRow("markup") << QStringLiteral("<b>bold</b>") << QStringLiteral("Failed: <b>bold</b>");
     }
 
     void a_failed_connection_shows_the_first_line_cut_to_80_characters()
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        open_window();
-        screen->connect_btn->setEnabled(false);
-        screen->_on_connect_error(message);
-        QCOMPARE(screen->conn_status_var->text(), shown);
-        QCOMPARE(styles::style_of(screen->conn_status_var), QStringLiteral("Error.TLabel"));
-        QVERIFY(screen->connect_btn->isEnabled());
-        QCOMPARE(screen->section_status(QStringLiteral("connection")), STATUS_ERROR);
+        openWindow();
+        emit app->session().connectFailed(message);
+        QCOMPARE(ui->text(QStringLiteral("connectionStatus")), shown);
+        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
+        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Error);
         QVERIFY(!std::filesystem::exists(config::CONFIG_FILE()));
-    }
-
-    void the_disconnected_state_resets_the_other_cards_data()
-    {
-        QTest::addColumn<QString>("section");
-        QTest::newRow("service") << QStringLiteral("service");
-        QTest::newRow("keyboard") << QStringLiteral("keyboard");
-        QTest::newRow("native_app") << QStringLiteral("native_app");
-    }
-
-    void the_disconnected_state_resets_the_other_cards()
-    {
-        QFETCH(QString, section);
-        open_window();
-        for (auto* b : {screen->install_btn, screen->scan_btn, screen->native_btn})
-            b->setEnabled(true);
-        screen->connect_btn->setEnabled(false);
-        screen->_set_section_status(section, STATUS_DONE);
-        for (auto* l : {screen->svc_status_var, screen->kb_status_var, screen->native_status_var})
-            l->setText(QStringLiteral("something"));
-
-        screen->_on_disconnected();
-        QCOMPARE(screen->section_status(section), STATUS_PENDING);
-        QCOMPARE(screen->section_status(QStringLiteral("connection")), STATUS_ERROR);
-        QCOMPARE(screen->conn_status_var->text(), QStringLiteral("Disconnected"));
-        QCOMPARE(styles::style_of(screen->conn_status_var), QStringLiteral("Error.TLabel"));
-        QVERIFY(screen->connect_btn->isEnabled());
-        for (auto* b : {screen->install_btn, screen->scan_btn, screen->native_btn})
-            QVERIFY(!b->isEnabled());
-        QVERIFY(!screen->layout_combo->isEnabled());
-        for (auto* l : {screen->svc_status_var, screen->kb_status_var, screen->native_status_var})
-            QCOMPARE(l->text(), QString());
-        QVERIFY(!screen->monitor_active());
     }
 
     void the_scroll_bar_shows_only_while_the_cards_do_not_fit()
     {
-        open_window();
-        auto* bar = screen->findChild<QScrollArea*>()->verticalScrollBar();
+        openWindow();
+        auto* bar = app->findChild<QScrollArea*>()->verticalScrollBar();
         app->resize(480, 500);
         QTRY_VERIFY(bar->isVisible());
         bar->setValue(bar->maximum());
@@ -251,40 +225,43 @@ private slots:
         QCOMPARE(bar->maximum(), 0); // so the wheel has nothing to move
     }
 
-    void an_unreadable_settings_file_is_reported_once()
+    void an_unreadable_settings_file_is_reported_once_for_the_whole_window()
     {
         test::write_file(config::CONFIG_FILE(), "{ not json");
-        open_window();
-        QVERIFY(screen->conn_status_var->text().startsWith(
-            QStringLiteral("Your settings file could not be read and was moved to ")));
-        QVERIFY(screen->conn_status_var->text().contains(QStringLiteral("config.json.bad-")));
+        openWindow();
+        const QString notice = ui->text(QStringLiteral("settingsNotice"));
+        QVERIFY(ui->visible(QStringLiteral("settingsNotice")));
+        QVERIFY(notice.startsWith(QStringLiteral("Your settings file could not be read and was moved to ")));
+        QVERIFY(notice.contains(QStringLiteral("config.json.bad-")));
+        QCOMPARE(ui->text(QStringLiteral("connectionStatus")), QString());
         QVERIFY(!std::filesystem::exists(config::CONFIG_FILE()));
         app.reset();
-        open_window();
-        QCOMPARE(screen->conn_status_var->text(), QString());
+        openWindow();
+        QVERIFY(!ui->visible(QStringLiteral("settingsNotice")));
     }
 
-    void keyboard_actions_without_a_connection_say_so()
+    void a_settings_file_that_cannot_be_written_is_reported_for_the_whole_window()
     {
-        open_window();
-        screen->_run_scan();
-        QCOMPARE(screen->scan_status_var->text(), QStringLiteral("Connect to device first."));
-        screen->_run_pair();
-        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Select a device first."));
-        screen->device_list = {{"AA:BB:CC:00:00:01", "Keys"}};
-        screen->device_listbox->addItem(QStringLiteral("Keys  (AA:BB:CC:00:00:01)"));
-        screen->device_listbox->setCurrentRow(0);
-        screen->_run_pair();
-        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Connect to device first."));
-        QCOMPARE(screen->section_status(QStringLiteral("keyboard")), STATUS_PENDING);
+        // A file where the settings folder should be: nothing can be saved.
+        std::filesystem::remove_all(config::CONFIG_DIR());
+        test::write_file(config::CONFIG_DIR(), "in the way");
+        openWindow();
+        ui->pickLanguage(QStringLiteral("German"));
+        QVERIFY(ui->visible(QStringLiteral("settingsNotice")));
+        QVERIFY(ui->text(QStringLiteral("settingsNotice"))
+                    .startsWith(QStringLiteral("Settings could not be saved: ")));
+        QCOMPARE(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Saved (apply on next connect)"));
+    }
 
-        // Unpairing with no saved keyboard does nothing and says nothing; with one, it needs the tablet.
-        screen->_run_unpair();
-        QCOMPARE(screen->kb_status_var->text(), QString());
-        app->cfg()["keyboard_mac"] = "AA:BB:CC:00:00:01";
-        screen->_run_unpair();
-        QCOMPARE(screen->kb_status_var->text(), QStringLiteral("Connect to device first."));
-        QVERIFY(!screen->busy());
+    void unpairing_without_a_connection_says_so()
+    {
+        auto cfg = config::load();
+        cfg["keyboard_mac"] = "AA:BB:CC:00:00:01";
+        config::save(cfg);
+        openWindow();
+        ui->button(QStringLiteral("unpairButton"))->click();
+        QCOMPARE(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connect to device first."));
+        QVERIFY(!app->session().isBusy());
     }
 
     void a_settings_address_that_is_none_counts_as_no_keyboard()
@@ -293,42 +270,57 @@ private slots:
         cfg["keyboard_mac"] = "AA:BB:CC:00:00:01; reboot";
         cfg["keyboard_name"] = "Odd";
         config::save(cfg);
-        open_window();
-        QVERIFY(screen->kb_scan_frame->isVisible());
-        QVERIFY(!screen->cancel_scan_link->isVisible());
-        screen->_run_unpair();
-        QCOMPARE(screen->kb_status_var->text(), QString());
+        openWindow();
+        QVERIFY(ui->visible(QStringLiteral("scanPage")));
+        QVERIFY(!ui->visible(QStringLiteral("backLink")));
+    }
+
+    void outside_text_is_never_read_as_markup()
+    {
+        openWindow();
+        auto* service = app->findChild<KeyboardService*>();
+        emit service->scanFinished({{"AA:BB:CC:00:00:01", "<img src=\"x.png\"><b>Keys</b>"}});
+        QCOMPARE(ui->deviceList()->item(0)->text(),
+                 QStringLiteral("<img src=\"x.png\"><b>Keys</b>  (AA:BB:CC:00:00:01)"));
+        emit service->scanFailed(QStringLiteral("<h1>big</h1>"));
+        QCOMPARE(ui->text(QStringLiteral("scanStatus")), QStringLiteral("Scan error: <h1>big</h1>"));
+        for (QLabel* label : app->findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText || label->objectName() == QStringLiteral("logo"),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
     }
 
     void the_passkey_dialog_is_centred_and_shows_the_latest_number()
     {
-        open_window();
+        openWindow();
         app->move(100, 80);
-        screen->_show_passkey_dialog(QStringLiteral("123456"));
-        auto* dialog = screen->passkey_dialog();
+        auto* service = app->findChild<KeyboardService*>();
+        emit service->passkeyShown(QStringLiteral("123456"));
+        auto* dialog = app->findChild<PasskeyDialog*>(QStringLiteral("passkeyDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
-        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("123456"));
+        QCOMPARE(dialog->passkey(), QStringLiteral("123456"));
+        QVERIFY(dialog->isModal());
         const QRect main = app->geometry();
         QCOMPARE(dialog->pos(),
                  QPoint(main.x() + (main.width() - 360) / 2, main.y() + (main.height() - 200) / 2));
-        screen->_show_passkey_dialog(QStringLiteral("654321"));
-        QCOMPARE(screen->passkey_dialog(), dialog);
-        QCOMPARE(dialog->passkey_label->text(), QStringLiteral("654321"));
+        emit service->passkeyShown(QStringLiteral("654321"));
+        QCOMPARE(app->findChildren<PasskeyDialog*>().size(), 1);
+        QCOMPARE(dialog->passkey(), QStringLiteral("654321"));
 
-        // Closed by the user, a later number opens a new one.
+        // Closed by the user, a later number opens a new one; a failure closes it.
         dialog->close();
-        QTRY_VERIFY(!screen->passkey_dialog());
-        screen->_show_passkey_dialog(QStringLiteral("111111"));
-        QVERIFY(screen->passkey_dialog());
-        screen->_pair_error(QStringLiteral("gone"));
-        QTRY_VERIFY(!screen->passkey_dialog());
-        QCOMPARE(screen->pair_status_var->text(), QStringLiteral("Pair error: gone"));
+        QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
+        emit service->passkeyShown(QStringLiteral("111111"));
+        QVERIFY(app->findChild<PasskeyDialog*>());
+        emit service->pairFailed(QStringLiteral("gone"));
+        QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
+        QCOMPARE(ui->text(QStringLiteral("pairStatus")), QStringLiteral("Pair error: gone"));
+        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Error);
     }
 
     void closing_without_running_work_needs_no_question()
     {
-        open_window();
+        openWindow();
         QVERIFY(app->close());
         QVERIFY(!app->findChild<QMessageBox*>());
     }

@@ -6,7 +6,6 @@
 // Run under Xvfb (tools/screenshots.sh does). Settings come from $HOME.
 
 #include "app.h"
-#include "main_screen.h"
 #include "styles.h"
 
 #include <QApplication>
@@ -34,7 +33,7 @@ void wait_until(const std::function<bool()>& done, int ms)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    keyferry::styles::configure_root(application);
+    keyferry::styles::configureApplication(application);
     if (argc != 2 && argc != 4) {
         std::fprintf(stderr, "usage: screenshot OUTPUT.png [ADDRESS PASSWORD]\n");
         return 2;
@@ -43,14 +42,14 @@ int main(int argc, char* argv[])
     app.show();
     wait_until([&] { return app.isVisible(); }, 5000);
 
-    auto& screen = app.main_screen();
     if (argc == 4) {
-        screen.ip_var->setText(QString::fromLocal8Bit(argv[2]));
-        screen.pw_var->setText(QString::fromLocal8Bit(argv[3]));
-        screen.connect_btn->click();
-        wait_until([&] { return screen.conn_status_var->text() != QStringLiteral("Connecting..."); }, 20000);
-        if (screen.conn_status_var->text() != QStringLiteral("Connected")) {
-            std::fprintf(stderr, "could not connect: %s\n", qPrintable(screen.conn_status_var->text()));
+        auto* status = app.findChild<QLabel*>(QStringLiteral("connectionStatus"));
+        app.findChild<QLineEdit*>(QStringLiteral("addressEdit"))->setText(QString::fromLocal8Bit(argv[2]));
+        app.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QString::fromLocal8Bit(argv[3]));
+        app.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+        wait_until([&] { return status->text() != QStringLiteral("Connecting..."); }, 20000);
+        if (status->text() != QStringLiteral("Connected")) {
+            std::fprintf(stderr, "could not connect: %s\n", qPrintable(status->text()));
             return 1;
         }
     }

@@ -1,77 +1,61 @@
 #include "app.h"
 
-#include "local_files.h"
 #include "main_screen.h"
+#include "questions.h"
+#include "settings.h"
+#include "tablet_session.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace keyferry {
 
-namespace {
-
-Q_LOGGING_CATEGORY(lcApp, "keyferry.app")
-
-} // namespace
-
-QSize initial_window_size(int screen_height)
+QSize initialWindowSize(int screenHeight)
 {
-    return {480, std::min(990, std::max(560, screen_height - 120))};
+    return {480, std::min(990, std::max(560, screenHeight - 120))};
 }
 
 App::App(QWidget* parent)
     : QMainWindow(parent)
-    , ssh_(std::make_shared<SSHClient>())
+    , m_settings(new Settings(this))
+    , m_session(new TabletSession(this))
 {
     setWindowTitle(QStringLiteral("KeyFerry"));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    resize(initial_window_size(screen ? screen->geometry().height() : 1080));
+    resize(initialWindowSize(screen ? screen->geometry().height() : 1080));
     setMinimumSize(420, 480);
-
-    config::LoadReport report;
-    try {
-        cfg_ = config::load(&report);
-    } catch (const std::exception& e) {
-        // Unreadable (not merely malformed) settings: work from the defaults.
-        qCWarning(lcApp) << "Could not load the settings:" << e.what();
-        cfg_ = config::DEFAULTS();
-    }
-
-    screen_ = new MainScreen(*this, this);
-    setCentralWidget(screen_);
-    if (!report.moved_aside.empty())
-        screen_->report_settings_moved(qpath(report.moved_aside));
+    m_screen = new MainScreen(*m_session, *m_settings, this);
+    setCentralWidget(m_screen);
 }
 
-App::~App() = default;
+App::~App()
+{
+    // Work still under way fails within a moment once the session is closed;
+    // it is waited for before the objects it reports to go away.
+    m_session->shutdown();
+}
 
 void App::closeEvent(QCloseEvent* event)
 {
-    if (close_confirmed_ || !screen_->busy()) {
+    if (m_closeConfirmed || !m_session->isBusy()) {
         event->accept();
         return;
     }
     event->ignore();
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Quit KeyFerry?"),
-                        QStringLiteral("KeyFerry is still working on your Move. If you quit now, the "
-                                       "Move's screen may stay off until you restart it.\n\nQuit anyway?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-    box->setObjectName(QStringLiteral("quit_question"));
-    box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this](int answer) {
-        if (answer == QMessageBox::Yes) {
-            close_confirmed_ = true;
-            close();
-        }
-    });
-    box->open();
+    questions::ask(
+        this, QStringLiteral("quitQuestion"), tr("Quit KeyFerry?"),
+        tr("KeyFerry is still working on your Move. If you quit now, the "
+           "Move's screen may stay off until you restart it.\n\nQuit anyway?"),
+        [this](bool yes) {
+            if (yes) {
+                m_closeConfirmed = true;
+                close();
+            }
+        },
+        QMessageBox::Warning);
 }
 
 } // namespace keyferry

@@ -1,21 +1,19 @@
 #pragma once
 
-// The application: the main window, which owns the process's one SSH session,
-// the settings loaded at start-up, and the MainScreen that fills it.
-
-#include "config.h"
-#include "ssh_client.h"
+// The main window. It owns the settings, the session with the tablet and the
+// MainScreen that fills it; closing it while the tablet is being worked on
+// asks first.
 
 #include <QMainWindow>
-
-#include <memory>
 
 namespace keyferry {
 
 class MainScreen;
+class Settings;
+class TabletSession;
 
 // The window's size rule: 480 wide, and as tall as fits the screen within 560 to 990.
-QSize initial_window_size(int screen_height);
+QSize initialWindowSize(int screenHeight);
 
 class App final : public QMainWindow {
     Q_OBJECT
@@ -25,20 +23,18 @@ public:
     explicit App(QWidget* parent = nullptr);
     ~App() override;
 
-    SSHClient& ssh() { return *ssh_; }
-    // The session for a worker: it stays valid for as long as the worker holds it.
-    std::shared_ptr<SSHClient> ssh_handle() const { return ssh_; }
-    config::Settings& cfg() { return cfg_; }
-    MainScreen& main_screen() { return *screen_; }
+    TabletSession& session() { return *m_session; }
+    Settings& settings() { return *m_settings; }
+    MainScreen& mainScreen() { return *m_screen; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::shared_ptr<SSHClient> ssh_;
-    config::Settings cfg_;
-    MainScreen* screen_ = nullptr;
-    bool close_confirmed_ = false;
+    Settings* m_settings = nullptr;
+    TabletSession* m_session = nullptr;
+    MainScreen* m_screen = nullptr;
+    bool m_closeConfirmed = false;
 };
 
 } // namespace keyferry

@@ -10,10 +10,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
-namespace keyferry::cards {
+namespace keyferry::widgets {
 
 // The text with line breaks where a paragraph of that font would wrap at `width` pixels.
-inline QString wrap_to_width(const QString& text, const QFont& font, int width)
+inline QString wrapToWidth(const QString& text, const QFont& font, int width)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -26,10 +26,14 @@ inline QString wrap_to_width(const QString& text, const QFont& font, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
-inline QLabel* label(const QString& text, QWidget* parent, const QString& style, const QString& name = {})
+// A label in the given tone. Labels show their text as plain text: some show
+// what the tablet or a nearby device said, which must never be read as markup.
+inline QLabel* label(const QString& text, QWidget* parent, const QString& tone, const QString& name = {})
 {
-    auto* l = new QLabel(text, parent);
-    styles::set_style(l, style);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    styles::setTone(l, tone);
     if (!name.isEmpty())
         l->setObjectName(name);
     return l;
@@ -38,19 +42,19 @@ inline QLabel* label(const QString& text, QWidget* parent, const QString& style,
 // A card description, wrapped at 400 pixels as the cards' texts are. The
 // lines are broken once, here: a label that wraps by itself lays its text out
 // again for every width the layout asks about, which slows the window's start.
-inline QLabel* wrapped(const QString& text, QWidget* parent, const QString& style)
+inline QLabel* wrapped(const QString& text, QWidget* parent, const QString& tone)
 {
-    auto* l = label(QString(), parent, style);
+    auto* l = label(QString(), parent, tone);
     l->ensurePolished(); // the style's font decides where the lines break
-    l->setText(wrap_to_width(text, l->font(), 400));
+    l->setText(wrapToWidth(text, l->font(), 400));
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 
-inline QPushButton* button(const QString& text, QWidget* parent, const QString& style, const QString& name)
+inline QPushButton* button(const QString& text, QWidget* parent, const QString& variant, const QString& name)
 {
     auto* b = new QPushButton(text, parent);
-    styles::set_style(b, style);
+    styles::setStyleProperty(b, "variant", variant);
     b->setObjectName(name);
     return b;
 }
@@ -60,14 +64,14 @@ inline QWidget* frame(QWidget* parent, const QString& name = {})
 {
     auto* f = new QWidget(parent);
     f->setAttribute(Qt::WA_StyledBackground);
-    styles::set_style(f, QStringLiteral("Card.TFrame"));
+    styles::setStyleProperty(f, "surface", QStringLiteral("card"));
     if (!name.isEmpty())
         f->setObjectName(name);
     return f;
 }
 
 // A row in card colours holding a button and, 12 pixels to its right, its status text.
-inline QWidget* button_row(QWidget* parent, QPushButton* button, QLabel* status)
+inline QWidget* buttonRow(QWidget* parent, QPushButton* button, QLabel* status)
 {
     auto* row = frame(parent);
     auto* layout = new QHBoxLayout(row);
@@ -81,4 +85,4 @@ inline QWidget* button_row(QWidget* parent, QPushButton* button, QLabel* status)
     return row;
 }
 
-} // namespace keyferry::cards
+} // namespace keyferry::widgets

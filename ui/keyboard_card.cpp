@@ -1,17 +1,11 @@
-// The Keyboard card: the saved keyboard with its language, or the scan view
-// for finding and pairing a new one.
+#include "keyboard_card.h"
 
-#include "main_screen.h"
-
-#include "app.h"
 #include "card_widgets.h"
-#include "config.h"
-#include "keyboard_layouts.h"
+#include "keyboard_service.h"
+#include "language_row.h"
 #include "passkey_dialog.h"
-#include "service_installer.h"
-#include "ssh_client.h"
+#include "settings.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,310 +13,293 @@
 
 namespace keyferry {
 
-void MainScreen::_build_keyboard_section()
+namespace {
+
+constexpr int MacRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
+
+} // namespace
+
+KeyboardCard::KeyboardCard(TabletSession& session, Settings& settings, QWidget* parent)
+    : Card(QStringLiteral("keyboard"), tr("Keyboard"), parent)
+    , m_session(session)
+    , m_settings(settings)
+    , m_service(new KeyboardService(session, this))
 {
-    QWidget* body = _make_section(QStringLiteral("keyboard"), QStringLiteral("Keyboard"));
-    auto* layout = static_cast<QVBoxLayout*>(body->layout());
-    const QString status = QStringLiteral("CardStatus.TLabel");
-
-    layout->addWidget(cards::wrapped(
-        QStringLiteral("After pairing, your keyboard will stay connected even after closing this app."), body,
-        status));
+    QVBoxLayout* layout = bodyLayout();
+    layout->addWidget(
+        widgets::wrapped(tr("After pairing, your keyboard will stay connected even after closing this app."),
+                         body(), QStringLiteral("status")));
     layout->addSpacing(10);
+    layout->addWidget(buildSavedPage());
+    layout->addWidget(buildScanPage());
 
-    // --- The saved view ---
-    kb_saved_frame = cards::frame(body, QStringLiteral("kb_saved_frame"));
-    auto* saved = new QVBoxLayout(kb_saved_frame);
+    connect(&session, &TabletSession::stateChanged, this, &KeyboardCard::onStateChanged);
+    connect(m_service, &KeyboardService::scanFinished, this, &KeyboardCard::showScanResult);
+    connect(m_service, &KeyboardService::scanFailed, this, [this](const QString& message) {
+        m_scanButton->setEnabled(true);
+        m_scanStatusLabel->setText(tr("Scan error: %1").arg(message.left(100)));
+    });
+    connect(m_service, &KeyboardService::passkeyShown, this, &KeyboardCard::showPasskey);
+    connect(m_service, &KeyboardService::pairFinished, this, &KeyboardCard::onPaired);
+    connect(m_service, &KeyboardService::pairFailed, this, &KeyboardCard::onPairFailed);
+    connect(m_service, &KeyboardService::unpairFinished, this, &KeyboardCard::onUnpaired);
+    connect(m_service, &KeyboardService::unpairFailed, this, [this](const QString& message) {
+        m_unpairButton->setEnabled(true);
+        m_statusLabel->setText(tr("Unpair failed: %1").arg(message.left(80)));
+    });
+
+    if (!settings.keyboardMac().isEmpty())
+        showSavedPage();
+    else
+        showScanPage();
+}
+
+QWidget* KeyboardCard::buildSavedPage()
+{
+    const QString status = QStringLiteral("status");
+    m_savedPage = widgets::frame(body(), QStringLiteral("savedKeyboardPage"));
+    auto* saved = new QVBoxLayout(m_savedPage);
     saved->setContentsMargins(0, 0, 0, 0);
     saved->setSpacing(0);
-    kb_name_var =
-        cards::label(QString(), kb_saved_frame, QStringLiteral("Card.TLabel"), QStringLiteral("kb_name_var"));
-    kb_name_var->setFont(styles::FONT_HEADING());
-    saved->addWidget(kb_name_var);
+    m_nameLabel =
+        widgets::label(QString(), m_savedPage, QStringLiteral("plain"), QStringLiteral("keyboardName"));
+    m_nameLabel->setFont(styles::headingFont());
+    saved->addWidget(m_nameLabel);
     saved->addSpacing(2);
-    kb_status_var = cards::label(QString(), kb_saved_frame, status, QStringLiteral("kb_status_var"));
-    saved->addWidget(kb_status_var);
+    m_statusLabel = widgets::label(QString(), m_savedPage, status, QStringLiteral("keyboardStatus"));
+    saved->addWidget(m_statusLabel);
     saved->addSpacing(8);
-
-    auto* language_row = cards::frame(kb_saved_frame);
-    auto* language = new QHBoxLayout(language_row);
-    language->setContentsMargins(0, 0, 0, 0);
-    language->setSpacing(8);
-    language->addWidget(
-        cards::label(QStringLiteral("Language"), language_row, QStringLiteral("Card.TLabel")));
-    layout_combo = new QComboBox(language_row);
-    layout_combo->setObjectName(QStringLiteral("layout_combo"));
-    layout_combo->addItems(LAYOUT_NAMES());
-    layout_combo->setMinimumContentsLength(20);
-    layout_combo->setCurrentText(
-        QString::fromStdString(config::text_value(app_.cfg(), "keyboard_layout", "US English")));
-    language->addWidget(layout_combo);
-    layout_status_var = cards::label(QString(), language_row, status, QStringLiteral("layout_status_var"));
-    language->addWidget(layout_status_var, 1);
-    saved->addWidget(language_row);
+    m_languageRow = new LanguageRow(m_session, m_settings, m_savedPage);
+    saved->addWidget(m_languageRow);
     saved->addSpacing(8);
-    saved->addWidget(cards::wrapped(QStringLiteral("Changing language will reboot your Move to take effect."),
-                                    kb_saved_frame, status));
+    saved->addWidget(
+        widgets::wrapped(tr("Changing language will reboot your Move to take effect."), m_savedPage, status));
     saved->addSpacing(10);
 
-    auto* saved_buttons = cards::frame(kb_saved_frame);
-    auto* buttons = new QHBoxLayout(saved_buttons);
+    auto* buttonsRow = widgets::frame(m_savedPage);
+    auto* buttons = new QHBoxLayout(buttonsRow);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
-    forget_btn = cards::button(QStringLiteral("Change Keyboard"), saved_buttons, QStringLiteral("TButton"),
-                               QStringLiteral("forget_btn"));
-    unpair_btn = cards::button(QStringLiteral("Unpair"), saved_buttons, QStringLiteral("TButton"),
-                               QStringLiteral("unpair_btn"));
-    buttons->addWidget(forget_btn);
-    buttons->addWidget(unpair_btn);
+    m_changeButton = widgets::button(tr("Change Keyboard"), buttonsRow, QStringLiteral("plain"),
+                                     QStringLiteral("changeKeyboardButton"));
+    m_unpairButton =
+        widgets::button(tr("Unpair"), buttonsRow, QStringLiteral("plain"), QStringLiteral("unpairButton"));
+    buttons->addWidget(m_changeButton);
+    buttons->addWidget(m_unpairButton);
     buttons->addStretch();
-    saved->addWidget(saved_buttons);
-    layout->addWidget(kb_saved_frame);
+    saved->addWidget(buttonsRow);
 
-    // --- The scan view ---
-    kb_scan_frame = cards::frame(body, QStringLiteral("kb_scan_frame"));
-    auto* scan = new QVBoxLayout(kb_scan_frame);
+    connect(m_changeButton, &QPushButton::clicked, this, &KeyboardCard::showScanPage);
+    connect(m_unpairButton, &QPushButton::clicked, this, &KeyboardCard::unpair);
+    return m_savedPage;
+}
+
+QWidget* KeyboardCard::buildScanPage()
+{
+    const QString status = QStringLiteral("status");
+    m_scanPage = widgets::frame(body(), QStringLiteral("scanPage"));
+    auto* scan = new QVBoxLayout(m_scanPage);
     scan->setContentsMargins(0, 0, 0, 0);
     scan->setSpacing(0);
-    cancel_scan_link = cards::label(QStringLiteral("\u2190 Back to saved keyboard"), kb_scan_frame,
-                                    QStringLiteral("Link"), QStringLiteral("cancel_scan_link"));
-    cancel_scan_link->setCursor(Qt::PointingHandCursor);
-    cancel_scan_link->installEventFilter(this);
+    m_backLink = widgets::label(tr("\u2190 Back to saved keyboard"), m_scanPage, QStringLiteral("link"),
+                                QStringLiteral("backLink"));
+    m_backLink->setAccessibleName(m_backLink->text());
+    m_backLink->setCursor(Qt::PointingHandCursor);
+    m_backLink->installEventFilter(this);
     scan->addSpacing(16);
-    scan->addWidget(cancel_scan_link);
+    scan->addWidget(m_backLink);
     scan->addSpacing(4);
-    kb_scan_instructions = cards::wrapped(
-        QStringLiteral(
-            "Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
-        kb_scan_frame, status);
-    kb_scan_instructions->setObjectName(QStringLiteral("kb_scan_instructions"));
-    scan->addWidget(kb_scan_instructions);
+    scan->addWidget(widgets::wrapped(
+        tr("Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
+        m_scanPage, status));
     scan->addSpacing(8);
-    scan_btn = cards::button(QStringLiteral("Scan for Keyboards"), kb_scan_frame,
-                             QStringLiteral("Blue.TButton"), QStringLiteral("scan_btn"));
-    scan_btn->setEnabled(false);
-    scan_status_var = cards::label(QString(), kb_scan_frame, status, QStringLiteral("scan_status_var"));
-    scan->addWidget(cards::button_row(kb_scan_frame, scan_btn, scan_status_var));
-    device_listbox = new QListWidget(kb_scan_frame);
-    device_listbox->setObjectName(QStringLiteral("device_listbox"));
-    device_listbox->setSelectionMode(QAbstractItemView::SingleSelection);
-    device_listbox->setFixedHeight(device_listbox->fontMetrics().height() * 5 + 12);
-    device_listbox->hide();
+    m_scanButton = widgets::button(tr("Scan for Keyboards"), m_scanPage, QStringLiteral("blue"),
+                                   QStringLiteral("scanButton"));
+    m_scanButton->setEnabled(false);
+    m_scanStatusLabel = widgets::label(QString(), m_scanPage, status, QStringLiteral("scanStatus"));
+    scan->addWidget(widgets::buttonRow(m_scanPage, m_scanButton, m_scanStatusLabel));
+    m_deviceList = new QListWidget(m_scanPage);
+    m_deviceList->setObjectName(QStringLiteral("deviceList"));
+    m_deviceList->setAccessibleName(tr("Devices found"));
+    m_deviceList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_deviceList->setFixedHeight(m_deviceList->fontMetrics().height() * 5 + 12);
+    m_deviceList->hide();
     scan->addSpacing(8);
-    scan->addWidget(device_listbox);
+    scan->addWidget(m_deviceList);
     scan->addSpacing(8);
-    pair_btn = cards::button(QStringLiteral("Pair Selected"), kb_scan_frame, QStringLiteral("Blue.TButton"),
-                             QStringLiteral("pair_btn"));
-    pair_status_var = cards::label(QString(), kb_scan_frame, status, QStringLiteral("pair_status_var"));
-    pair_row = cards::button_row(kb_scan_frame, pair_btn, pair_status_var);
-    pair_row->setObjectName(QStringLiteral("pair_row"));
-    pair_row->hide();
-    scan->addWidget(pair_row);
-    layout->addWidget(kb_scan_frame);
+    m_pairButton = widgets::button(tr("Pair Selected"), m_scanPage, QStringLiteral("blue"),
+                                   QStringLiteral("pairButton"));
+    m_pairStatusLabel = widgets::label(QString(), m_scanPage, status, QStringLiteral("pairStatus"));
+    m_pairRow = widgets::buttonRow(m_scanPage, m_pairButton, m_pairStatusLabel);
+    m_pairRow->setObjectName(QStringLiteral("pairRow"));
+    m_pairRow->hide();
+    scan->addWidget(m_pairRow);
 
-    connect(forget_btn, &QPushButton::clicked, this, &MainScreen::_show_scan_view);
-    connect(unpair_btn, &QPushButton::clicked, this, &MainScreen::_run_unpair);
-    connect(scan_btn, &QPushButton::clicked, this, &MainScreen::_run_scan);
-    connect(pair_btn, &QPushButton::clicked, this, &MainScreen::_run_pair);
-    // Only a choice of the user switches the language, not a text set by the program.
-    connect(layout_combo, &QComboBox::activated, this, &MainScreen::_on_layout_changed);
-
-    if (!saved_keyboard_mac().isEmpty())
-        _show_saved_view();
-    else
-        _show_scan_view();
+    connect(m_scanButton, &QPushButton::clicked, this, &KeyboardCard::scan);
+    connect(m_pairButton, &QPushButton::clicked, this, &KeyboardCard::pairSelected);
+    return m_scanPage;
 }
 
-void MainScreen::_show_saved_view()
+void KeyboardCard::showSavedPage()
 {
-    kb_scan_frame->hide();
-    const auto& cfg = app_.cfg();
-    kb_name_var->setText(cfg.contains("keyboard_name")
-                             ? QString::fromStdString(config::text_value(cfg, "keyboard_name"))
-                             : QStringLiteral("Unknown"));
-    kb_status_var->clear();
-    kb_saved_frame->show();
+    m_scanPage->hide();
+    m_nameLabel->setText(m_settings.keyboardName());
+    m_statusLabel->clear();
+    m_savedPage->show();
 }
 
-QString MainScreen::saved_keyboard_mac() const
+void KeyboardCard::showScanPage()
 {
-    const std::string mac = config::text_value(app_.cfg(), "keyboard_mac");
-    return is_valid_mac(mac) ? QString::fromStdString(mac) : QString();
+    m_previousMac = m_settings.keyboardMac();
+    m_savedPage->hide();
+    m_scanStatusLabel->clear();
+    m_pairStatusLabel->clear();
+    m_deviceList->clear();
+    m_deviceList->hide();
+    m_pairRow->hide();
+    m_pairButton->setEnabled(true);
+    m_backLink->setVisible(!m_previousMac.isEmpty());
+    m_scanPage->show();
 }
 
-void MainScreen::_show_scan_view()
+void KeyboardCard::onStateChanged(TabletSession::State state)
 {
-    _old_keyboard_mac = saved_keyboard_mac();
-    kb_saved_frame->hide();
-    scan_status_var->clear();
-    pair_status_var->clear();
-    device_listbox->clear();
-    device_listbox->hide();
-    pair_row->hide();
-    pair_btn->setEnabled(true);
-    cancel_scan_link->setVisible(!_old_keyboard_mac->isEmpty());
-    kb_scan_frame->show();
+    if (state == TabletSession::State::Connected) {
+        m_scanButton->setEnabled(true);
+        if (!m_settings.keyboardMac().isEmpty()) {
+            setStatus(Status::Done);
+            showSavedPage();
+        } else {
+            setStatus(Status::Pending);
+            showScanPage();
+        }
+    } else if (state == TabletSession::State::Lost) {
+        m_scanButton->setEnabled(false);
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
+    }
 }
 
-void MainScreen::_run_scan()
+void KeyboardCard::scan()
 {
-    if (!app_.ssh().is_connected()) {
-        scan_status_var->setText(QStringLiteral("Connect to device first."));
+    if (!m_session.isConnected()) {
+        m_scanStatusLabel->setText(tr("Connect to device first."));
         return;
     }
-    scan_btn->setEnabled(false);
-    scan_status_var->setText(QStringLiteral("Scanning for 15 seconds..."));
-    device_listbox->clear();
-    device_listbox->hide();
-    pair_row->hide();
-    auto ssh = app_.ssh_handle();
-    workers_.start([ssh] { return scan_devices(*ssh, 15); },
-                   [this](const std::vector<ScannedDevice>& devices) { _scan_done(devices); },
-                   [this](const std::string& message) { _scan_error(QString::fromStdString(message)); });
+    m_scanButton->setEnabled(false);
+    m_scanStatusLabel->setText(tr("Scanning for 15 seconds..."));
+    m_deviceList->clear();
+    m_deviceList->hide();
+    m_pairRow->hide();
+    m_service->scan();
 }
 
-void MainScreen::_scan_done(const std::vector<ScannedDevice>& devices)
+void KeyboardCard::showScanResult(const std::vector<ScannedDevice>& devices)
 {
-    scan_btn->setEnabled(true);
-    device_list = devices;
-    device_listbox->clear();
+    m_scanButton->setEnabled(true);
+    m_deviceList->clear();
     if (devices.empty()) {
-        scan_status_var->setText(QStringLiteral("No devices found. Try again."));
+        m_scanStatusLabel->setText(tr("No devices found. Try again."));
         return;
     }
-    scan_status_var->setText(QStringLiteral("Found %1 device(s). Select yours:").arg(devices.size()));
-    for (const auto& d : devices)
-        device_listbox->addItem(
-            QStringLiteral("%1  (%2)").arg(QString::fromStdString(d.name), QString::fromStdString(d.mac)));
-    device_listbox->show();
-    pair_btn->setEnabled(true);
-    pair_status_var->clear();
-    pair_row->show();
+    m_scanStatusLabel->setText(tr("Found %1 device(s). Select yours:").arg(devices.size()));
+    for (const auto& device : devices) {
+        const QString name = QString::fromStdString(device.name);
+        const QString mac = QString::fromStdString(device.mac);
+        auto* item = new QListWidgetItem(QStringLiteral("%1  (%2)").arg(name, mac), m_deviceList);
+        item->setData(MacRole, mac);
+        item->setData(NameRole, name);
+    }
+    m_deviceList->show();
+    m_pairButton->setEnabled(true);
+    m_pairStatusLabel->clear();
+    m_pairRow->show();
 }
 
-void MainScreen::_scan_error(const QString& message)
+void KeyboardCard::pairSelected()
 {
-    scan_btn->setEnabled(true);
-    scan_status_var->setText(QStringLiteral("Scan error: ") + message.left(100));
-}
-
-void MainScreen::_run_pair()
-{
-    const int row = device_listbox->currentRow();
-    if (row < 0 || device_listbox->selectedItems().isEmpty() ||
-        static_cast<std::size_t>(row) >= device_list.size()) {
-        pair_status_var->setText(QStringLiteral("Select a device first."));
+    const QList<QListWidgetItem*> selected = m_deviceList->selectedItems();
+    if (selected.isEmpty()) {
+        m_pairStatusLabel->setText(tr("Select a device first."));
         return;
     }
-    if (!app_.ssh().is_connected()) {
-        pair_status_var->setText(QStringLiteral("Connect to device first."));
+    if (!m_session.isConnected()) {
+        m_pairStatusLabel->setText(tr("Connect to device first."));
         return;
     }
-    const ScannedDevice device = device_list[static_cast<std::size_t>(row)];
-    pair_btn->setEnabled(false);
-    _set_section_status(QStringLiteral("keyboard"), STATUS_RUNNING);
-    pair_status_var->setText(QStringLiteral("Pairing with %1...").arg(QString::fromStdString(device.name)));
-
-    std::optional<std::string> old_mac;
-    if (_old_keyboard_mac)
-        old_mac = _old_keyboard_mac->toStdString();
-    auto ssh = app_.ssh_handle();
-    const auto post = workers_.poster();
-    workers_.start(
-        [this, ssh, device, old_mac, post] {
-            pair_and_connect(*ssh, device.mac, old_mac, [this, post](const std::string& passkey) {
-                // The interface thread shows the number; this one goes on pairing.
-                post([this, passkey] { _show_passkey_dialog(QString::fromStdString(passkey)); });
-            });
-            save_keyboard_mac(*ssh, device.mac);
-            return device;
-        },
-        [this](const ScannedDevice& paired) { _pair_done(paired); },
-        [this](const std::string& message) { _pair_error(QString::fromStdString(message)); });
+    const ScannedDevice device{selected.first()->data(MacRole).toString().toStdString(),
+                               selected.first()->data(NameRole).toString().toStdString()};
+    m_pairButton->setEnabled(false);
+    setStatus(Status::Running);
+    m_pairStatusLabel->setText(tr("Pairing with %1...").arg(QString::fromStdString(device.name)));
+    m_service->pair(device, m_previousMac);
 }
 
-void MainScreen::_show_passkey_dialog(const QString& passkey)
+void KeyboardCard::showPasskey(const QString& passkey)
 {
-    if (_passkey_dialog) {
-        _passkey_dialog->show_passkey(passkey);
-        return;
+    if (!m_passkeyDialog) {
+        m_passkeyDialog = new PasskeyDialog(this);
+        m_passkeyDialog->show();
     }
-    _passkey_dialog = new PasskeyDialog(this);
-    _passkey_dialog->show_passkey(passkey);
-    _passkey_dialog->show();
+    m_passkeyDialog->showPasskey(passkey);
 }
 
-void MainScreen::_pair_done(const ScannedDevice& device)
+void KeyboardCard::closePasskeyDialog()
 {
-    if (_passkey_dialog)
-        _passkey_dialog->close_with_success();
-    _passkey_dialog = nullptr;
-    _set_section_status(QStringLiteral("keyboard"), STATUS_DONE);
-    auto& cfg = app_.cfg();
-    cfg["keyboard_mac"] = device.mac;
-    cfg["keyboard_name"] = device.name;
-    save_settings();
-    _show_saved_view();
-    kb_status_var->setText(QStringLiteral("Connected"));
+    if (m_passkeyDialog)
+        m_passkeyDialog->close();
+    m_passkeyDialog = nullptr;
 }
 
-void MainScreen::_pair_error(const QString& message)
+void KeyboardCard::onPaired(const ScannedDevice& device)
 {
-    if (_passkey_dialog)
-        _passkey_dialog->close_with_error(message);
-    _passkey_dialog = nullptr;
-    _set_section_status(QStringLiteral("keyboard"), STATUS_ERROR);
-    pair_btn->setEnabled(true);
-    pair_status_var->setText(QStringLiteral("Pair error: ") + message.left(100));
+    closePasskeyDialog();
+    setStatus(Status::Done);
+    m_settings.setKeyboard(QString::fromStdString(device.mac), QString::fromStdString(device.name));
+    showSavedPage();
+    m_statusLabel->setText(tr("Connected"));
 }
 
-void MainScreen::_run_unpair()
+void KeyboardCard::onPairFailed(const QString& message)
 {
-    const QString mac = saved_keyboard_mac();
+    closePasskeyDialog();
+    setStatus(Status::Error);
+    m_pairButton->setEnabled(true);
+    m_pairStatusLabel->setText(tr("Pair error: %1").arg(message.left(100)));
+}
+
+void KeyboardCard::unpair()
+{
+    const QString mac = m_settings.keyboardMac();
     if (mac.isEmpty())
         return;
-    if (!app_.ssh().is_connected()) {
-        kb_status_var->setText(QStringLiteral("Connect to device first."));
+    if (!m_session.isConnected()) {
+        m_statusLabel->setText(tr("Connect to device first."));
         return;
     }
-    unpair_btn->setEnabled(false);
-    kb_status_var->setText(QStringLiteral("Unpairing..."));
-    auto ssh = app_.ssh_handle();
-    workers_.start(
-        [ssh, mac = mac.toStdString()] {
-            remove(*ssh, mac);
-            ssh->exec(std::string("rm -f ") + KEYBOARD_MAC_PATH, 5);
-        },
-        [this] { _unpair_done(); },
-        [this](const std::string& message) { _unpair_error(QString::fromStdString(message)); });
+    m_unpairButton->setEnabled(false);
+    m_statusLabel->setText(tr("Unpairing..."));
+    m_service->unpair(mac);
 }
 
-void MainScreen::_unpair_done()
+void KeyboardCard::onUnpaired()
 {
-    unpair_btn->setEnabled(true);
-    auto& cfg = app_.cfg();
-    cfg.erase("keyboard_mac");
-    cfg.erase("keyboard_name");
-    save_settings();
-    _set_section_status(QStringLiteral("keyboard"), STATUS_PENDING);
-    _show_scan_view();
+    m_unpairButton->setEnabled(true);
+    m_settings.forgetKeyboard();
+    setStatus(Status::Pending);
+    showScanPage();
 }
 
-void MainScreen::_unpair_error(const QString& message)
+// The back link is a label: a left click on it returns to the saved page.
+bool KeyboardCard::eventFilter(QObject* watched, QEvent* event)
 {
-    unpair_btn->setEnabled(true);
-    kb_status_var->setText(QStringLiteral("Unpair failed: ") + message.left(80));
-}
-
-// The back link is a label: a left click on it returns to the saved view.
-bool MainScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cancel_scan_link && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == m_backLink && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        _show_saved_view();
+        showSavedPage();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return Card::eventFilter(watched, event);
 }
 
 } // namespace keyferry

@@ -2,7 +2,7 @@
 
 namespace keyferry {
 
-const std::vector<std::pair<QString, QString>>& KEYBOARD_LAYOUTS()
+const std::vector<std::pair<QString, QString>>& keyboardLayouts()
 {
     static const std::vector<std::pair<QString, QString>> table = {
         {QStringLiteral("US English"), QStringLiteral("us")},
@@ -34,21 +34,23 @@ const std::vector<std::pair<QString, QString>>& KEYBOARD_LAYOUTS()
     return table;
 }
 
-const QStringList& LAYOUT_NAMES()
+const QStringList& layoutNames()
 {
     static const QStringList names = [] {
         QStringList out;
-        for (const auto& [name, key] : KEYBOARD_LAYOUTS())
+        for (const auto& [name, key] : keyboardLayouts())
             out << name;
         return out;
     }();
     return names;
 }
 
-const std::map<QString, QString>& LAYOUT_MAP()
+QString layoutKeyFor(const QString& displayName)
 {
-    static const std::map<QString, QString> map(KEYBOARD_LAYOUTS().begin(), KEYBOARD_LAYOUTS().end());
-    return map;
+    for (const auto& [name, key] : keyboardLayouts())
+        if (name == displayName)
+            return key;
+    return QStringLiteral("us");
 }
 
 } // namespace keyferry

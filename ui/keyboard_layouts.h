@@ -6,14 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <utility>
 #include <vector>
 
 namespace keyferry {
 
-const std::vector<std::pair<QString, QString>>& KEYBOARD_LAYOUTS();
-const QStringList& LAYOUT_NAMES();
-const std::map<QString, QString>& LAYOUT_MAP();
+const std::vector<std::pair<QString, QString>>& keyboardLayouts();
+const QStringList& layoutNames();
+// The key of a display name; "us" for a name that is not in the menu.
+QString layoutKeyFor(const QString& displayName);
 
 } // namespace keyferry

@@ -1,67 +1,94 @@
-// The keyboard card's language row: a choice is saved at once and, while the
-// tablet is connected, switched to on the tablet with the patcher.
+#include "language_row.h"
 
-#include "main_screen.h"
-
-#include "app.h"
-#include "config.h"
+#include "card_widgets.h"
 #include "keyboard_layouts.h"
-#include "layout_patcher.h"
-#include "ssh_client.h"
+#include "language_service.h"
+#include "settings.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace keyferry {
 
-void MainScreen::_set_layout_status(const QString& text)
+LanguageRow::LanguageRow(TabletSession& session, Settings& settings, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_settings(settings)
+    , m_service(new LanguageService(session, this))
 {
-    layout_status_var->setText(text);
-    emit layout_status_changed(text);
+    setAttribute(Qt::WA_StyledBackground);
+    styles::setStyleProperty(this, "surface", QStringLiteral("card"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(widgets::label(tr("Language"), this, QStringLiteral("plain")));
+    m_languageBox = new QComboBox(this);
+    m_languageBox->setObjectName(QStringLiteral("languageBox"));
+    m_languageBox->setAccessibleName(tr("Language"));
+    m_languageBox->addItems(layoutNames());
+    m_languageBox->setMinimumContentsLength(20);
+    m_languageBox->setCurrentText(settings.keyboardLayout());
+    layout->addWidget(m_languageBox);
+    m_statusLabel =
+        widgets::label(QString(), this, QStringLiteral("status"), QStringLiteral("languageStatus"));
+    layout->addWidget(m_statusLabel, 1);
+
+    // Only a choice of the user switches the language, not a text set by the program.
+    connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
+    connect(&session, &TabletSession::stateChanged, this, &LanguageRow::onStateChanged);
+    connect(m_service, &LanguageService::progress, this, &LanguageRow::showStatus);
+    connect(m_service, &LanguageService::applied, this, [this] {
+        m_languageBox->setEnabled(true);
+        showStatus(tr("Applied"));
+    });
+    connect(m_service, &LanguageService::failed, this, [this](const QString& message) {
+        m_languageBox->setEnabled(true);
+        showStatus(tr("Error: %1").arg(message.left(60)));
+    });
 }
 
-void MainScreen::_on_layout_changed()
+QString LanguageRow::statusText() const
 {
-    const QString name = layout_combo->currentText();
-    const auto found = LAYOUT_MAP().find(name);
-    const QString key = found != LAYOUT_MAP().end() ? found->second : QStringLiteral("us");
+    return m_statusLabel->text();
+}
 
-    app_.cfg()["keyboard_layout"] = name.toStdString();
-    save_settings();
-    if (!app_.ssh().is_connected()) {
-        layout_pending_ = true;
-        _set_layout_status(QStringLiteral("Saved (apply on next connect)"));
+void LanguageRow::showStatus(const QString& text)
+{
+    m_statusLabel->setText(text);
+    emit statusTextChanged(text);
+}
+
+void LanguageRow::onLanguageChosen()
+{
+    const QString name = m_languageBox->currentText();
+    m_settings.setKeyboardLayout(name);
+    if (!m_session.isConnected()) {
+        m_pending = true;
+        showStatus(tr("Saved (apply on next connect)"));
         return;
     }
-    _apply_layout(key);
+    apply(layoutKeyFor(name));
 }
 
-void MainScreen::_apply_layout(const QString& layout_key)
+void LanguageRow::onStateChanged(TabletSession::State state)
 {
-    layout_combo->setEnabled(false);
-    _set_layout_status(QStringLiteral("Applying..."));
-    auto ssh = app_.ssh_handle();
-    const auto post = workers_.poster();
-    workers_.start(
-        [this, ssh, key = layout_key.toStdString(), post] {
-            apply_layout(*ssh, key, [this, post](const std::string& message) {
-                post([this, message] { _set_layout_status(QString::fromStdString(message)); });
-            });
-        },
-        [this] { _layout_applied(); },
-        [this](const std::string& message) { _layout_error(QString::fromStdString(message)); });
+    if (state == TabletSession::State::Connected) {
+        m_languageBox->setEnabled(true);
+        if (m_pending) {
+            m_pending = false;
+            apply(layoutKeyFor(m_languageBox->currentText()));
+        }
+    } else if (state == TabletSession::State::Lost) {
+        m_languageBox->setEnabled(false);
+    }
 }
 
-void MainScreen::_layout_applied()
+void LanguageRow::apply(const QString& layoutKey)
 {
-    layout_combo->setEnabled(true);
-    _set_layout_status(QStringLiteral("Applied"));
-}
-
-void MainScreen::_layout_error(const QString& message)
-{
-    layout_combo->setEnabled(true);
-    _set_layout_status(QStringLiteral("Error: ") + message.left(60));
+    m_languageBox->setEnabled(false);
+    showStatus(tr("Applying..."));
+    m_service->apply(layoutKey);
 }
 
 } // namespace keyferry

@@ -1,35 +1,49 @@
-// The Native App card: installs or removes the companion app on the tablet.
-
-#include "main_screen.h"
+#include "native_app_card.h"
 
 #include "card_widgets.h"
+#include "settings.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace keyferry {
 
-void MainScreen::_build_native_app_section()
+NativeAppCard::NativeAppCard(TabletSession& session, Settings& settings, QWidget* parent)
+    : Card(QStringLiteral("native_app"), tr("Native App (Experimental)"), parent)
+    , m_session(session)
+    , m_settings(settings)
 {
-    QWidget* body = _make_section(QStringLiteral("native_app"), QStringLiteral("Native App (Experimental)"));
-    auto* layout = static_cast<QVBoxLayout*>(body->layout());
-    layout->addWidget(cards::wrapped(
-        QStringLiteral(
-            "Install KeyFerry on your Move so you can toggle Bluetooth, pair/unpair keyboards, and "
-            "change language directly on the device \u2014 no computer needed."),
-        body, QStringLiteral("CardStatus.TLabel")));
+    QVBoxLayout* layout = bodyLayout();
+    layout->addWidget(widgets::wrapped(
+        tr("Install KeyFerry on your Move so you can toggle Bluetooth, pair/unpair keyboards, and "
+           "change language directly on the device \u2014 no computer needed."),
+        body(), QStringLiteral("status")));
     layout->addSpacing(8);
-    layout->addWidget(cards::wrapped(
-        QStringLiteral(
-            "\u26A0 The Native App can be buggy and isn't recommended for general use. Install it only if "
-            "you need to manage keyboards on the Move without your computer."),
-        body, QStringLiteral("CardDim.TLabel")));
+    layout->addWidget(widgets::wrapped(
+        tr("\u26A0 The Native App can be buggy and isn't recommended for general use. Install it "
+           "only if you need to manage keyboards on the Move without your computer."),
+        body(), QStringLiteral("dim")));
     layout->addSpacing(10);
-    native_btn = cards::button(QStringLiteral("Install on Move"), body, QStringLiteral("Accent.TButton"),
-                               QStringLiteral("native_btn"));
-    native_btn->setEnabled(false);
-    native_status_var = cards::label(QString(), body, QStringLiteral("CardStatus.TLabel"),
-                                     QStringLiteral("native_status_var"));
-    layout->addWidget(cards::button_row(body, native_btn, native_status_var));
+    m_toggleButton = widgets::button(tr("Install on Move"), body(), QStringLiteral("accent"),
+                                     QStringLiteral("nativeAppButton"));
+    m_toggleButton->setEnabled(false);
+    m_statusLabel =
+        widgets::label(QString(), body(), QStringLiteral("status"), QStringLiteral("nativeAppStatus"));
+    layout->addWidget(widgets::buttonRow(body(), m_toggleButton, m_statusLabel));
+
+    connect(&session, &TabletSession::stateChanged, this, &NativeAppCard::onStateChanged);
+}
+
+void NativeAppCard::onStateChanged(TabletSession::State state)
+{
+    if (state == TabletSession::State::Connected) {
+        m_toggleButton->setEnabled(true);
+    } else if (state == TabletSession::State::Lost) {
+        m_toggleButton->setEnabled(false);
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
+    }
 }
 
 } // namespace keyferry

@@ -11,8 +11,8 @@ namespace keyferry {
 PasskeyDialog::PasskeyDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("passkey_dialog"));
-    setWindowTitle(QStringLiteral("Bluetooth Passkey"));
+    setObjectName(QStringLiteral("passkeyDialog"));
+    setWindowTitle(tr("Bluetooth Passkey"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(styles::BG));
@@ -22,28 +22,29 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
     layout->setContentsMargins(16, 24, 16, 16);
     layout->setSpacing(0);
 
-    label = new QLabel(QStringLiteral("Passkey required"), this);
-    label->setFont(styles::FONT_HEADING());
+    auto* label = new QLabel(tr("Passkey required"), this);
+    label->setFont(styles::headingFont());
     label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(styles::FG, styles::BG));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     layout->addSpacing(12);
 
-    passkey_label = new QLabel(QStringLiteral("------"), this);
-    passkey_label->setObjectName(QStringLiteral("passkey_label"));
+    m_passkeyLabel = new QLabel(QStringLiteral("------"), this);
+    m_passkeyLabel->setObjectName(QStringLiteral("passkeyLabel"));
+    m_passkeyLabel->setTextFormat(Qt::PlainText);
     QFont digits(QStringLiteral("Menlo"), 36, QFont::Bold);
     digits.setStyleHint(QFont::Monospace);
-    passkey_label->setFont(digits);
-    passkey_label->setStyleSheet(
+    m_passkeyLabel->setFont(digits);
+    m_passkeyLabel->setStyleSheet(
         QStringLiteral("color: %1; background: %2; font-family: \"%3\"; font-size: 36pt; "
                        "font-weight: bold;")
             .arg(styles::ACCENT, styles::BG, QFontInfo(digits).family()));
-    passkey_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(passkey_label);
+    m_passkeyLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_passkeyLabel);
     layout->addSpacing(8);
 
-    instruction = new QLabel(QStringLiteral("Type this code on your keyboard, then press Enter."), this);
-    instruction->setFont(styles::FONT_BODY());
+    auto* instruction = new QLabel(tr("Type this code on your keyboard, then press Enter."), this);
+    instruction->setFont(styles::bodyFont());
     instruction->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(styles::FG_DIM, styles::BG));
     instruction->setAlignment(Qt::AlignCenter);
     instruction->setWordWrap(true);
@@ -58,24 +59,14 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
     }
 }
 
-void PasskeyDialog::show_passkey(const QString& passkey)
+void PasskeyDialog::showPasskey(const QString& passkey)
 {
-    passkey_label->setText(passkey);
+    m_passkeyLabel->setText(passkey);
 }
 
-void PasskeyDialog::close_with_success()
+QString PasskeyDialog::passkey() const
 {
-    _on_close();
-}
-
-void PasskeyDialog::close_with_error(const QString&)
-{
-    _on_close();
-}
-
-void PasskeyDialog::_on_close()
-{
-    close();
+    return m_passkeyLabel->text();
 }
 
 } // namespace keyferry

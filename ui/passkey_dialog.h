@@ -15,16 +15,11 @@ class PasskeyDialog final : public QDialog {
 public:
     explicit PasskeyDialog(QWidget* parent);
 
-    void show_passkey(const QString& passkey);
-    void close_with_success();
-    void close_with_error(const QString& message);
-
-    QLabel* label = nullptr;
-    QLabel* passkey_label = nullptr;
-    QLabel* instruction = nullptr;
+    void showPasskey(const QString& passkey);
+    QString passkey() const;
 
 private:
-    void _on_close();
+    QLabel* m_passkeyLabel = nullptr;
 };
 
 } // namespace keyferry

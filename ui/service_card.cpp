@@ -1,28 +1,59 @@
-// The Bluetooth Service card: the toggle that installs or removes the
-// reconnect service on the tablet.
-
-#include "main_screen.h"
+#include "service_card.h"
 
 #include "card_widgets.h"
+#include "settings.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace keyferry {
 
-void MainScreen::_build_service_section()
+ServiceCard::ServiceCard(TabletSession& session, Settings& settings, QWidget* parent)
+    : Card(QStringLiteral("service"), tr("Bluetooth Service"), parent)
+    , m_session(session)
+    , m_settings(settings)
 {
-    QWidget* body = _make_section(QStringLiteral("service"), QStringLiteral("Bluetooth Service"));
-    auto* layout = static_cast<QVBoxLayout*>(body->layout());
+    QVBoxLayout* layout = bodyLayout();
     layout->addWidget(
-        cards::wrapped(QStringLiteral("Enables your Move to remember and reconnect to a Bluetooth keyboard."),
-                       body, QStringLiteral("CardStatus.TLabel")));
+        widgets::wrapped(tr("Enables your Move to remember and reconnect to a Bluetooth keyboard."), body(),
+                         QStringLiteral("status")));
     layout->addSpacing(8);
-    install_btn = cards::button(QStringLiteral("Enable"), body, QStringLiteral("Accent.TButton"),
-                                QStringLiteral("install_btn"));
-    install_btn->setEnabled(false);
-    svc_status_var =
-        cards::label(QString(), body, QStringLiteral("CardStatus.TLabel"), QStringLiteral("svc_status_var"));
-    layout->addWidget(cards::button_row(body, install_btn, svc_status_var));
+    m_toggleButton =
+        widgets::button(tr("Enable"), body(), QStringLiteral("accent"), QStringLiteral("serviceButton"));
+    m_toggleButton->setEnabled(false);
+    m_statusLabel =
+        widgets::label(QString(), body(), QStringLiteral("status"), QStringLiteral("serviceStatus"));
+    layout->addWidget(widgets::buttonRow(body(), m_toggleButton, m_statusLabel));
+
+    if (settings.serviceInstalled())
+        m_statusLabel->setText(tr("Connect to verify"));
+    connect(&session, &TabletSession::stateChanged, this, &ServiceCard::onStateChanged);
+}
+
+void ServiceCard::onStateChanged(TabletSession::State state)
+{
+    if (state == TabletSession::State::Connected) {
+        m_toggleButton->setEnabled(true);
+        showFromSettings();
+    } else if (state == TabletSession::State::Lost) {
+        m_toggleButton->setEnabled(false);
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
+    }
+}
+
+void ServiceCard::showFromSettings()
+{
+    if (m_settings.serviceInstalled()) {
+        setStatus(Status::Done);
+        m_statusLabel->setText(tr("Enabled"));
+        m_toggleButton->setText(tr("Disable"));
+    } else {
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
+        m_toggleButton->setText(tr("Enable"));
+    }
 }
 
 } // namespace keyferry

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -38,37 +39,35 @@ QString style_sheet()
 {
     QString qss = QStringLiteral(R"(
         QWidget { color: FG; font-family: "FAMILY"; font-size: 13pt; }
-        QMainWindow, QScrollArea, QWidget#body, QWidget[kfStyle="TFrame"] { background: BG; }
-        QWidget[kfStyle="Card.TFrame"] { background: BG_CARD; }
-        QWidget#card_connection, QWidget#card_service, QWidget#card_keyboard, QWidget#card_native_app {
-            background: BG_CARD; border: 1px solid BORDER; }
-        QWidget[kfStyle="Separator"] { background: BORDER; }
+        QMainWindow, QScrollArea, QWidget#body, keyferry--MainScreen { background: BG; }
+        QWidget[surface="card"] { background: BG_CARD; }
+        keyferry--Card { background: BG_CARD; border: 1px solid BORDER; }
+        QWidget#separator { background: BORDER; }
 
-        QLabel[kfStyle="TLabel"] { background: BG; color: FG; }
-        QLabel[kfStyle="Success.TLabel"] { background: BG; color: SUCCESS; }
-        QLabel[kfStyle="Error.TLabel"] { background: BG; color: ERROR; }
-        QLabel[kfStyle="Warning.TLabel"] { background: BG; color: WARNING; }
-        QLabel[kfStyle="Card.TLabel"] { background: BG_CARD; color: FG; }
-        QLabel[kfStyle="CardDim.TLabel"] { background: BG_CARD; color: FG_DIM; font-size: 11pt; }
-        QLabel[kfStyle="CardStatus.TLabel"] { background: BG_CARD; color: FG_DIM; }
-        QLabel[kfStyle="CardHeading.TLabel"] { background: BG_CARD; color: FG; font-size: 14pt; font-weight: bold; }
-        QLabel[kfStyle="Link"] { background: BG_CARD; color: ACCENT; }
+        QLabel[tone="success"] { background: BG; color: SUCCESS; }
+        QLabel[tone="error"] { background: BG; color: ERROR; }
+        QLabel[tone="warning"] { background: BG; color: WARNING; }
+        QLabel[tone="plain"] { background: BG_CARD; color: FG; }
+        QLabel[tone="dim"] { background: BG_CARD; color: FG_DIM; font-size: 11pt; }
+        QLabel[tone="status"] { background: BG_CARD; color: FG_DIM; }
+        QLabel[tone="heading"] { background: BG_CARD; color: FG; font-size: 14pt; font-weight: bold; }
+        QLabel[tone="link"] { background: BG_CARD; color: ACCENT; }
 
-        QLabel[kfStyle="Dot"] { background: BG_CARD; font-size: 16pt; }
-        QLabel[kfStyle="Dot"][status="pending"] { color: FG_DIM; }
-        QLabel[kfStyle="Dot"][status="running"] { color: WARNING; }
-        QLabel[kfStyle="Dot"][status="done"] { color: SUCCESS; }
-        QLabel[kfStyle="Dot"][status="error"] { color: ERROR; }
+        QLabel#statusDot { background: BG_CARD; font-size: 16pt; }
+        QLabel#statusDot[status="pending"] { color: FG_DIM; }
+        QLabel#statusDot[status="running"] { color: WARNING; }
+        QLabel#statusDot[status="done"] { color: SUCCESS; }
+        QLabel#statusDot[status="error"] { color: ERROR; }
 
         QPushButton { border: 0; }
-        QPushButton[kfStyle="Accent.TButton"] { background: ACCENT; color: white; font-weight: bold; padding: 12px 24px; }
-        QPushButton[kfStyle="Accent.TButton"]:hover { background: ACCENT_HOVER; }
-        QPushButton[kfStyle="Blue.TButton"] { background: #3A6EA5; color: white; font-weight: bold; padding: 12px 24px; }
-        QPushButton[kfStyle="Blue.TButton"]:hover { background: #2D5986; }
-        QPushButton[kfStyle="Accent.TButton"]:disabled, QPushButton[kfStyle="Blue.TButton"]:disabled { background: #CCCCCC; color: #999999; }
-        QPushButton[kfStyle="TButton"] { background: #ECECEA; color: FG; padding: 12px 20px; }
-        QPushButton[kfStyle="TButton"]:hover { background: #DDDDD8; }
-        QPushButton[kfStyle="TButton"]:disabled { background: #F0F0EE; color: #AAAAAA; }
+        QPushButton[variant="accent"] { background: ACCENT; color: white; font-weight: bold; padding: 12px 24px; }
+        QPushButton[variant="accent"]:hover { background: ACCENT_HOVER; }
+        QPushButton[variant="blue"] { background: #3A6EA5; color: white; font-weight: bold; padding: 12px 24px; }
+        QPushButton[variant="blue"]:hover { background: #2D5986; }
+        QPushButton[variant="accent"]:disabled, QPushButton[variant="blue"]:disabled { background: #CCCCCC; color: #999999; }
+        QPushButton[variant="plain"] { background: #ECECEA; color: FG; padding: 12px 20px; }
+        QPushButton[variant="plain"]:hover { background: #DDDDD8; }
+        QPushButton[variant="plain"]:disabled { background: #F0F0EE; color: #AAAAAA; }
 
         QLineEdit { background: BG_CARD; color: FG; padding: 8px; border: 1px solid BORDER;
                     selection-background-color: ACCENT; lineedit-password-character: 42; }
@@ -94,36 +93,28 @@ QString style_sheet()
 
 } // namespace
 
-QFont FONT_HEADING()
+QFont headingFont()
 {
     return helvetica(14, true);
 }
-QFont FONT_BODY()
+QFont bodyFont()
 {
     return helvetica(13);
-}
-QFont FONT_STATUS()
-{
-    return helvetica(13);
-}
-QFont FONT_SMALL()
-{
-    return helvetica(11);
 }
 
-void configure_root(QApplication& app)
+void configureApplication(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setFont(FONT_BODY());
+    app.setFont(bodyFont());
     app.setStyleSheet(style_sheet());
 }
 
-void set_style(QWidget* widget, const QString& style)
+void setStyleProperty(QWidget* widget, const char* name, const QString& value)
 {
-    if (widget->property("kfStyle").toString() == style)
+    if (widget->property(name).toString() == value)
         return;
-    widget->setProperty("kfStyle", style);
-    // A widget not yet polished takes its style when it is first shown.
+    widget->setProperty(name, value);
+    // A widget not yet polished takes its look when it is first shown.
     if (!widget->testAttribute(Qt::WA_WState_Polished))
         return;
     widget->style()->unpolish(widget);
@@ -131,18 +122,22 @@ void set_style(QWidget* widget, const QString& style)
     widget->update();
 }
 
-QString style_of(const QWidget* widget)
+void setTone(QLabel* label, const QString& tone)
 {
-    return widget->property("kfStyle").toString();
+    setStyleProperty(label, "tone", tone);
 }
 
-QLineEdit* make_entry(QWidget* parent, QChar show, int width_chars)
+QString toneOf(const QWidget* widget)
+{
+    return widget->property("tone").toString();
+}
+
+QLineEdit* makeEntry(QWidget* parent, QLineEdit::EchoMode echo, int widthChars)
 {
     auto* entry = new QLineEdit(parent);
-    entry->setFont(FONT_BODY());
-    if (!show.isNull())
-        entry->setEchoMode(QLineEdit::Password);
-    entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * width_chars + 18);
+    entry->setFont(bodyFont());
+    entry->setEchoMode(echo);
+    entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * widthChars + 18);
     return entry;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-// The look of the window: the palette, the fonts and the named widget styles.
-// A widget takes a style by name (set_style(widget, "Accent.TButton")); one
-// application style sheet, built from the palette, says what each name looks like.
+// The look of the window: the palette, the fonts and one application style
+// sheet. Widgets choose their look through properties the sheet selects on:
+// a label's `tone` ("plain", "status", "dim", "heading", "link", "success",
+// "warning", "error"), a button's `variant` ("accent", "blue", "plain"), a
+// frame's `surface` ("card") and a card's status dot's `status`.
 
 #include <QFont>
+#include <QLineEdit>
 #include <QString>
 
 class QApplication;
-class QLineEdit;
+class QLabel;
 class QWidget;
 
 namespace keyferry::styles {
@@ -25,22 +28,21 @@ inline const QString WARNING = QStringLiteral("#E65100");
 inline const QString ERROR = QStringLiteral("#C62828");
 
 // Helvetica where it exists, else the platform's sans-serif.
-QFont FONT_HEADING();
-QFont FONT_BODY();
-QFont FONT_STATUS();
-QFont FONT_SMALL();
+QFont headingFont();
+QFont bodyFont();
 
 // Space between cards and the window's edges.
 inline constexpr int PADDING_X = 24;
 
-// Fusion, the window background and the style sheet of every named style.
-void configure_root(QApplication& app);
+// Fusion, the window background and the application style sheet.
+void configureApplication(QApplication& app);
 
-// Gives a widget a named style ("Card.TLabel", "Error.TLabel", ...), at once.
-void set_style(QWidget* widget, const QString& style);
-QString style_of(const QWidget* widget);
+// Sets a property the style sheet selects on and applies the new look at once.
+void setStyleProperty(QWidget* widget, const char* name, const QString& value);
+void setTone(QLabel* label, const QString& tone);
+QString toneOf(const QWidget* widget);
 
-// A text field in the entry style; `show` masks what is typed with that character.
-QLineEdit* make_entry(QWidget* parent, QChar show = QChar(), int width_chars = 30);
+// A text field in the window's entry style, `widthChars` average characters wide.
+QLineEdit* makeEntry(QWidget* parent, QLineEdit::EchoMode echo = QLineEdit::Normal, int widthChars = 30);
 
 } // namespace keyferry::styles

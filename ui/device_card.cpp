@@ -1,0 +1,140 @@
+#include "device_card.h"
+
+#include "card_widgets.h"
+#include "questions.h"
+#include "settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace keyferry {
+
+DeviceCard::DeviceCard(TabletSession& session, Settings& settings, QWidget* parent)
+    : Card(QStringLiteral("connection"), tr("Device"), parent)
+    , m_session(session)
+    , m_settings(settings)
+{
+    QWidget* body = this->body();
+    QVBoxLayout* layout = bodyLayout();
+    const QString plain = QStringLiteral("plain");
+
+    layout->addWidget(widgets::label(tr("IP Address"), body, plain));
+    layout->addSpacing(2);
+    m_addressEdit = styles::makeEntry(body);
+    m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
+    m_addressEdit->setAccessibleName(tr("IP Address"));
+    m_addressEdit->setText(settings.address());
+    layout->addWidget(m_addressEdit);
+    layout->addSpacing(6);
+
+    layout->addWidget(widgets::label(tr("SSH Password"), body, plain));
+    layout->addSpacing(2);
+    m_passwordEdit = styles::makeEntry(body, QLineEdit::Password);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setAccessibleName(tr("SSH Password"));
+    layout->addWidget(m_passwordEdit);
+    layout->addSpacing(4);
+
+    // Where the tablet shows its SSH password.
+    layout->addWidget(widgets::label(tr("Settings \u2192 Help \u2192 About \u2192 Copyrights and licenses"),
+                                     body, QStringLiteral("dim")));
+    layout->addSpacing(10);
+
+    m_connectButton = widgets::button(tr("Connect to Device"), body, QStringLiteral("accent"),
+                                      QStringLiteral("connectButton"));
+    m_statusLabel =
+        widgets::label(QString(), body, QStringLiteral("status"), QStringLiteral("connectionStatus"));
+    layout->addWidget(widgets::buttonRow(body, m_connectButton, m_statusLabel));
+
+    connect(m_connectButton, &QPushButton::clicked, this, &DeviceCard::connectToTablet);
+    connect(m_addressEdit, &QLineEdit::returnPressed, m_passwordEdit, qOverload<>(&QWidget::setFocus));
+    // Return in the password field does what the button does, when the button
+    // may be pressed: a new login while the tablet is being worked on would
+    // drop that work's session between two of its steps.
+    connect(m_passwordEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_connectButton->isEnabled() && !m_session.isBusy())
+            connectToTablet();
+    });
+
+    connect(&session, &TabletSession::stateChanged, this, &DeviceCard::onStateChanged);
+    connect(&session, &TabletSession::connected, this, &DeviceCard::onConnected);
+    connect(&session, &TabletSession::connectFailed, this, &DeviceCard::onConnectFailed);
+    connect(&session, &TabletSession::hostKeyChanged, this, &DeviceCard::onHostKeyChanged);
+}
+
+void DeviceCard::fillRememberedPassword()
+{
+    if (m_passwordEdit->text().isEmpty())
+        m_passwordEdit->setText(m_settings.password());
+}
+
+void DeviceCard::showStatus(const QString& text, const QString& tone)
+{
+    m_statusLabel->setText(text);
+    styles::setTone(m_statusLabel, tone);
+}
+
+void DeviceCard::connectToTablet()
+{
+    const QString address = m_addressEdit->text().trimmed();
+    const QString password = m_passwordEdit->text().trimmed();
+    if (address.isEmpty()) {
+        showStatus(tr("Enter IP address"), QStringLiteral("error"));
+        return;
+    }
+    m_session.connectToTablet(address, password);
+}
+
+void DeviceCard::onStateChanged(TabletSession::State state)
+{
+    switch (state) {
+    case TabletSession::State::Connecting:
+        m_connectButton->setEnabled(false);
+        showStatus(tr("Connecting..."), QStringLiteral("warning"));
+        break;
+    case TabletSession::State::Connected:
+        m_connectButton->setEnabled(false);
+        setStatus(Status::Done);
+        break;
+    case TabletSession::State::Lost:
+        m_connectButton->setEnabled(true);
+        showStatus(tr("Disconnected"), QStringLiteral("error"));
+        setStatus(Status::Error);
+        break;
+    case TabletSession::State::Disconnected: m_connectButton->setEnabled(true); break;
+    }
+}
+
+void DeviceCard::onConnected(const QString& address, const QString& password)
+{
+    m_settings.rememberConnection(address, password);
+    showStatus(tr("Connected"), QStringLiteral("success"));
+}
+
+void DeviceCard::onConnectFailed(const QString& message)
+{
+    const QString firstLine = message.section(QLatin1Char('\n'), 0, 0).left(80);
+    showStatus(tr("Failed: %1").arg(firstLine), QStringLiteral("error"));
+    setStatus(Status::Error);
+}
+
+void DeviceCard::onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,
+                                  const QString& keyBase64, const QString& fingerprint)
+{
+    onConnectFailed(tr("The Move's SSH key has changed since the last connection."));
+    questions::ask(this, QStringLiteral("hostKeyQuestion"), tr("Trust the Move's new key?"),
+                   tr("The Move at %1 presented a different SSH key than before.\n\n"
+                      "This is expected after a software update of the Move. If you "
+                      "have not updated it, someone may be intercepting the "
+                      "connection.\n\nNew key fingerprint:\n%2\n\n"
+                      "Trust the new key and connect?")
+                       .arg(address, fingerprint),
+                   [=, this](bool yes) {
+                       if (yes)
+                           m_session.trustKeyAndConnect(address, password, keyType, keyBase64);
+                   });
+}
+
+} // namespace keyferry

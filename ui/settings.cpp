@@ -1,0 +1,121 @@
+#include "settings.h"
+
+#include "bluetooth.h"
+#include "local_files.h"
+
+#include <QLoggingCategory>
+
+namespace keyferry {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "keyferry.settings")
+
+QString text(const config::Settings& map, const char* key, const char* fallback = "")
+{
+    return QString::fromStdString(config::text_value(map, key, fallback));
+}
+
+} // namespace
+
+Settings::Settings(QObject* parent)
+    : QObject(parent)
+{
+    config::LoadReport report;
+    try {
+        m_map = config::load(&report);
+    } catch (const std::exception& e) {
+        // Unreadable (not merely malformed) settings: work from the defaults.
+        qCWarning(lcSettings) << "Could not load the settings:" << e.what();
+        m_map = config::DEFAULTS();
+    }
+    if (!report.moved_aside.empty())
+        m_movedAside = qpath(report.moved_aside);
+}
+
+QString Settings::address() const
+{
+    return text(m_map, "ip", "10.11.99.1");
+}
+
+QString Settings::keyboardMac() const
+{
+    const std::string mac = config::text_value(m_map, "keyboard_mac");
+    return is_valid_mac(mac) ? QString::fromStdString(mac) : QString();
+}
+
+QString Settings::keyboardName() const
+{
+    return m_map.contains("keyboard_name") ? text(m_map, "keyboard_name") : tr("Unknown");
+}
+
+QString Settings::keyboardLayout() const
+{
+    return text(m_map, "keyboard_layout", "US English");
+}
+
+bool Settings::serviceInstalled() const
+{
+    return config::flag_value(m_map, "service_installed");
+}
+
+bool Settings::nativeAppInstalled() const
+{
+    return config::flag_value(m_map, "native_app_installed");
+}
+
+QString Settings::password() const
+{
+    return QString::fromStdString(config::get_password(m_map));
+}
+
+void Settings::rememberConnection(const QString& address, const QString& password)
+{
+    m_map["ip"] = address.toStdString();
+    config::set_password(m_map, password.toStdString());
+    save();
+}
+
+void Settings::setKeyboard(const QString& mac, const QString& name)
+{
+    m_map["keyboard_mac"] = mac.toStdString();
+    m_map["keyboard_name"] = name.toStdString();
+    save();
+}
+
+void Settings::forgetKeyboard()
+{
+    m_map.erase("keyboard_mac");
+    m_map.erase("keyboard_name");
+    save();
+}
+
+void Settings::setKeyboardLayout(const QString& displayName)
+{
+    m_map["keyboard_layout"] = displayName.toStdString();
+    save();
+}
+
+void Settings::setServiceInstalled(bool installed)
+{
+    m_map["service_installed"] = installed;
+    save();
+}
+
+void Settings::setNativeAppInstalled(bool installed)
+{
+    m_map["native_app_installed"] = installed;
+    save();
+}
+
+void Settings::save()
+{
+    emit changed();
+    try {
+        config::save(m_map);
+    } catch (const std::exception& e) {
+        emit saveFailed(tr("Settings could not be saved: %1").arg(QString::fromStdString(e.what())));
+    }
+}
+
+} // namespace keyferry
