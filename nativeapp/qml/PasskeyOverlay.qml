@@ -1,0 +1,119 @@
+import QtQuick
+import "components"
+
+// Covers the screen while a pairing runs: the number to type on the
+// keyboard, a yes/no for a number to compare, or a PIN pad.
+Rectangle {
+    id: overlay
+
+    property var pairing: ({ "stage": "idle", "name": "", "digits": "", "suggestion": "" })
+    readonly property string stage: pairing.stage
+    property string pin: ""
+
+    signal confirmAnswered(bool accept)
+    signal pinEntered(string pin)
+    signal cancelRequested
+
+    visible: stage === "working" || stage === "passkey" || stage === "confirm" || stage === "pin"
+    color: "white"
+
+    onStageChanged: if (stage === "pin") pin = pairing.suggestion
+
+    // Nothing below reacts while the overlay is up.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 120
+        spacing: 40
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Pairing with " + overlay.pairing.name
+            font.pixelSize: 44
+            font.bold: true
+        }
+
+        Text {
+            objectName: "overlayInstruction"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 34
+            text: ({
+                    "working": "Waiting for the keyboard\u2026",
+                    "passkey": "Type this number on the keyboard, then press Enter:",
+                    "confirm": "Does the keyboard show this number?",
+                    "pin": "Choose a PIN, then type the same digits on the keyboard and press Enter."
+                })[overlay.stage] || ""
+        }
+
+        Text {
+            objectName: "overlayDigits"
+            visible: overlay.stage === "passkey" || overlay.stage === "confirm" || overlay.stage === "pin"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: overlay.stage === "pin" ? (overlay.pin === "" ? "\u2013" : overlay.pin) : overlay.pairing.digits
+            font.pixelSize: 150
+            font.bold: true
+            font.letterSpacing: 16
+        }
+
+        Row {
+            visible: overlay.stage === "confirm"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 40
+
+            ActionButton {
+                objectName: "confirmYesButton"
+                text: "Yes, it matches"
+                onClicked: overlay.confirmAnswered(true)
+            }
+
+            ActionButton {
+                objectName: "confirmNoButton"
+                text: "No"
+                onClicked: overlay.confirmAnswered(false)
+            }
+        }
+
+        Grid {
+            visible: overlay.stage === "pin"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 3
+            spacing: 16
+
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "\u232B", "0", "OK"]
+
+                delegate: ActionButton {
+                    required property string modelData
+
+                    objectName: "pinKey" + modelData
+                    width: 200
+                    text: modelData
+                    enabled: modelData === "OK" ? overlay.pin !== "" : (modelData === "\u232B" || overlay.pin.length < 16)
+                    onClicked: {
+                        if (modelData === "OK")
+                            overlay.pinEntered(overlay.pin);
+                        else if (modelData === "\u232B")
+                            overlay.pin = overlay.pin.slice(0, -1);
+                        else
+                            overlay.pin += modelData;
+                    }
+                }
+            }
+        }
+
+        ActionButton {
+            objectName: "cancelPairingButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Cancel"
+            onClicked: overlay.cancelRequested()
+        }
+    }
+}
