@@ -9,6 +9,7 @@ Rectangle {
     property var pairing: ({ "stage": "idle", "name": "", "digits": "", "suggestion": "" })
     readonly property string stage: pairing.stage
     property string pin: ""
+    readonly property var pinKeys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "\u232B", "0", "OK"]
 
     signal confirmAnswered(bool accept)
     signal pinEntered(string pin)
@@ -88,7 +89,7 @@ Rectangle {
             spacing: 16
 
             Repeater {
-                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "\u232B", "0", "OK"]
+                model: overlay.pinKeys
 
                 delegate: ActionButton {
                     required property string modelData
@@ -96,14 +97,20 @@ Rectangle {
                     objectName: "pinKey" + modelData
                     width: 200
                     text: modelData
-                    enabled: modelData === "OK" ? overlay.pin !== "" : (modelData === "\u232B" || overlay.pin.length < 16)
-                    onClicked: {
-                        if (modelData === "OK")
-                            overlay.pinEntered(overlay.pin);
-                        else if (modelData === "\u232B")
-                            overlay.pin = overlay.pin.slice(0, -1);
-                        else
-                            overlay.pin += modelData;
+                }
+
+                // Delegates see only their own key (Qt 6.4 has no bound
+                // components); what they do to the PIN is wired here.
+                onItemAdded: (index, item) => {
+                    const key = overlay.pinKeys[index];
+                    if (key === "OK") {
+                        item.enabled = Qt.binding(() => overlay.pin !== "");
+                        item.clicked.connect(() => overlay.pinEntered(overlay.pin));
+                    } else if (key === "\u232B") {
+                        item.clicked.connect(() => overlay.pin = overlay.pin.slice(0, -1));
+                    } else {
+                        item.enabled = Qt.binding(() => overlay.pin.length < 16);
+                        item.clicked.connect(() => overlay.pin += key);
                     }
                 }
             }

@@ -192,13 +192,19 @@ Rectangle {
                             required property var modelData
 
                             objectName: "layout_" + modelData.key
-                            width: (languageGrid.width - 2 * languageGrid.spacing) / 3
                             height: 100
                             fontSize: 28
                             text: modelData.name
-                            checked: (root.chosenLayout || root.appState.layout) === modelData.key
-                            enabled: root.appState.busy === ""
-                            onClicked: root.chosenLayout = modelData.key
+                        }
+
+                        // Delegates see only their own row (Qt 6.4 has no bound
+                        // components); what they need of the page is wired here.
+                        onItemAdded: (index, item) => {
+                            const key = root.appState.layouts[index].key;
+                            item.width = Qt.binding(() => (languageGrid.width - 2 * languageGrid.spacing) / 3);
+                            item.checked = Qt.binding(() => (root.chosenLayout || root.appState.layout) === key);
+                            item.enabled = Qt.binding(() => root.appState.busy === "");
+                            item.clicked.connect(() => root.chosenLayout = key);
                         }
                     }
                 }

@@ -9,7 +9,7 @@
 // FOLDER/<name>.so and FOLDER/problems.txt   libraries the structural check
 //                        refuses, with its verdict ("name<TAB>problem" lines)
 
-#include "fake_libepaper.h"
+#include "support/fake_libepaper.h"
 #include "keyboard_layouts.h"
 #include "layout_patcher.h"
 #include "layouts.h"

@@ -16,9 +16,10 @@ Column {
             id: row
 
             required property var modelData
-            readonly property bool selected: list.selectedMac === modelData.mac
+            property bool selected: false
 
-            width: list.width
+            signal picked
+
             height: 120
             radius: 10
             color: selected ? "black" : "white"
@@ -49,8 +50,17 @@ Column {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: list.selectedMac = row.modelData.mac
+                onClicked: row.picked()
             }
+        }
+
+        // Delegates see only their own row (Qt 6.4 has no bound components);
+        // what they need of the list is wired here.
+        onItemAdded: (index, item) => {
+            const mac = list.devices[index].mac;
+            item.width = Qt.binding(() => list.width);
+            item.selected = Qt.binding(() => list.selectedMac === mac);
+            item.picked.connect(() => list.selectedMac = mac);
         }
     }
 }
