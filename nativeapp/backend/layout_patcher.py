@@ -182,7 +182,6 @@ def _install_library(dev, data):
     try:
         with writable_root(dev):
             _write_library(dev, LIBEPAPER_PATH, data)
-            dev.run(["sync"], 30)
     finally:
         dev.run(["systemctl", "start", "xochitl"], 15)
 
