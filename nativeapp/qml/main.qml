@@ -117,6 +117,7 @@ Rectangle {
     Flickable {
         id: page
 
+        objectName: "page"
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width

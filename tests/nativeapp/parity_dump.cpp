@@ -9,11 +9,11 @@
 // FOLDER/<name>.so and FOLDER/problems.txt   libraries the structural check
 //                        refuses, with its verdict ("name<TAB>problem" lines)
 
-#include "support/fake_libepaper.h"
 #include "keyboard_layouts.h"
 #include "layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
+#include "support/fake_libepaper.h"
 
 #include <QCoreApplication>
 
@@ -117,12 +117,9 @@ int main(int argc, char* argv[])
             if (e.keycode == 30)
                 e.qtcode = 0x51;
         const std::pair<std::string, std::string> broken[] = {
-            {"other_build", test::other_build_libepaper()},
-            {"short", stock.substr(0, 151728 + 100)},
-            {"no_escape", test::fake_libepaper(no_escape)},
-            {"no_key", test::fake_libepaper(no_key)},
-            {"lost_letter", test::fake_libepaper(lost_letter)},
-            {"stock", stock},
+            {"other_build", test::other_build_libepaper()},     {"short", stock.substr(0, 151728 + 100)},
+            {"no_escape", test::fake_libepaper(no_escape)},     {"no_key", test::fake_libepaper(no_key)},
+            {"lost_letter", test::fake_libepaper(lost_letter)}, {"stock", stock},
         };
         std::string verdicts;
         for (const auto& [name, data] : broken) {
