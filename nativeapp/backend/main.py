@@ -399,11 +399,15 @@ class Backend:
                 self.state["busy"] = ""
         self.refresh()
 
-    def stop(self):
+    def stop(self, wait=5):
+        """Cancels a running pairing and gives it a moment to leave bluetoothctl."""
         with self.lock:
             prompts = self.prompts
         if prompts:
             prompts.stop()
+        end = time.monotonic() + wait
+        while self.prompts is not None and time.monotonic() < end:
+            time.sleep(0.05)
 
 
 # --- transient tasks ----------------------------------------------------------------
@@ -475,8 +479,8 @@ def serve(conn, dev):
             if message is None or message[0] == protocol.TERMINATE:
                 break
             kind, payload = message
-            if kind == protocol.FRONTEND_ATTACHED:
-                backend.send_state()
+            if kind in protocol.FRONTENDS_CHANGED:
+                backend.send_state()  # a new window may be waiting for it
             elif kind > 0:
                 backend.handle(kind, payload)
     finally:

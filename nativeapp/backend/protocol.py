@@ -15,8 +15,7 @@ HEADER = struct.Struct("=ii")
 MAX_PAYLOAD = 10 * 1024 * 1024
 
 TERMINATE = -1
-FRONTEND_ATTACHED = -2
-FRONTEND_DETACHED = -3
+FRONTENDS_CHANGED = (-2, -3)
 
 
 class ProtocolError(Exception):

@@ -9,8 +9,10 @@ Card {
     property var devices: []
     property string busy: ""
     property string message: ""
-    // The scan view while no keyboard is saved, or after "Pair new".
-    property bool choosing: keyboard === null
+    // The scan view while no keyboard is saved, or after "Pair new". Every
+    // state message brings a new keyboard object: only another MAC resets it.
+    readonly property string keyboardMac: keyboard ? keyboard.mac : ""
+    property bool choosing: keyboardMac === ""
 
     signal scanRequested
     signal pairRequested(string mac)
@@ -25,7 +27,7 @@ Card {
         return keyboard !== null ? "done" : "pending";
     }
 
-    onKeyboardChanged: choosing = keyboard === null
+    onKeyboardMacChanged: choosing = keyboardMac === ""
 
     // The saved keyboard.
     Column {

@@ -140,6 +140,14 @@ class Requests(unittest.TestCase):
         self.assertEqual(state["messages"]["keyboard"], "Pair error: Pairing was canceled")
         self.assertIsNone(config.read_keyboard_mac(self.tablet.dev))
 
+    def test_a_closing_link_ends_a_running_pairing(self):
+        self.tablet.state("bluetoothctl", "pairing/" + MAC, "never")
+        self.request(main.PAIR, {"mac": MAC})
+        self.screen.wait_for(lambda s: s["pairing"]["stage"] == "working")
+        time.sleep(1)
+        self.backend.stop()
+        self.assertEqual(self.tablet.log("bluetoothctl")[-1], "interactive: quit")
+
     def test_a_language_switch_runs_in_a_transient_unit(self):
         stock = self.tablet.read(lp.LIBEPAPER_PATH)
         self.request(main.LAYOUT, {"key": "de"})

@@ -112,8 +112,9 @@ class BackendOnTheLink(unittest.TestCase):
 
     def test_state_for_each_new_interface_and_exit_on_terminate(self):
         self.assertEqual(len(self.peer.receive_state()["layouts"]), 25)  # sent at start
-        self.peer.send(protocol.FRONTEND_DETACHED, "")
-        self.peer.send(protocol.FRONTEND_ATTACHED, "")
+        self.peer.send(-3, "0")  # the window closed
+        self.peer.receive_state()
+        self.peer.send(-2, "1")  # and opened again
         self.peer.receive_state()
         self.peer.send(main.HELLO, "")
         self.peer.receive_state()

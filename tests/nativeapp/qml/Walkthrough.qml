@@ -134,6 +134,15 @@ Item {
             verify(!item("passkeyOverlay").visible);
             verify(item("unpairButton").visible);
             shot("keyboard");
+
+            // "Pair new" keeps the scan view while states about the same keyboard arrive.
+            click("pairNewButton");
+            verify(item("scanButton").visible);
+            push({ "busy": "scan" });
+            push({ "busy": "" });
+            verify(item("scanButton").visible);
+            click("backButton");
+            verify(!item("scanButton").visible);
         }
 
         function test_3_answers_a_confirm_and_a_pin_question() {
