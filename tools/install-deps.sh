@@ -20,8 +20,8 @@ PACKAGES=(
   python3
   # the on-device app: rcc for its resources.rcc, Qt Quick and Qt Quick Test
   # under the offscreen platform, qmltestrunner and qmllint
-  qt6-base-dev-tools qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
-  qml6-module-qtqml-workerscript qml6-module-qttest
+  qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
 )
 
 missing=()
