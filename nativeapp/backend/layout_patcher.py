@@ -178,8 +178,9 @@ def _write_library(dev, path, data):
 def _install_library(dev, data):
     """Stops the interface, writes the library inside the read-write bracket and
     starts the interface again, whatever happened in between."""
-    dev.run(["systemctl", "stop", "xochitl"], 15)
     try:
+        # A stop that overruns still gets the interface started again below.
+        dev.run(["systemctl", "stop", "xochitl"], 15)
         with writable_root(dev):
             _write_library(dev, LIBEPAPER_PATH, data)
     finally:

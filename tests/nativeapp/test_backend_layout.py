@@ -87,6 +87,21 @@ class LayoutSwitch(unittest.TestCase):
         self.assertEqual(self.tablet.log("mount"), [RW, RO])
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
 
+    def test_an_interface_that_will_not_stop_is_started_again_and_left_alone(self):
+        real_run = self.tablet.dev.run
+
+        def run(args, timeout):
+            if args == ["systemctl", "stop", "xochitl"]:
+                raise config.CommandTimeout("Command timed out after 15s: systemctl stop xochitl")
+            return real_run(args, timeout)
+
+        self.tablet.dev.run = run
+        with self.assertRaises(config.CommandTimeout):
+            lp.apply_layout(self.tablet.dev, "de")
+        self.assertEqual(self.live(), self.stock)
+        self.assertEqual(self.tablet.log("systemctl"), ["start xochitl"])
+        self.assertEqual(self.tablet.log("mount"), [])
+
     def test_unknown_layouts_run_nothing(self):
         for key in ("xx", "../de", "de\n", "", None, 3):
             with self.subTest(key=key), self.assertRaises(lp.PatchError):
