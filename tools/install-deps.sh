@@ -18,6 +18,10 @@ PACKAGES=(
   # fonts so the window renders text under Xvfb
   fonts-dejavu-core
   python3
+  # the on-device app: rcc for its resources.rcc, Qt Quick and Qt Quick Test
+  # under the offscreen platform, qmltestrunner and qmllint
+  qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
 )
 
 missing=()

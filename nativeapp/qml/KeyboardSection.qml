@@ -1,0 +1,128 @@
+import QtQuick
+import "components"
+
+// The keyboard: the saved one with its link, or a scan and the devices found.
+Card {
+    id: section
+
+    property var keyboard: null
+    property var devices: []
+    property string busy: ""
+    property string message: ""
+    // The scan view while no keyboard is saved, or after "Pair new". Every
+    // state message brings a new keyboard object: only another MAC resets it.
+    readonly property string keyboardMac: keyboard ? keyboard.mac : ""
+    property bool choosing: keyboardMac === ""
+
+    signal scanRequested
+    signal pairRequested(string mac)
+    signal unpairRequested
+
+    title: "Keyboard"
+    status: {
+        if (busy === "scan" || busy === "pair" || busy === "unpair")
+            return "running";
+        if (message.indexOf("error") >= 0 || message.indexOf("failed") >= 0)
+            return "error";
+        return keyboard !== null ? "done" : "pending";
+    }
+
+    onKeyboardMacChanged: choosing = keyboardMac === ""
+
+    // The saved keyboard.
+    Column {
+        visible: !section.choosing && section.keyboard !== null
+        width: parent.width
+        spacing: 12
+
+        Text {
+            width: parent.width
+            text: section.keyboard ? section.keyboard.name : ""
+            elide: Text.ElideRight
+            font.pixelSize: 38
+            font.bold: true
+        }
+
+        Text {
+            text: section.keyboard ? ((section.keyboard.connected ? "Connected" : "Not connected") + "  \u2022  " + section.keyboard.mac) : ""
+            font.pixelSize: 30
+        }
+
+        Row {
+            spacing: 20
+
+            ActionButton {
+                objectName: "pairNewButton"
+                text: "Pair new"
+                enabled: section.busy === ""
+                onClicked: section.choosing = true
+            }
+
+            ActionButton {
+                objectName: "unpairButton"
+                text: "Unpair"
+                enabled: section.busy === ""
+                onClicked: section.unpairRequested()
+            }
+        }
+    }
+
+    // Scanning and choosing.
+    Column {
+        visible: section.choosing
+        width: parent.width
+        spacing: 20
+
+        Text {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "Switch the keyboard to pairing mode, then scan."
+            font.pixelSize: 30
+        }
+
+        Row {
+            spacing: 20
+
+            ActionButton {
+                objectName: "scanButton"
+                text: section.busy === "scan" ? "Scanning\u2026" : "Scan"
+                enabled: section.busy === ""
+                onClicked: section.scanRequested()
+            }
+
+            ActionButton {
+                objectName: "backButton"
+                visible: section.keyboard !== null
+                text: "Back"
+                enabled: section.busy === ""
+                onClicked: section.choosing = false
+            }
+        }
+
+        DeviceList {
+            id: deviceList
+
+            objectName: "deviceList"
+            width: parent.width
+            devices: section.devices
+        }
+
+        ActionButton {
+            objectName: "pairButton"
+            visible: section.devices.length > 0
+            width: parent.width
+            text: "Pair selected"
+            enabled: section.busy === "" && deviceList.selectedMac !== ""
+            onClicked: section.pairRequested(deviceList.selectedMac)
+        }
+    }
+
+    Text {
+        objectName: "keyboardMessage"
+        visible: text !== ""
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: section.message
+        font.pixelSize: 30
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import "components"
+
+// The reconnect service: brings the keyboard back at every start.
+Card {
+    id: section
+
+    property bool enabledOnTablet: false
+    property string busy: ""
+    property string message: ""
+
+    signal toggleRequested(bool enable)
+
+    title: "Reconnect service"
+    status: {
+        if (busy === "service")
+            return "running";
+        if (message.indexOf("Error") === 0 || message.indexOf("Failed") === 0)
+            return "error";
+        return enabledOnTablet ? "done" : "pending";
+    }
+
+    Text {
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: section.enabledOnTablet ? "On: the keyboard reconnects by itself after every restart. Turning it off also puts back the US keyboard table." : "Off: the keyboard is not reconnected after a restart."
+        font.pixelSize: 30
+    }
+
+    ActionButton {
+        objectName: "serviceButton"
+        text: section.busy === "service" ? "Working\u2026" : (section.enabledOnTablet ? "Turn off" : "Turn on")
+        enabled: section.busy === ""
+        onClicked: section.toggleRequested(!section.enabledOnTablet)
+    }
+
+    Text {
+        objectName: "serviceMessage"
+        visible: text !== ""
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: section.message
+        font.pixelSize: 30
+    }
+}

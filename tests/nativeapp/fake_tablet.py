@@ -1,0 +1,121 @@
+"""A fake Move on the test machine: a temporary root with the tablet's folders
+and a synthetic display library, the simulated Move's fake tools on PATH, and
+their state and logs in a folder beside the root."""
+
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROJECT = os.path.dirname(os.path.dirname(HERE))
+APP = os.path.join(PROJECT, "nativeapp")
+if APP not in sys.path:
+    sys.path.insert(0, APP)
+
+from backend import layout_patcher  # noqa: E402
+from backend.config import Device  # noqa: E402
+from tools import generate_qmap  # noqa: E402
+
+FAKES = os.path.join(HERE, "fakes")
+LIBRARY_SIZE = 200000
+REAL_MOUNTS = bool(os.environ.get("KEYFERRY_TEST_MOUNTS"))
+
+
+def stock_table():
+    """A stock-like US table: the US keymap's entries (little-endian, 16 bytes,
+    four reserved bytes), dead accents on keycodes 26 and 27, neutral keys after."""
+    entries = []
+    data = generate_qmap.generate_qmap("us")
+    for i in range(struct.unpack_from(">I", data, 8)[0]):
+        keycode, unicode, qt, mods, flags, special = struct.unpack_from(">HHIBBH", data, 16 + 12 * i)
+        if keycode in (26, 27) and mods == 0:
+            unicode, qt, flags, special = 0x60, 0x01001250 + (keycode - 26), 0x01, 1
+        entries.append((keycode, unicode, qt, mods, flags, special))
+    entries = entries[:layout_patcher.ENTRY_COUNT]
+    while len(entries) < layout_patcher.ENTRY_COUNT:
+        entries.append((0x200 + len(entries), 0xFFFF, 0x01000100 + len(entries), 0, 0, 0))
+    return entries
+
+
+def synthetic_library(table=None, build=1):
+    rng = random.Random(build)
+    data = bytearray(rng.getrandbits(8) for _ in range(LIBRARY_SIZE))
+    data[0:4] = b"\x7fELF"
+    for i, (keycode, unicode, qt, mods, flags, special) in enumerate(table or stock_table()):
+        struct.pack_into("<HHIBBHI", data, layout_patcher.US_KEYMAP_OFFSET + 16 * i, keycode, unicode, qt, mods,
+                         flags, special, 0xA5A5A5A5)
+    return bytes(data)
+
+
+class FakeTablet:
+    def __init__(self):
+        self.tmp = tempfile.mkdtemp(prefix="kf-tablet-")
+        self.root = os.path.join(self.tmp, "root")
+        self.sim = os.path.join(self.tmp, "sim")
+        for folder in ("usr/lib/plugins/platforms", "usr/lib/systemd/system", "home/root", "etc/systemd/system",
+                       "tmp"):
+            os.makedirs(os.path.join(self.root, folder))
+        for folder in ("state", "log"):
+            os.makedirs(os.path.join(self.sim, folder))
+        self.env = dict(os.environ, PATH=FAKES + ":/usr/bin:/bin", KF_SIM=self.sim, KF_ROOT=self.root)
+        self.dev = Device(self.root, self.env)
+        self.mounted = False
+        self.write(layout_patcher.LIBEPAPER_PATH, synthetic_library())
+        if REAL_MOUNTS:
+            usr = os.path.join(self.root, "usr")
+            subprocess.run(["mount", "--bind", usr, usr], check=True)
+            self.mounted = True
+            subprocess.run(["mount", "-o", "remount,bind,ro", usr], check=True)
+
+    def close(self):
+        if self.mounted:
+            subprocess.run(["umount", os.path.join(self.root, "usr")], check=True)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def path(self, tablet_path):
+        return self.dev.path(tablet_path)
+
+    def write(self, tablet_path, data):
+        """Puts a file on the fake tablet, as the firmware or a test would."""
+        path = self.path(tablet_path)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if self.mounted and tablet_path.startswith("/usr/"):
+            subprocess.run(["mount", "-o", "remount,bind,rw", os.path.join(self.root, "usr")], check=True)
+        try:
+            with open(path, "wb") as f:
+                f.write(data if isinstance(data, bytes) else data.encode())
+        finally:
+            if self.mounted and tablet_path.startswith("/usr/"):
+                subprocess.run(["mount", "-o", "remount,bind,ro", os.path.join(self.root, "usr")], check=True)
+
+    def read(self, tablet_path):
+        try:
+            with open(self.path(tablet_path), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def state(self, tool, name, content=""):
+        path = os.path.join(self.sim, "state", tool, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(content)
+
+    def log(self, tool):
+        try:
+            with open(os.path.join(self.sim, "log", tool + ".log")) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def all_commands(self):
+        """Every logged call, as "tool args" lines, in no particular order between tools."""
+        lines = []
+        for name in sorted(os.listdir(os.path.join(self.sim, "log"))):
+            if name.endswith(".log"):
+                lines += [name[:-4] + " " + line for line in self.log(name[:-4])]
+        return lines

@@ -1,0 +1,216 @@
+import QtQuick
+import QtTest
+
+// The app's screen walked through pairing with a passkey (and the confirm
+// and PIN questions), the service switch and a language pick, with this test
+// playing the backend through the stand-in AppLoad module. With shotFolder
+// set it also saves a screenshot of each main state.
+Item {
+    id: window
+
+    property string shotFolder: ""
+    readonly property string kb: "AA:BB:CC:DD:EE:01"
+
+    width: 954
+    height: 1696
+
+    function baseState() {
+        const layouts = [["us", "US English"], ["uk", "UK English"], ["de", "German"], ["fr", "French"],
+                         ["fr_ca", "Canadian French"], ["es", "Spanish"], ["it", "Italian"], ["pt", "Portuguese"],
+                         ["br", "Brazilian"], ["nl", "Dutch"], ["sv", "Swedish"], ["no", "Norwegian"],
+                         ["dk", "Danish"], ["fi", "Finnish"], ["is", "Icelandic"], ["de_ch", "Swiss German"],
+                         ["fr_ch", "Swiss French"], ["be", "Belgian"], ["ru", "Russian"], ["ua", "Ukrainian"],
+                         ["cz", "Czech"], ["hu", "Hungarian"], ["tr", "Turkish"], ["gr", "Greek"], ["he", "Hebrew"]];
+        return {
+            "keyboard": null,
+            "devices": [],
+            "busy": "",
+            "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
+            "serviceEnabled": false,
+            "layout": "us",
+            "layouts": layouts.map(l => ({ "key": l[0], "name": l[1] })),
+            "messages": { "keyboard": "", "service": "", "layout": "" }
+        };
+    }
+
+    TestCase {
+        id: test
+
+        property var app: null
+        property var link: null
+        property var state: null
+
+        name: "AppWalkthrough"
+        when: windowShown
+
+        function push(changes) {
+            for (const key in changes)
+                state[key] = changes[key];
+            link.messageReceived(100, JSON.stringify(state));
+        }
+
+        function lastSent() {
+            return link.sent[link.sent.length - 1];
+        }
+
+        function expectRequest(type, payload) {
+            const sent = lastSent();
+            compare(sent.type, type);
+            compare(JSON.parse(sent.contents), payload);
+        }
+
+        function item(name) {
+            const found = findChild(app, name);
+            verify(found !== null, "no " + name);
+            return found;
+        }
+
+        function click(name) {
+            const target = item(name);
+            verify(target.visible && target.enabled, name + " cannot be pressed");
+            mouseClick(target);
+        }
+
+        function shot(name) {
+            if (window.shotFolder === "")
+                return;
+            waitForRendering(app);
+            const folder = window.shotFolder.replace(/^file:\/\//, "");
+            grabImage(app).save(folder + "/nativeapp-" + name + ".png");
+        }
+
+        function scrollTo(name) {
+            const page = item("page");
+            const target = item(name);
+            page.contentY = Math.min(page.contentHeight - page.height, target.mapToItem(page.contentItem, 0, 0).y - 30);
+            waitForRendering(app);
+        }
+
+        function init() {
+            const component = Qt.createComponent("../../../nativeapp/qml/main.qml");
+            verify(component.status === Component.Ready, component.errorString());
+            app = createTemporaryObject(component, window);
+            link = findChild(app, "appLoad");
+            verify(link !== null);
+            state = window.baseState();
+        }
+
+        function test_1_asks_for_the_state_and_waits_for_it() {
+            compare(link.applicationID, "keyferry");
+            expectRequest(1, {});
+            verify(!item("scanButton").enabled, "nothing can be pressed before the backend answers");
+            push({});
+            verify(item("scanButton").enabled);
+            shot("start");
+        }
+
+        function test_2_pairs_a_keyboard_with_a_passkey() {
+            push({});
+            click("scanButton");
+            expectRequest(2, {});
+            push({ "busy": "scan", "messages": { "keyboard": "Scanning for 15 seconds...", "service": "", "layout": "" } });
+            verify(!item("scanButton").enabled);
+            compare(item("keyboardMessage").text, "Scanning for 15 seconds...");
+            push({ "busy": "", "devices": [{ "mac": "11:22:33:44:55:66", "name": "Mouse" }, { "mac": window.kb, "name": "Keys K380" }],
+                   "messages": { "keyboard": "Found 2 device(s). Select yours:", "service": "", "layout": "" } });
+            verify(!item("pairButton").enabled, "nothing is selected yet");
+            const list = item("deviceList");
+            mouseClick(list.children[1]);
+            compare(list.selectedMac, window.kb);
+            shot("scan");
+            click("pairButton");
+            expectRequest(3, { "mac": window.kb });
+
+            push({ "busy": "pair", "pairing": { "stage": "working", "name": "Keys K380", "digits": "", "suggestion": "" } });
+            verify(item("passkeyOverlay").visible);
+            compare(item("overlayInstruction").text, "Waiting for the keyboard\u2026");
+            push({ "pairing": { "stage": "passkey", "name": "Keys K380", "digits": "123456", "suggestion": "" } });
+            compare(item("overlayDigits").text, "123456");
+            shot("passkey");
+
+            push({ "busy": "", "devices": [], "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
+                   "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true },
+                   "messages": { "keyboard": "Connected", "service": "", "layout": "" } });
+            verify(!item("passkeyOverlay").visible);
+            verify(item("unpairButton").visible);
+            shot("keyboard");
+
+            // "Pair new" keeps the scan view while states about the same keyboard arrive.
+            click("pairNewButton");
+            verify(item("scanButton").visible);
+            push({ "busy": "scan" });
+            push({ "busy": "" });
+            verify(item("scanButton").visible);
+            click("backButton");
+            verify(!item("scanButton").visible);
+        }
+
+        function test_3_answers_a_confirm_and_a_pin_question() {
+            push({ "busy": "pair", "pairing": { "stage": "confirm", "name": "Keys", "digits": "654321", "suggestion": "" } });
+            compare(item("overlayDigits").text, "654321");
+            shot("confirm");
+            click("confirmYesButton");
+            expectRequest(4, { "accept": true });
+
+            push({ "pairing": { "stage": "pin", "name": "Keys", "digits": "", "suggestion": "3857" } });
+            compare(item("overlayDigits").text, "3857");
+            click("pinKey\u232B");
+            click("pinKey\u232B");
+            click("pinKey1");
+            click("pinKey2");
+            compare(item("overlayDigits").text, "3812");
+            shot("pin");
+            click("pinKeyOK");
+            expectRequest(5, { "pin": "3812" });
+            click("cancelPairingButton");
+            expectRequest(6, {});
+        }
+
+        function test_4_switches_the_service() {
+            push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
+            compare(item("serviceButton").text, "Turn on");
+            click("serviceButton");
+            expectRequest(8, { "enabled": true });
+            push({ "busy": "service", "messages": { "keyboard": "", "service": "Enabling...", "layout": "" } });
+            verify(!item("serviceButton").enabled);
+            verify(!item("unpairButton").enabled, "one task at a time");
+            compare(item("serviceMessage").text, "Enabling...");
+            push({ "busy": "", "serviceEnabled": true, "messages": { "keyboard": "", "service": "Enabled", "layout": "" } });
+            compare(item("serviceButton").text, "Turn off");
+            click("serviceButton");
+            expectRequest(8, { "enabled": false });
+        }
+
+        function test_5_picks_a_language() {
+            push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true }, "serviceEnabled": true });
+            scrollTo("languageSection");
+            verify(!item("applyLayoutButton").visible);
+            verify(item("layout_us").checked);
+            click("layout_de");
+            verify(item("layout_de").checked);
+            verify(!item("layout_us").checked);
+            compare(item("applyLayoutButton").text, "Apply German");
+            click("applyLayoutButton");
+            expectRequest(9, { "key": "de" });
+            push({ "busy": "layout", "messages": { "keyboard": "", "service": "", "layout": "Switching to German; the screen restarts..." } });
+            verify(!item("layout_fr").enabled);
+            compare(item("layoutMessage").text, "Switching to German; the screen restarts...");
+            scrollTo("languageSection");
+            shot("language");
+        }
+
+        function test_6_shows_errors_and_closes() {
+            push({});
+            link.messageReceived(101, JSON.stringify({ "text": "Busy: wait until the running task ends" }));
+            compare(item("errorText").text, "Busy: wait until the running task ends");
+            push({});
+            compare(item("errorText").text, "");
+            const closed = signalSpy.createObject(test, { "target": app, "signalName": "close" });
+            click("closeButton");
+            compare(closed.count, 1);
+            app.unloading();
+        }
+
+        property Component signalSpy: SignalSpy {}
+    }
+}

@@ -1,0 +1,199 @@
+"""The backend as the interface meets it: every request checked before it
+reaches a command, one task at a time, pairing questions answered from the
+screen, and the tasks that restart the interface run in a transient unit."""
+
+import json
+import threading
+import time
+import unittest
+
+from fake_tablet import FakeTablet
+
+from backend import bluetooth, config, layout_patcher as lp, main, service
+
+MAC = "AA:BB:CC:DD:EE:01"
+
+
+class Screen:
+    """The interface's end of the link: every reply, and a way to wait for one."""
+
+    def __init__(self):
+        self.replies = []
+        self.cond = threading.Condition()
+
+    def send(self, kind, text):
+        with self.cond:
+            self.replies.append((kind, json.loads(text)))
+            self.cond.notify_all()
+
+    def state(self):
+        with self.cond:
+            states = [body for kind, body in self.replies if kind == main.STATE]
+            return states[-1] if states else None
+
+    def errors(self):
+        with self.cond:
+            return [body["text"] for kind, body in self.replies if kind == main.ERROR]
+
+    def wait_for(self, check, timeout=30):
+        end = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                state = self.state()
+                if state is not None and check(state):
+                    return state
+                left = end - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("never came; last state: %s" % json.dumps(state))
+                self.cond.wait(left)
+
+
+class Requests(unittest.TestCase):
+    def setUp(self):
+        for name, value in (("FIRST_WINDOW", 0.5), ("SETUP_WINDOW", 0.3), ("QUIT_PAUSE", 0.05)):
+            original = getattr(bluetooth, name)
+            setattr(bluetooth, name, value)
+            self.addCleanup(setattr, bluetooth, name, original)
+        self.tablet = FakeTablet()
+        self.addCleanup(self.tablet.close)
+        self.tablet.state("bluetoothctl", "known", MAC + " Keys\n")
+        self.tablet.state("bluetoothctl", "in-range", MAC + " Keys\n")
+        self.screen = Screen()
+        self.backend = main.Backend(self.tablet.dev, self.screen.send)
+        self.addCleanup(self.backend.stop)
+
+    def request(self, kind, payload=None):
+        self.backend.handle(kind, json.dumps(payload) if isinstance(payload, dict) else (payload or ""))
+
+    def test_hostile_requests_get_an_error_and_run_nothing(self):
+        cases = [
+            (main.PAIR, {"mac": MAC + "; reboot"}),
+            (main.PAIR, {"mac": MAC + "\n"}),
+            (main.PAIR, {"mac": "AA:BB:CC:DD:EE"}),
+            (main.PAIR, {"mac": "GG:BB:CC:DD:EE:01"}),
+            (main.PAIR, {"mac": ["AA"]}),
+            (main.PAIR, {}),
+            (main.LAYOUT, {"key": "../../usr/lib/x"}),
+            (main.LAYOUT, {"key": "de; reboot"}),
+            (main.LAYOUT, {"key": "DE"}),
+            (main.LAYOUT, {"key": 3}),
+            (main.SERVICE, {"enabled": 1}),
+            (main.SERVICE, {"enabled": "false"}),
+            (main.CONFIRM, {"accept": "yes"}),
+            (main.PIN, {"pin": "12a4"}),
+            (main.PIN, {"pin": "1" * 17}),
+            (main.PIN, {"pin": "1234\nquit"}),
+            (main.SCAN, "not json"),
+            (main.SCAN, "[1, 2]"),
+            (42, "{}"),
+            (main.STATE, "{}"),
+        ]
+        for kind, payload in cases:
+            with self.subTest(kind=kind, payload=payload):
+                before = len(self.screen.errors())
+                self.request(kind, payload if isinstance(payload, dict) else payload)
+                self.assertEqual(len(self.screen.errors()), before + 1)
+        self.assertEqual(self.tablet.all_commands(), [])
+        self.assertIsNone(self.screen.state(), "no request started anything")
+
+    def test_hello_gets_what_the_tablet_has(self):
+        config.save_keyboard_mac(self.tablet.dev, MAC)
+        self.tablet.state("bluetoothctl", "paired", MAC + " Keys\n")
+        self.tablet.state("bluetoothctl", "connected", MAC + "\n")
+        self.tablet.write(config.LAYOUT_FILE, "de")
+        self.request(main.HELLO)
+        state = self.screen.wait_for(lambda s: s["keyboard"] is not None)
+        self.assertEqual(state["keyboard"], {"mac": MAC, "name": "Keys", "connected": True})
+        self.assertEqual(state["layout"], "de")
+        self.assertFalse(state["serviceEnabled"])
+        self.assertEqual(len(state["layouts"]), 25)
+        self.assertEqual(state["layouts"][4], {"key": "fr_ca", "name": "Canadian French"})
+
+    def test_pairing_asks_the_screen_and_runs_alone(self):
+        self.tablet.state("bluetoothctl", "pairing/" + MAC, "confirm-passkey 314159")
+        self.request(main.CONFIRM, {"accept": True})
+        self.assertEqual(self.screen.errors()[-1], "No pairing is running")
+        self.request(main.PAIR, {"mac": MAC})
+        state = self.screen.wait_for(lambda s: s["pairing"]["stage"] == "confirm")
+        self.assertEqual(state["pairing"]["digits"], "314159")
+        self.assertEqual(state["pairing"]["name"], MAC)
+
+        self.request(main.PAIR, {"mac": MAC})
+        self.assertEqual(self.screen.errors()[-1], "Busy: wait until the running task ends")
+        self.request(main.PIN, {"pin": "1234"})
+        self.assertEqual(self.screen.errors()[-1], "The pairing is not asking for that")
+
+        self.request(main.CONFIRM, {"accept": True})
+        state = self.screen.wait_for(lambda s: s["busy"] == "")
+        self.assertEqual(state["keyboard"], {"mac": MAC, "name": MAC, "connected": True})
+        self.assertEqual(state["messages"]["keyboard"], "Connected")
+        self.assertEqual(state["pairing"]["stage"], "idle")
+        self.assertEqual(config.read_keyboard_mac(self.tablet.dev), MAC)
+
+    def test_a_pairing_can_be_cancelled_from_the_screen(self):
+        self.tablet.state("bluetoothctl", "pairing/" + MAC, "never")
+        self.request(main.PAIR, {"mac": MAC})
+        self.screen.wait_for(lambda s: s["pairing"]["stage"] == "working")
+        time.sleep(1)
+        self.request(main.CANCEL_PAIR)
+        state = self.screen.wait_for(lambda s: s["busy"] == "", timeout=15)
+        self.assertEqual(state["messages"]["keyboard"], "Pair error: Pairing was canceled")
+        self.assertIsNone(config.read_keyboard_mac(self.tablet.dev))
+
+    def test_a_closing_link_ends_a_running_pairing(self):
+        self.tablet.state("bluetoothctl", "pairing/" + MAC, "never")
+        self.request(main.PAIR, {"mac": MAC})
+        self.screen.wait_for(lambda s: s["pairing"]["stage"] == "working")
+        time.sleep(1)
+        self.backend.stop()
+        self.assertEqual(self.tablet.log("bluetoothctl")[-1], "interactive: quit")
+
+    def test_a_language_switch_runs_in_a_transient_unit(self):
+        stock = self.tablet.read(lp.LIBEPAPER_PATH)
+        self.request(main.LAYOUT, {"key": "de"})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["layout"] == "de")
+        self.assertEqual(state["messages"]["layout"], "Layout applied")
+        self.assertEqual(self.tablet.read(lp.LIBEPAPER_PATH), lp.patch_binary(stock, "de"))
+        run = self.tablet.log("systemd-run")[0].split()
+        self.assertEqual(run[:3], ["--unit=keyferry-task", "--collect", "--quiet"])
+        self.assertEqual(run[-3:], ["--task", "layout", "de"])
+        self.assertEqual(config.read_task_status(self.tablet.dev)["state"], "done")
+
+    def test_a_refused_transient_unit_is_reported(self):
+        self.tablet.state("systemd-run", "fails")
+        stock = self.tablet.read(lp.LIBEPAPER_PATH)
+        self.request(main.LAYOUT, {"key": "fr"})
+        state = self.screen.wait_for(lambda s: s["busy"] == "")
+        self.assertTrue(state["messages"]["layout"].startswith("Error: Failed to start transient service unit"))
+        self.assertEqual(self.tablet.read(lp.LIBEPAPER_PATH), stock)
+        self.assertEqual(self.tablet.log("systemctl"), [])
+
+    def test_service_on_here_and_off_in_a_transient_unit(self):
+        self.request(main.SERVICE, {"enabled": True})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["serviceEnabled"])
+        self.assertEqual(state["messages"]["service"], "Enabled")
+        self.assertEqual(self.tablet.log("systemd-run"), [])
+        self.request(main.SERVICE, {"enabled": False})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and not s["serviceEnabled"])
+        self.assertEqual(state["messages"]["service"], "Disabled")
+        self.assertIn("--task service-off", self.tablet.log("systemd-run")[0])
+
+    def test_a_task_that_ended_without_a_word_is_reported_by_the_next_backend(self):
+        config.write_task_status(self.tablet.dev, "layout", "running", "Restarting display app...")
+        self.backend.resume_task()
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and "without a result" in s["messages"]["layout"])
+        self.assertEqual(state["messages"]["layout"], "Error: the task ended without a result")
+
+    def test_unpair_forgets_the_keyboard(self):
+        config.save_keyboard_mac(self.tablet.dev, MAC)
+        self.tablet.state("bluetoothctl", "paired", MAC + " Keys\n")
+        self.backend.refresh()
+        self.request(main.UNPAIR)
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["keyboard"] is None)
+        self.assertIn("remove " + MAC, self.tablet.log("bluetoothctl"))
+        self.assertIsNone(self.tablet.read(config.KEYBOARD_MAC_PATH))
+        self.assertEqual(state["messages"]["keyboard"], "")
+
+
+if __name__ == "__main__":
+    unittest.main()

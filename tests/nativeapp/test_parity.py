@@ -1,0 +1,90 @@
+"""The app's Python catalogue, keymap files and library patch against the
+desktop program's C++ ones (written by the parity_dump program): byte for
+byte, for all 25 layouts."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROJECT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(PROJECT, "nativeapp"))
+sys.path.insert(0, HERE)
+
+from backend import layout_patcher  # noqa: E402
+from tools import generate_qmap  # noqa: E402  (the app's copy)
+
+import update_catalogue  # noqa: E402
+
+
+class Parity(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        dump = os.environ.get("PARITY_DUMP")
+        if not dump:
+            raise unittest.SkipTest("PARITY_DUMP names the parity_dump program")
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.out = cls.tmp.name
+        subprocess.run([dump, cls.out], check=True, stderr=subprocess.DEVNULL)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def read(self, name):
+        with open(os.path.join(self.out, name), "rb") as f:
+            return f.read()
+
+    def test_catalogue_block_is_the_desktop_catalogue(self):
+        with open(os.path.join(PROJECT, "tools", "generate_qmap.py"), encoding="utf-8") as f:
+            _, block, _ = update_catalogue.split(f.read())
+        self.assertEqual(block, self.read("catalogue.txt").decode("utf-8"),
+                         "run tests/nativeapp/update_catalogue.py to take the desktop catalogue over")
+        self.assertEqual(len(generate_qmap.LAYOUT_KEYS), 25)
+
+    def test_the_app_carries_the_project_generator(self):
+        with open(os.path.join(PROJECT, "tools", "generate_qmap.py"), "rb") as a, \
+                open(os.path.join(PROJECT, "nativeapp", "tools", "generate_qmap.py"), "rb") as b:
+            self.assertEqual(a.read(), b.read(), "rebuild: nativeapp/tools/generate_qmap.py is stale")
+
+    def test_keymap_files_are_byte_identical(self):
+        for key in generate_qmap.LAYOUT_KEYS:
+            with self.subTest(layout=key):
+                self.assertEqual(generate_qmap.generate_qmap(key), self.read(key + ".qmap"))
+
+    def test_command_line_writes_the_same_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            done = subprocess.run([sys.executable, os.path.join(PROJECT, "tools", "generate_qmap.py"), "--all",
+                                   "--out", folder], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(len(done.stdout.splitlines()), 25)
+            for key in generate_qmap.LAYOUT_KEYS:
+                with open(os.path.join(folder, key + ".qmap"), "rb") as f:
+                    self.assertEqual(f.read(), self.read(key + ".qmap"), key)
+            bad = subprocess.run([sys.executable, os.path.join(PROJECT, "tools", "generate_qmap.py"), "xx",
+                                  "--out", folder], capture_output=True, text=True)
+            self.assertEqual(bad.returncode, 1)
+            self.assertIn("Unknown layout: xx", bad.stderr)
+
+    def test_library_patches_are_byte_identical(self):
+        stock = self.read("stock.so")
+        for key in generate_qmap.LAYOUT_KEYS:
+            with self.subTest(layout=key):
+                patched = layout_patcher.patch_binary(stock, key)
+                expected = self.read(key + ".so")
+                self.assertEqual(len(patched), len(expected))
+                if patched != expected:
+                    at = next(i for i in range(len(patched)) if patched[i] != expected[i])
+                    self.fail("first difference at byte %d" % at)
+
+    def test_structural_check_gives_the_same_verdicts(self):
+        for line in self.read("problems.txt").decode().splitlines():
+            name, expected = line.split("\t")
+            with self.subTest(library=name):
+                self.assertEqual(layout_patcher.keymap_table_problem(self.read(name + ".so")), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
