@@ -10,8 +10,9 @@
 # interface running, until KeyFerry's next install clears the count.
 #
 # Whatever happens here, an interface runs when the script ends, and it ends
-# within 90 s: XOVI's start 20 s, the wait for it 16 s, the steady check
-# 15 s, a switch back to stock 15 s, the last start 10 s.
+# within 90 s: the wait for XOVI's files 10 s, XOVI's start 20 s, the wait for
+# the interface 16 s, the steady check 10 s, a switch back to stock 15 s, the
+# last start 10 s.
 
 XOVI=/home/root/xovi
 STATE_DIR=/home/root/.keyferry
@@ -45,7 +46,14 @@ fall_back_to_stock() {
     ensure_interface
 }
 
-if [ ! -f "$XOVI/xovi.so" ] || [ ! -f "$XOVI/start" ]; then
+xovi_present() { [ -f "$XOVI/xovi.so" ] && [ -f "$XOVI/start" ]; }
+
+# Nothing orders this unit at boot, so the home folder may still be on its way.
+for _ in 1 2 3 4 5; do
+    xovi_present && break
+    sleep 2
+done
+if ! xovi_present; then
     log "XOVI is not installed"
     exit 0
 fi
@@ -74,7 +82,7 @@ for _ in 1 2 3 4 5 6 7 8; do
 done
 
 if [ -n "$started" ]; then
-    sleep 15
+    sleep 10
     if [ "$(interface_pid)" = "$started" ] && interface_has_xovi; then
         rm -f "$ATTEMPTS_FILE"
         sync

@@ -1,5 +1,6 @@
 #include "native_app_installer.h"
 #include "native_app_scripts.h"
+#include "native_app_steps.h"
 #include "ssh_client.h"
 
 #include "support/sim.h"
@@ -541,6 +542,17 @@ INSTANTIATE_TEST_SUITE_P(Attempts, Rebuild,
                                          RebuildCase{"HashtabWithoutLine", "no-line", false}),
                          CaseName());
 
+// Why the installer runs the bounded rebuild from a file: "pkill -f" matches the
+// shell whose command line holds "rebuild_hashtable", so as the command line
+// itself the script kills its own shell before it prints a marker.
+TEST_F(NativeAppInstaller, AsTheCommandLineItselfTheBoundedRebuildWouldKillItsOwnShell)
+{
+    make_ready();
+    const auto result = ssh.exec(app::BOUNDED_REBUILD, 150);
+    EXPECT_EQ(result.out.find("KF_"), std::string::npos) << result.out;
+    EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH))); // the rebuild itself went well
+}
+
 TEST_F(NativeAppInstaller, XoviNotSeenInTheInterfaceFailsTheInstallWithAStockInterfaceRunning)
 {
     make_ready();
@@ -558,6 +570,34 @@ TEST_F(NativeAppInstaller, AnActivationThatLeavesTheScreenDarkGetsTheInterfaceSt
     EXPECT_EQ(failing_install(), NOT_ACTIVATED);
     EXPECT_EQ(sim::commands().back(), "systemctl start xochitl.service");
     expect_tablet_usable();
+}
+
+TEST_F(NativeAppInstaller, TheAutostartGivesUpAfterThreeFailedAttemptsAndLeavesTheStockInterface)
+{
+    make_ready();
+    ssh.upload_string(read_file(resource_base_dir() / "resources" / "keyferry-xovi-autostart.sh"),
+                      "/tmp/autostart.sh");
+    const auto attempts = [&] { return ssh.exec(std::string("cat ") + app::ACTIVATION_ATTEMPTS_PATH).out; };
+    state("xovi/start", "no-preload");
+    for (const char* count : {"1\n", "2\n", "3\n"}) {
+        ssh.exec("bash /tmp/autostart.sh", 90);
+        EXPECT_EQ(attempts(), count);
+        EXPECT_TRUE(interface_runs());
+        EXPECT_FALSE(interface_has_xovi());
+    }
+    // XOVI would load now, but the script has given up until the next install.
+    fs::remove(host("/sim/state/xovi/start"));
+    fs::remove(host("/sim/log/xovi.log"));
+    ssh.exec("bash /tmp/autostart.sh", 90);
+    EXPECT_EQ(attempts(), "3\n");
+    EXPECT_EQ(log("xovi"), "");
+    EXPECT_TRUE(interface_runs());
+
+    // A steady start clears the count.
+    ssh.exec(std::string("rm -f ") + app::ACTIVATION_ATTEMPTS_PATH);
+    ssh.exec("bash /tmp/autostart.sh", 90);
+    EXPECT_EQ(ssh.exec(std::string("test -e ") + app::ACTIVATION_ATTEMPTS_PATH).exit_code, 1);
+    EXPECT_TRUE(interface_has_xovi());
 }
 
 // --- Payload ---------------------------------------------------------------------------
@@ -738,6 +778,13 @@ TEST(NativeAppDownloads, TheSettingsMakeAValidCommandAndBadOnesAreRefused)
                                      app::Download{"https://example.org/x.sh", digest.substr(1)},
                                      app::Download{"https://example.org/x.sh", std::string(64, 'g')}})
         EXPECT_THROW(app::verified_download_command(bad, "/tmp/x.sh"), std::invalid_argument) << bad.url;
+}
+
+TEST(NativeAppShellWord, AFirmwareVersionGoesIntoACommandAsOneInertWord)
+{
+    EXPECT_EQ(app::_shell_word("3.22.4.2"), "3.22.4.2");
+    EXPECT_EQ(app::_shell_word("3.2; reboot"), "'3.2; reboot'");
+    EXPECT_EQ(app::_shell_word("$(reboot)'x"), "'$(reboot)'\\''x'");
 }
 
 } // namespace
