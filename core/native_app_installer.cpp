@@ -84,8 +84,10 @@ void uninstall(SSHClient& ssh, const StatusCallback& status_cb)
 
     say("Restarting Move interface...");
     // In the background, a second later, so that the command returns at once;
-    // without the autostart the interface comes back without XOVI.
-    ssh.exec("(sleep 1 && systemctl restart xochitl) &", 5);
+    // without the autostart the interface comes back without XOVI. The SSH
+    // server holds the command open while anything started by it still has
+    // its output, hence the redirections.
+    ssh.exec("(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &", 5);
 
     say("Uninstall complete");
 }

@@ -713,7 +713,7 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     EXPECT_EQ(said, UNINSTALL_MESSAGES);
     const auto with_messages = sim::commands();
     EXPECT_EQ(with_messages.front(), std::string("rm -rf ") + app::DEST_DIR);
-    EXPECT_EQ(with_messages.back(), "(sleep 1 && systemctl restart xochitl) &");
+    EXPECT_EQ(with_messages.back(), "(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &");
     EXPECT_EQ(std::count(with_messages.begin(), with_messages.end(), "systemctl daemon-reload"), 3);
 
     // Without a callback: the same commands, nothing said.
@@ -721,6 +721,13 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     app::uninstall(ssh);
     EXPECT_EQ(sim::commands(), with_messages);
     expect_tablet_usable();
+}
+
+TEST_F(NativeAppInstaller, UninstallDoesNotWaitForTheInterfaceRestart)
+{
+    // The second before the restart now lasts 6 s, longer than the command's 5 s.
+    write_file(host("/sim/state/sleep/scale"), "6\n");
+    EXPECT_NO_THROW(app::uninstall(ssh));
 }
 
 TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
