@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "local_files.h"
+#include "resource_dir.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -110,8 +111,10 @@ void rotate(LogState& s)
 
 void write_line(LogState& s, QByteArray line)
 {
-    if (line.size() > s.options.max_file_bytes)
-        line.truncate(static_cast<qsizetype>(s.options.max_file_bytes));
+    if (line.size() > s.options.max_file_bytes) {
+        line.truncate(static_cast<qsizetype>(s.options.max_file_bytes) - 4);
+        line += "...\n";
+    }
     if (s.file.size() + line.size() > s.options.max_file_bytes)
         rotate(s);
     if (!s.open)
@@ -183,8 +186,9 @@ void install(const LogOptions& options)
                          options.file.string().c_str(), s.file.errorString().toLocal8Bit().constData());
         s.previous = qInstallMessageHandler(handle_message);
     }
+    // Which build, where, and which data folder it found: the first questions of any bug report.
     qCInfo(lcLog).noquote() << "KeyFerry" << KEYFERRY_VERSION << "on" << QSysInfo::prettyProductName()
-                            << "with Qt" << qVersion();
+                            << "with Qt" << qVersion() << "- data in" << qpath(resource_base_dir());
 }
 
 void uninstall()

@@ -18,6 +18,8 @@ PACKAGES=(
   # fonts so the window renders text under Xvfb
   fonts-dejavu-core
   python3
+  # the Debian package: CPack's dpkg tools, and the checks it must pass
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
