@@ -23,6 +23,11 @@ int main(int argc, char* argv[])
 #ifdef _WIN32
     // Groups the window under KeyFerry's own taskbar entry and icon.
     SetCurrentProcessExplicitAppUserModelID(L"keyferry.keyferry.app");
+    // A window program has no console; started from one, --help and --version answer in it.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
 #endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -21,14 +21,6 @@ set(CPACK_PACKAGE_EXECUTABLES keyferry KeyFerry)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/" "/\\\\.git/" "/\\\\.cache/")
 
-# The keymap files come with every install, made by the installed generator
-# in its own data folder (DESTDIR is CPack's staging folder).
-if(NOT APPLE)
-  install(CODE "execute_process(
-      COMMAND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:generate_qmap>\" --all
-      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
-endif()
-
 if(UNIX AND NOT APPLE)
   set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
   set(generated_dir ${CMAKE_BINARY_DIR}/packaging)
@@ -143,6 +135,15 @@ if(APPLE)
   install(SCRIPT ${keyferry_deploy_script})
   set(CPACK_GENERATOR DragNDrop)
   set(CPACK_DMG_VOLUME_NAME KeyFerry)
+endif()
+
+# The keymap files come with every install, made by the installed generator
+# in its own data folder (DESTDIR is CPack's staging folder). Last, so that on
+# Windows the libraries it needs are already beside it.
+if(NOT APPLE)
+  install(CODE "execute_process(
+      COMMAND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:generate_qmap>\" --all
+      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 
 include(CPack)
