@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace keyferry {
@@ -41,13 +42,24 @@ QString SingleInstance::default_name()
 {
     const QByteArray digest =
         QCryptographicHash::hash(QDir::homePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("keyferry-") + QString::fromLatin1(digest);
+    const QString name = QStringLiteral("keyferry-") + QString::fromLatin1(digest);
+#ifdef Q_OS_WIN
+    return name;
+#else
+    // The user's own runtime folder (mode 0700), not the shared /tmp, where
+    // another user could take the name first.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+#endif
 }
 
 SingleInstance::Outcome SingleInstance::start(const QString& host)
 {
     // Two starts at the same moment must not both decide they are the first.
-    QLockFile lock(QDir::temp().filePath(name_ + QStringLiteral(".lock")));
+    const QString lock_path = QDir::isAbsolutePath(name_)
+                                  ? name_ + QStringLiteral(".lock")
+                                  : QDir::temp().filePath(name_ + QStringLiteral(".lock"));
+    QLockFile lock(lock_path);
     lock.tryLock(ANSWER_LIMIT_MS);
 
     QLocalSocket socket;

@@ -3,8 +3,9 @@
 // One KeyFerry per user: a second start asks the running one to come to the
 // front and then ends, instead of opening a second session to the tablet.
 //
-// The running program listens on a local socket (a named pipe on Windows)
-// whose name is fixed per user; only that user can connect to it.
+// The running program listens on a local socket in the user's runtime folder
+// (a named pipe on Windows) whose name is fixed per user; only that user can
+// connect to it.
 
 #include <QObject>
 #include <QString>
@@ -35,7 +36,8 @@ public:
     // empty); when none runs, becomes the one that others ask.
     Outcome start(const QString& host = {});
 
-    // "keyferry-" and a digest of the user's home folder.
+    // "keyferry-" and a digest of the user's home folder, in the user's
+    // runtime folder where there is one.
     static QString default_name();
 
 signals:
