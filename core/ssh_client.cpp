@@ -7,7 +7,9 @@
 #include "ssh_connection.h"
 #include "ssh_errors.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QString>
 
 namespace keyferry {
@@ -16,6 +18,28 @@ namespace {
 
 // How long the channel set-up of an interactive shell may take.
 constexpr double CHANNEL_SETUP_LIMIT = 10;
+
+Q_LOGGING_CATEGORY(lcSshCommands, "keyferry.ssh")
+
+// A command as the log shows it: its first line, cut short. Long scripts
+// stay recognisable without filling the log.
+QString command_summary(const std::string& cmd)
+{
+    constexpr qsizetype LIMIT = 160;
+    const QString text = QString::fromUtf8(cmd.data(), static_cast<qsizetype>(cmd.size()));
+    const qsizetype line_end = text.indexOf(QLatin1Char('\n'));
+    QString summary = text.left(line_end < 0 ? text.size() : line_end);
+    if (summary.size() > LIMIT)
+        summary = summary.left(LIMIT) + QStringLiteral("...");
+    if (line_end >= 0)
+        summary += QStringLiteral(" [+%1 lines]").arg(text.count(QLatin1Char('\n')));
+    return summary;
+}
+
+QString seconds(const QElapsedTimer& timer)
+{
+    return QString::number(static_cast<double>(timer.nsecsElapsed()) / 1e9, 'f', 3) + QStringLiteral(" s");
+}
 
 } // namespace
 
@@ -199,6 +223,8 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
     std::lock_guard command(lock_);
     const auto connection = require_connection();
     const Deadline deadline(timeout);
+    QElapsedTimer timer;
+    timer.start();
     try {
         ChannelIo channel(connection);
         channel.open_session(deadline);
@@ -217,9 +243,17 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
         }
         // A channel that closes without a status (killed by a signal, dropped) is a failure.
         const int exit_code = channel.exit_status().value_or(-1);
+        qCInfo(lcSshCommands).noquote()
+            << "exec" << command_summary(cmd) << "-> exit" << exit_code << "in" << seconds(timer);
         return {decode_utf8_lossy(std::move(out)), decode_utf8_lossy(std::move(err)), exit_code};
     } catch (const DeadlineExceeded&) {
+        qCWarning(lcSshCommands).noquote()
+            << "exec" << command_summary(cmd) << "-> timed out after" << timeout << "s";
         throw CommandTimeoutError(timeout, cmd);
+    } catch (const std::exception& e) {
+        qCWarning(lcSshCommands).noquote()
+            << "exec" << command_summary(cmd) << "-> failed after" << seconds(timer) << ":" << e.what();
+        throw;
     }
 }
 
@@ -241,20 +275,39 @@ void SSHClient::upload_string(const std::string& content, const std::string& rem
 void SSHClient::upload_bytes(std::string_view data, const std::string& remote_path)
 {
     std::lock_guard command(lock_);
+    QElapsedTimer timer;
+    timer.start();
+    const QString what =
+        QStringLiteral("upload %1 (%2 bytes)").arg(QString::fromStdString(remote_path)).arg(data.size());
     try {
         sftp::write_file(require_connection(), remote_path, data);
+        qCInfo(lcSshCommands).noquote() << what << "in" << seconds(timer);
     } catch (const DeadlineExceeded&) {
+        qCWarning(lcSshCommands).noquote() << what << "-> stalled after" << seconds(timer);
         throw SshError("The tablet stopped answering while " + remote_path + " was being written");
+    } catch (const std::exception& e) {
+        qCWarning(lcSshCommands).noquote() << what << "-> failed:" << e.what();
+        throw;
     }
 }
 
 std::string SSHClient::download_bytes(const std::string& remote_path)
 {
     std::lock_guard command(lock_);
+    QElapsedTimer timer;
+    timer.start();
+    const QString path = QString::fromStdString(remote_path);
     try {
-        return sftp::read_file(require_connection(), remote_path);
+        std::string data = sftp::read_file(require_connection(), remote_path);
+        qCInfo(lcSshCommands).noquote()
+            << "download" << path << QStringLiteral("(%1 bytes) in").arg(data.size()) << seconds(timer);
+        return data;
     } catch (const DeadlineExceeded&) {
+        qCWarning(lcSshCommands).noquote() << "download" << path << "-> stalled after" << seconds(timer);
         throw SshError("The tablet stopped answering while " + remote_path + " was being read");
+    } catch (const std::exception& e) {
+        qCWarning(lcSshCommands).noquote() << "download" << path << "-> failed:" << e.what();
+        throw;
     }
 }
 

@@ -22,6 +22,8 @@ PACKAGES=(
   # under the offscreen platform, qmltestrunner and qmllint
   qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
+  # the Debian package: CPack's dpkg tools, and the checks it must pass
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -70,6 +70,13 @@ void DeviceCard::fillRememberedPassword()
         m_passwordEdit->setText(m_settings.password());
 }
 
+void DeviceCard::proposeAddress(const QString& address)
+{
+    if (m_session.state() != TabletSession::State::Connected &&
+        m_session.state() != TabletSession::State::Connecting)
+        m_addressEdit->setText(address);
+}
+
 void DeviceCard::showStatus(const QString& text, const QString& tone)
 {
     m_statusLabel->setText(text);

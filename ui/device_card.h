@@ -22,6 +22,8 @@ public:
 
     // Fills the password field from the credential store unless the user typed one.
     void fillRememberedPassword();
+    // Puts an address into the address field, unless a connection is made or being made.
+    void proposeAddress(const QString& address);
 
 private:
     void connectToTablet();
