@@ -59,7 +59,7 @@ std::string catalogue_block()
 {
     std::ostringstream out;
     out << "CATALOGUE = (\n";
-    for (const auto& [name, key] : KEYBOARD_LAYOUTS()) {
+    for (const auto& [name, key] : keyboardLayouts()) {
         const auto layout = layouts::get_layout_mappings(key.toStdString());
         out << "    (\"" << key.toStdString() << "\", \"" << name.toStdString() << "\",\n     "
             << rows_text(layout.letters,
@@ -92,10 +92,10 @@ int main(int argc, char* argv[])
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         // The menu and the catalogue must name the same layouts in the same order.
-        if (KEYBOARD_LAYOUTS().size() != layouts::LAYOUTS().size())
+        if (keyboardLayouts().size() != layouts::LAYOUTS().size())
             throw std::runtime_error("The menu and the catalogue differ in length");
-        for (std::size_t i = 0; i < KEYBOARD_LAYOUTS().size(); ++i)
-            if (KEYBOARD_LAYOUTS()[i].second.toStdString() != layouts::LAYOUTS()[i].first)
+        for (std::size_t i = 0; i < keyboardLayouts().size(); ++i)
+            if (keyboardLayouts()[i].second.toStdString() != layouts::LAYOUTS()[i].first)
                 throw std::runtime_error("The menu and the catalogue differ at " + std::to_string(i));
         write_file(folder / "catalogue.txt", catalogue_block());
 

@@ -118,4 +118,28 @@ void run(const std::string& command)
         throw std::runtime_error("command failed: " + command);
 }
 
+void make_app_prerequisites_ready()
+{
+    const auto copy_tool = [](const std::string& from, const std::string& to) {
+        std::filesystem::create_directories(path(to).parent_path());
+        std::filesystem::copy_file(path(from), path(to), std::filesystem::copy_options::overwrite_existing);
+    };
+    copy_tool("/sim/tools/opkg", "/opt/bin/opkg");
+    copy_tool("/sim/tools/python3", "/opt/bin/python3");
+    copy_tool("/sim/tools/vellum", "/home/root/.vellum/bin/vellum");
+    // What "vellum add xovi" and "vellum add appload" leave.
+    std::filesystem::create_directories(path("/home/root/xovi/exthome"));
+    std::filesystem::copy(path("/sim/xovi"), path("/home/root/xovi"),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(path("/home/root/xovi/extensions.d/appload"));
+    std::filesystem::create_directories(path("/sim/state/sleep"));
+    std::ofstream(path("/sim/state/sleep/scale")) << "0.01\n";
+}
+
+void restore_real_waits()
+{
+    std::filesystem::remove(path("/sim/state/sleep/scale"));
+}
+
 } // namespace keyferry::test::sim

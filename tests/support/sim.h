@@ -34,6 +34,13 @@ void kill_processes(const std::vector<int>& pids);
 void link_down();
 void link_up();
 
+// The companion app's outside tools as a previous install leaves them
+// (Entware's opkg and python3, Vellum, XOVI and AppLoad); the tablet's waits
+// made 100 times shorter, the scripts keeping their own.
+void make_app_prerequisites_ready();
+// The tablet's waits at their real length again.
+void restore_real_waits();
+
 // Runs a shell command on this machine; throws when it fails.
 void run(const std::string& command);
 

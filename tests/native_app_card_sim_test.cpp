@@ -1,0 +1,209 @@
+// The Native App card against the simulated Move, driven as a user would:
+// the questions, every progress message, the outcome and the link monitor.
+#include "app.h"
+#include "card.h"
+#include "config.h"
+#include "native_app_installer.h"
+#include "native_app_service.h"
+#include "questions.h"
+#include "settings.h"
+#include "styles.h"
+#include "tablet_session.h"
+
+#include "support/sim.h"
+#include "support/temp_home.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace keyferry;
+using Status = Card::Status;
+namespace sim = keyferry::test::sim;
+namespace app_installer = keyferry::native_app_installer;
+
+namespace {
+
+const QString REBUILDING =
+    QStringLiteral("Rebuilding interface resources (~1-2 min; screen will flicker \u2014 please wait)...");
+
+} // namespace
+
+class NativeAppCardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempHome> home;
+    std::unique_ptr<App> app;
+    std::unique_ptr<test::WindowDriver> ui;
+    QStringList asked;
+    QStringList shown;
+
+    void openAndConnect()
+    {
+        app = std::make_unique<App>();
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+        ui = std::make_unique<test::WindowDriver>(*app);
+        ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_COMPARE_WITH_TIMEOUT(app->session().state(), TabletSession::State::Connected, 15000);
+        // Every message the status line shows, in order.
+        connect(app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
+                [this](const QString& m) { shown << m; });
+    }
+
+    // Answers every question with `yes`, recording which were asked.
+    void answer(bool yes)
+    {
+        questions::setAnswerForTests([this, yes](const QString& name) {
+            asked << name;
+            return std::optional<bool>(yes);
+        });
+    }
+
+    QString status() const { return ui->text(QStringLiteral("nativeAppStatus")); }
+    QPushButton* button() const { return ui->button(QStringLiteral("nativeAppButton")); }
+
+    void removeAppFromTablet()
+    {
+        std::filesystem::remove_all(sim::path(app_installer::DEST_DIR));
+        for (const char* p : {app_installer::WATCHDOG_DROPIN_DIR, app_installer::EMERGENCY_DROPIN_DIR,
+                              app_installer::AUTOSTART_SERVICE_PATH, app_installer::AUTOSTART_SYMLINK_PATH,
+                              app_installer::AUTOSTART_SCRIPT_PATH})
+            std::filesystem::remove_all(sim::path(p));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!sim::available())
+            QSKIP("no simulated Move (run through ctest)");
+        styles::configureApplication(*qApp);
+    }
+
+    void init()
+    {
+        home = std::make_unique<test::TempHome>();
+        asked.clear();
+        shown.clear();
+        removeAppFromTablet();
+        sim::make_app_prerequisites_ready();
+    }
+
+    void cleanup()
+    {
+        questions::setAnswerForTests({});
+        ui.reset();
+        app.reset();
+        sim::restore_real_waits();
+        home.reset();
+    }
+
+    void declining_either_question_changes_nothing_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("install") << false;
+        QTest::newRow("uninstall") << true;
+    }
+
+    void declining_either_question_changes_nothing()
+    {
+        QFETCH(bool, installed);
+        auto cfg = config::load();
+        cfg["native_app_installed"] = installed;
+        config::save(cfg);
+        openAndConnect();
+        const std::string before = test::read_file(config::CONFIG_FILE());
+        answer(false);
+        sim::clear_commands();
+        button()->click();
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(asked.first(), installed ? QStringLiteral("uninstallNativeAppQuestion")
+                                          : QStringLiteral("installNativeAppQuestion"));
+        QTest::qWait(100);
+        QCOMPARE(status(), QString());
+        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Pending);
+        QVERIFY(app->session().isMonitoring());
+        QVERIFY(!app->session().isBusy());
+        QCOMPARE(test::read_file(config::CONFIG_FILE()), before);
+    }
+
+    void an_install_shows_every_step_then_installed_and_an_uninstall_undoes_it()
+    {
+        openAndConnect();
+        answer(true);
+        QSignalSpy monitoring(&app->session(), &TabletSession::monitoringChanged);
+        button()->click();
+        QTRY_COMPARE(status(), QStringLiteral("Starting..."));
+        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Running);
+        QVERIFY(!button()->isEnabled());
+        QVERIFY(ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
+        QVERIFY(!app->session().isMonitoring());
+
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Installed"), 240000);
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("Checking prerequisites..."),
+                              QStringLiteral("Updating components for current firmware..."),
+                              QStringLiteral("Restoring system modifications..."),
+                              QStringLiteral("Uploading app files..."),
+                              QStringLiteral("Installing crash protection..."),
+                              QStringLiteral("Setting up boot autostart..."), REBUILDING,
+                              QStringLiteral("Activating KeyFerry..."), QStringLiteral("Install complete")}));
+        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Done);
+        QCOMPARE(button()->text(), QStringLiteral("Uninstall"));
+        QVERIFY(button()->isEnabled());
+        QVERIFY(!ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
+        QVERIFY(config::flag_value(config::load(), "native_app_installed"));
+        QVERIFY(std::filesystem::exists(sim::path(std::string(app_installer::DEST_DIR) + "/resources.rcc")));
+
+        // The monitor comes back 8 seconds later, not at once.
+        QVERIFY(!app->session().isMonitoring());
+        QTest::qWait(6000);
+        QVERIFY(!app->session().isMonitoring());
+        QTRY_VERIFY_WITH_TIMEOUT(app->session().isMonitoring(), 5000);
+
+        shown.clear();
+        button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(button()->text(), QStringLiteral("Install on Move"), 60000);
+        QCOMPARE(asked, (QStringList{QStringLiteral("installNativeAppQuestion"),
+                                     QStringLiteral("uninstallNativeAppQuestion")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Removing app files..."),
+                                     QStringLiteral("Removing crash protection..."),
+                                     QStringLiteral("Removing boot autostart..."),
+                                     QStringLiteral("Restarting Move interface..."),
+                                     QStringLiteral("Uninstall complete")}));
+        QCOMPARE(status(), QString());
+        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Pending);
+        QVERIFY(!config::flag_value(config::load(), "native_app_installed"));
+        QVERIFY(!std::filesystem::exists(sim::path(app_installer::DEST_DIR)));
+    }
+
+    void a_refused_firmware_shows_the_error_cut_and_the_monitor_comes_back_at_once()
+    {
+        test::write_file(sim::path("/sim/state/vellum/check-os"), "xovi: incompatible\n");
+        openAndConnect();
+        answer(true);
+        button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Error: ")), 60000);
+        std::filesystem::remove(sim::path("/sim/state/vellum/check-os"));
+        const QString version = QString::fromStdString(test::read_file(sim::path("/etc/os-release")))
+                                    .section(QStringLiteral("IMG_VERSION="), 1)
+                                    .section(QLatin1Char('\n'), 0, 0)
+                                    .remove(QLatin1Char('"'));
+        const QString full =
+            QStringLiteral("XOVI/AppLoad don't support firmware %1 yet, so the on-device app can't "
+                           "be installed safely right now.")
+                .arg(version);
+        QCOMPARE(status(), QStringLiteral("Error: ") + full.left(100));
+        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(button()->text(), QStringLiteral("Install on Move"));
+        QVERIFY(button()->isEnabled());
+        QVERIFY(app->session().isMonitoring());
+        QVERIFY(!config::flag_value(config::load(), "native_app_installed"));
+    }
+};
+
+QTEST_MAIN(NativeAppCardTest)
+#include "native_app_card_sim_test.moc"
