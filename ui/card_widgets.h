@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextLayout>
 #include <QWidget>
@@ -83,6 +84,21 @@ inline QWidget* buttonRow(QWidget* parent, QPushButton* button, QLabel* status)
     layout->addWidget(button);
     layout->addWidget(status, 1);
     return row;
+}
+
+// A small moving bar, hidden until work starts, placed in a button row
+// between the button and its status text: long tablet work shows it is alive.
+inline QProgressBar* busyIndicator(QWidget* row, const QString& name)
+{
+    auto* bar = new QProgressBar(row);
+    bar->setObjectName(name);
+    bar->setAccessibleName(QObject::tr("Working"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(48, 8);
+    bar->hide();
+    static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, bar);
+    return bar;
 }
 
 } // namespace keyferry::widgets

@@ -181,6 +181,25 @@ void KeyboardCard::onStateChanged(TabletSession::State state)
     }
 }
 
+void KeyboardCard::showTabletState(const DeviceState& state)
+{
+    if (!state.reached)
+        return;
+    if (m_settings.keyboardMac().isEmpty()) {
+        setStatus(Status::Pending);
+        showScanPage();
+        return;
+    }
+    showSavedPage();
+    if (state.keyboard_connected) {
+        setStatus(Status::Done);
+        m_statusLabel->setText(tr("Connected"));
+    } else {
+        setStatus(Status::Running);
+        m_statusLabel->setText(state.keyboard_paired ? tr("Paired but not connected") : tr("Not connected"));
+    }
+}
+
 void KeyboardCard::scan()
 {
     if (!m_session.isConnected()) {

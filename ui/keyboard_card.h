@@ -28,6 +28,9 @@ public:
     KeyboardCard(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
 
     LanguageRow* languageRow() const { return m_languageRow; }
+    // Shows the keyboard the settings hold after they followed the tablet,
+    // and whether the tablet has it paired and connected.
+    void showTabletState(const DeviceState& state);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,4 +53,12 @@ QString layoutKeyFor(const QString& displayName)
     return QStringLiteral("us");
 }
 
+QString layoutNameFor(const QString& key)
+{
+    for (const auto& [name, layoutKey] : keyboardLayouts())
+        if (layoutKey == key)
+            return name;
+    return QStringLiteral("US English");
+}
+
 } // namespace keyferry

@@ -15,5 +15,7 @@ const std::vector<std::pair<QString, QString>>& keyboardLayouts();
 const QStringList& layoutNames();
 // The key of a display name; "us" for a name that is not in the menu.
 QString layoutKeyFor(const QString& displayName);
+// The display name of a key; "US English" for a key that is not in the menu.
+QString layoutNameFor(const QString& key);
 
 } // namespace keyferry

@@ -39,10 +39,12 @@ LanguageRow::LanguageRow(TabletSession& session, Settings& settings, QWidget* pa
     connect(&session, &TabletSession::stateChanged, this, &LanguageRow::onStateChanged);
     connect(m_service, &LanguageService::progress, this, &LanguageRow::showStatus);
     connect(m_service, &LanguageService::applied, this, [this] {
+        m_switching = false;
         m_languageBox->setEnabled(true);
         showStatus(tr("Applied"));
     });
     connect(m_service, &LanguageService::failed, this, [this](const QString& message) {
+        m_switching = false;
         m_languageBox->setEnabled(true);
         showStatus(tr("Error: %1").arg(message.left(60)));
     });
@@ -84,8 +86,23 @@ void LanguageRow::onStateChanged(TabletSession::State state)
     }
 }
 
+void LanguageRow::showTabletLayout(const DeviceState& state)
+{
+    if (!state.layout_read)
+        return;
+    if (m_switching) {
+        // The user's choice is being switched to; it wins over what the tablet had.
+        m_settings.setKeyboardLayout(m_languageBox->currentText());
+        return;
+    }
+    m_languageBox->setCurrentText(m_settings.keyboardLayout());
+    if (!state.layout_active)
+        showStatus(tr("Not active on the Move"));
+}
+
 void LanguageRow::apply(const QString& layoutKey)
 {
+    m_switching = true;
     m_languageBox->setEnabled(false);
     showStatus(tr("Applying..."));
     m_service->apply(layoutKey);

@@ -4,6 +4,7 @@
 // tablet is connected, switched to on the tablet. A choice made while
 // disconnected is switched to as soon as the connection is made.
 
+#include "bluetooth.h"
 #include "tablet_session.h"
 
 #include <QWidget>
@@ -24,6 +25,9 @@ public:
     LanguageRow(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
 
     QString statusText() const;
+    // Follows the tablet's layout file (the settings already do), without
+    // switching anything; says so when the library no longer carries it.
+    void showTabletLayout(const DeviceState& state);
 
 signals:
     // The row's status text changed (each progress message of a switch, too).
@@ -41,6 +45,7 @@ private:
     QComboBox* m_languageBox = nullptr;
     QLabel* m_statusLabel = nullptr;
     bool m_pending = false;
+    bool m_switching = false;
 };
 
 } // namespace keyferry

@@ -2,13 +2,16 @@
 
 #include "card_widgets.h"
 #include "device_card.h"
+#include "device_state_sync.h"
 #include "keyboard_card.h"
+#include "language_row.h"
 #include "local_files.h"
 #include "native_app_card.h"
 #include "resource_dir.h"
 #include "service_card.h"
 #include "settings.h"
 #include "styles.h"
+#include "update_notice.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -64,6 +67,9 @@ MainScreen::MainScreen(TabletSession& session, Settings& settings, QWidget* pare
     if (!settings.movedAside().isEmpty())
         showNotice(tr("Your settings file could not be read and was moved to %1").arg(settings.movedAside()));
 
+    m_updateNotice = new UpdateNotice(session, settings, body);
+    column->addWidget(m_updateNotice);
+
     m_deviceCard = new DeviceCard(session, settings, body);
     m_serviceCard = new ServiceCard(session, settings, body);
     m_keyboardCard = new KeyboardCard(session, settings, body);
@@ -74,6 +80,20 @@ MainScreen::MainScreen(TabletSession& session, Settings& settings, QWidget* pare
         column->addWidget(card);
     }
     column->addStretch();
+
+    // The cards show the tablet's real state after each connection.
+    m_stateSync = new DeviceStateSync(session, settings, this);
+    connect(m_stateSync, &DeviceStateSync::stateVerified, this,
+            [this](const DeviceState& state, bool remembered) {
+                if (state.reached)
+                    m_serviceCard->showTabletState(state, remembered);
+                m_keyboardCard->showTabletState(state);
+                m_keyboardCard->languageRow()->showTabletLayout(state);
+                m_nativeAppCard->showTabletState(state);
+            });
+    connect(m_stateSync, &DeviceStateSync::updateRemovedSetup, m_updateNotice, &UpdateNotice::showLost);
+    connect(m_updateNotice, &UpdateNotice::restored, m_stateSync, &DeviceStateSync::probe);
+    connect(m_serviceCard, &ServiceCard::nativeAppRemoved, m_nativeAppCard, &NativeAppCard::showRemoved);
 }
 
 QWidget* MainScreen::buildLogoRow(QWidget* parent)

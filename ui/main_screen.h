@@ -11,11 +11,13 @@ class QLabel;
 namespace keyferry {
 
 class DeviceCard;
+class DeviceStateSync;
 class KeyboardCard;
 class NativeAppCard;
 class ServiceCard;
 class Settings;
 class TabletSession;
+class UpdateNotice;
 
 class MainScreen final : public QWidget {
     Q_OBJECT
@@ -39,6 +41,8 @@ private:
     KeyboardCard* m_keyboardCard = nullptr;
     NativeAppCard* m_nativeAppCard = nullptr;
     QLabel* m_noticeLabel = nullptr;
+    UpdateNotice* m_updateNotice = nullptr;
+    DeviceStateSync* m_stateSync = nullptr;
     QPixmap m_logo;
     bool m_firstPaintDone = false;
 };

@@ -35,16 +35,7 @@ NativeAppCard::NativeAppCard(TabletSession& session, Settings& settings, QWidget
     m_statusLabel =
         widgets::label(QString(), body(), QStringLiteral("status"), QStringLiteral("nativeAppStatus"));
     QWidget* row = widgets::buttonRow(body(), m_toggleButton, m_statusLabel);
-    // An install takes minutes: while a step runs, a moving bar beside the
-    // message shows that the work is alive.
-    m_busyIndicator = new QProgressBar(row);
-    m_busyIndicator->setObjectName(QStringLiteral("nativeAppBusy"));
-    m_busyIndicator->setAccessibleName(tr("Working"));
-    m_busyIndicator->setRange(0, 0);
-    m_busyIndicator->setTextVisible(false);
-    m_busyIndicator->setFixedSize(48, 8);
-    m_busyIndicator->hide();
-    static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, m_busyIndicator);
+    m_busyIndicator = widgets::busyIndicator(row, QStringLiteral("nativeAppBusy"));
     layout->addWidget(row);
 
     connect(m_toggleButton, &QPushButton::clicked, this, &NativeAppCard::toggle);
@@ -132,7 +123,15 @@ void NativeAppCard::showRemoved()
     setStatus(Status::Pending);
     m_statusLabel->clear();
     m_toggleButton->setText(tr("Install on Move"));
-    m_settings.setNativeAppInstalled(false);
+}
+
+void NativeAppCard::showTabletState(const DeviceState& state)
+{
+    if (!state.reached)
+        return;
+    setStatus(state.native_app_installed ? Status::Done : Status::Pending);
+    m_statusLabel->setText(state.native_app_installed ? tr("Installed") : QString());
+    m_toggleButton->setText(state.native_app_installed ? tr("Uninstall") : tr("Install on Move"));
 }
 
 void NativeAppCard::setWorking(bool working)

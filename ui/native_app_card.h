@@ -2,6 +2,7 @@
 
 // The Native App card: installs or removes the companion app on the tablet.
 
+#include "bluetooth.h"
 #include "card.h"
 #include "tablet_session.h"
 
@@ -27,6 +28,8 @@ public:
 
     // The app was removed by other means (the service card's cascade).
     void showRemoved();
+    // Shows whether the tablet really has the app.
+    void showTabletState(const DeviceState& state);
 
 private:
     void onStateChanged(TabletSession::State state);

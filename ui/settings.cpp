@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "bluetooth.h"
+#include "keyboard_layouts.h"
 #include "local_files.h"
 
 #include <QLoggingCategory>
@@ -106,6 +106,73 @@ void Settings::setNativeAppInstalled(bool installed)
 {
     m_map["native_app_installed"] = installed;
     save();
+}
+
+void Settings::setServiceRemoved(bool appRemoved)
+{
+    m_map["service_installed"] = false;
+    m_map["setup_complete"] = false;
+    if (appRemoved)
+        m_map["native_app_installed"] = false;
+    save();
+}
+
+QString Settings::firmwareVersion(const QString& address) const
+{
+    const auto it = m_map.find("firmware_versions");
+    if (it == m_map.end() || !it->is_object())
+        return {};
+    const auto found = it->find(address.toStdString());
+    return found != it->end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                    : QString();
+}
+
+void Settings::setFirmwareVersion(const QString& address, const QString& version)
+{
+    if (!m_map.contains("firmware_versions") || !m_map["firmware_versions"].is_object())
+        m_map["firmware_versions"] = config::Settings::object();
+    m_map["firmware_versions"][address.toStdString()] = version.toStdString();
+    save();
+}
+
+bool Settings::followTablet(const DeviceState& state)
+{
+    bool changed = false;
+    if (state.reached) {
+        if (state.service_installed != serviceInstalled()) {
+            m_map["service_installed"] = state.service_installed;
+            changed = true;
+        }
+        const QString tabletMac = QString::fromStdString(state.keyboard_mac);
+        const QString tabletName = QString::fromStdString(state.keyboard_name);
+        const QString savedMac = text(m_map, "keyboard_mac");
+        if (!tabletMac.isEmpty() && tabletMac.compare(savedMac, Qt::CaseInsensitive) != 0) {
+            m_map["keyboard_mac"] = state.keyboard_mac;
+            m_map["keyboard_name"] = state.keyboard_name;
+            changed = true;
+        } else if (!tabletMac.isEmpty() && !tabletName.isEmpty() &&
+                   tabletName != text(m_map, "keyboard_name")) {
+            m_map["keyboard_name"] = state.keyboard_name;
+            changed = true;
+        } else if (tabletMac.isEmpty() && !savedMac.isEmpty()) {
+            m_map["keyboard_mac"] = "";
+            m_map["keyboard_name"] = "";
+            changed = true;
+        }
+        // Kept in the map; it reaches the file with the next change worth a save.
+        m_map["native_app_installed"] = state.native_app_installed;
+    }
+    bool languageChanged = false;
+    if (state.layout_read) {
+        const QString name = layoutNameFor(QString::fromStdString(state.layout_key));
+        if (name != keyboardLayout()) {
+            m_map["keyboard_layout"] = name.toStdString();
+            changed = languageChanged = true;
+        }
+    }
+    if (changed)
+        save();
+    return languageChanged;
 }
 
 void Settings::save()

@@ -4,6 +4,7 @@
 // accessors. Every change is saved at once; a save that fails is announced
 // (saveFailed) and the change is kept in memory for the next save.
 
+#include "bluetooth.h"
 #include "config.h"
 
 #include <QObject>
@@ -41,6 +42,17 @@ public:
     void setKeyboardLayout(const QString& displayName);
     void setServiceInstalled(bool installed);
     void setNativeAppInstalled(bool installed);
+    // The service was removed, and with `appRemoved` the companion app too.
+    void setServiceRemoved(bool appRemoved);
+
+    // The firmware version last seen on the tablet at `address`; empty when none was.
+    QString firmwareVersion(const QString& address) const;
+    void setFirmwareVersion(const QString& address, const QString& version);
+
+    // Makes the settings follow what the tablet really has (service, keyboard,
+    // companion app, language), saving only when something the file keeps
+    // changed. Returns whether the language changed.
+    bool followTablet(const DeviceState& state);
 
     const config::Settings& map() const { return m_map; }
 

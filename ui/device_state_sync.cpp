@@ -1,0 +1,57 @@
+#include "device_state_sync.h"
+
+#include "native_app_installer.h"
+#include "settings.h"
+#include "tablet_session.h"
+
+namespace keyferry {
+
+DeviceStateSync::DeviceStateSync(TabletSession& session, Settings& settings, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_settings(settings)
+{
+    connect(&session, &TabletSession::connected, this, [this](const QString& address) {
+        m_address = address;
+        probe();
+    });
+}
+
+void DeviceStateSync::probe()
+{
+    m_session.run(
+        this,
+        [mac = m_settings.keyboardMac().toStdString(),
+         name = config::text_value(m_settings.map(), "keyboard_name")](SSHClient& ssh) {
+            DeviceState state = verify_device_state(ssh, mac, name);
+            state.native_app_installed = native_app_installer::is_installed(ssh);
+            return state;
+        },
+        [this](const DeviceState& state) { applyProbeResult(state); }, [](const QString&) {});
+}
+
+void DeviceStateSync::applyProbeResult(const DeviceState& state)
+{
+    const bool serviceRemembered = m_settings.serviceInstalled();
+
+    // A firmware update replaces the root file system: the service's unit and
+    // the patched library go, the home folder stays.
+    LostSetup lost;
+    const QString version = QString::fromStdString(state.firmware_version);
+    const QString known = m_settings.firmwareVersion(m_address);
+    if (state.reached && !version.isEmpty() && !known.isEmpty() && version != known) {
+        lost.firmwareVersion = version;
+        lost.service = serviceRemembered && !state.service_installed;
+        if (!state.layout_active)
+            lost.layoutKey = QString::fromStdString(state.layout_key);
+    }
+    if (state.reached && !version.isEmpty() && version != known)
+        m_settings.setFirmwareVersion(m_address, version);
+
+    m_settings.followTablet(state);
+    emit stateVerified(state, serviceRemembered);
+    if (lost.any())
+        emit updateRemovedSetup(lost);
+}
+
+} // namespace keyferry
