@@ -13,6 +13,7 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -316,6 +317,28 @@ private slots:
         QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
         QCOMPARE(ui->text(QStringLiteral("pairStatus")), QStringLiteral("Pair error: gone"));
         QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Error);
+    }
+
+    void an_error_offers_its_details_for_a_bug_report()
+    {
+        openWindow();
+        QVERIFY(!ui->card(QStringLiteral("connection"))
+                     ->findChild<QLabel*>(QStringLiteral("copyDetails"))
+                     ->isVisible());
+        emit app->session().connectFailed(QStringLiteral("The tablet refused the password.\nAccess denied"));
+        auto* link =
+            ui->card(QStringLiteral("connection"))->findChild<QLabel*>(QStringLiteral("copyDetails"));
+        QVERIFY(link->isVisible());
+        QTest::mouseClick(link, Qt::LeftButton);
+        const QString report = QGuiApplication::clipboard()->text();
+        QVERIFY(
+            report.startsWith(QStringLiteral("Error: The tablet refused the password.\nAccess denied\n")));
+        QVERIFY(report.contains(QStringLiteral("KeyFerry version: ") + QStringLiteral(KEYFERRY_VERSION)));
+        QVERIFY(report.contains(QStringLiteral("Move firmware: ")));
+        QVERIFY(report.contains(QStringLiteral("Last lines of the log:")));
+        // Gone once the card is no longer in error.
+        ui->card(QStringLiteral("connection"))->setStatus(Status::Done);
+        QVERIFY(!link->isVisible());
     }
 
     void closing_without_running_work_needs_no_question()

@@ -3,8 +3,13 @@
 #include "card_widgets.h"
 #include "styles.h"
 
+#include "diagnostics_log.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace keyferry {
@@ -38,6 +43,14 @@ Card::Card(const QString& name, const QString& title, QWidget* parent)
     auto* heading = widgets::label(title, this, QStringLiteral("heading"), name + QStringLiteral("_title"));
     header->addWidget(heading);
     header->addStretch();
+    m_copyDetailsLink =
+        widgets::label(tr("Copy details"), this, QStringLiteral("link"), QStringLiteral("copyDetails"));
+    m_copyDetailsLink->setAccessibleName(m_copyDetailsLink->text());
+    m_copyDetailsLink->setCursor(Qt::PointingHandCursor);
+    m_copyDetailsLink->setToolTip(tr("Copies a report of this error for a bug report"));
+    m_copyDetailsLink->installEventFilter(this);
+    m_copyDetailsLink->hide();
+    header->addWidget(m_copyDetailsLink);
     header->addSpacing(8);
     m_dot = new QLabel(this);
     m_dot->setTextFormat(Qt::PlainText);
@@ -58,6 +71,8 @@ Card::Card(const QString& name, const QString& title, QWidget* parent)
 
 void Card::setStatus(Status status)
 {
+    if (status != Status::Error)
+        m_copyDetailsLink->hide();
     if (status == m_status)
         return;
     m_status = status;
@@ -65,6 +80,53 @@ void Card::setStatus(Status status)
     m_dot->setAccessibleDescription(statusName(status));
     styles::setStyleProperty(m_dot, "status", statusName(status));
     emit statusChanged(status);
+}
+
+namespace {
+
+QString& firmwareVersion()
+{
+    static QString version;
+    return version;
+}
+
+} // namespace
+
+void Card::setFirmwareVersion(const QString& version)
+{
+    firmwareVersion() = version;
+}
+
+void Card::showError(const QString& message)
+{
+    m_errorMessage = message;
+    setStatus(Status::Error);
+    m_copyDetailsLink->show();
+}
+
+QString Card::errorDetails() const
+{
+    QStringList report{
+        tr("Error: %1").arg(m_errorMessage), tr("KeyFerry version: %1").arg(QStringLiteral(KEYFERRY_VERSION)),
+        tr("Move firmware: %1").arg(firmwareVersion().isEmpty() ? tr("unknown") : firmwareVersion()),
+        QString(), tr("Last lines of the log:")};
+    report << diagnostics::last_lines(40);
+    return report.join(QLatin1Char('\n'));
+}
+
+void Card::copyDetails()
+{
+    QGuiApplication::clipboard()->setText(errorDetails());
+}
+
+bool Card::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_copyDetailsLink && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        copyDetails();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QString Card::glyph(Status status)

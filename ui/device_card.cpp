@@ -124,7 +124,7 @@ void DeviceCard::onConnectFailed(const QString& message)
 {
     const QString firstLine = message.section(QLatin1Char('\n'), 0, 0).left(80);
     showStatus(tr("Failed: %1").arg(firstLine), QStringLiteral("error"));
-    setStatus(Status::Error);
+    showError(message);
 }
 
 void DeviceCard::onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,

@@ -1,5 +1,6 @@
 #include "device_state_sync.h"
 
+#include "card.h"
 #include "native_app_installer.h"
 #include "settings.h"
 #include "tablet_session.h"
@@ -48,6 +49,8 @@ void DeviceStateSync::applyProbeResult(const DeviceState& state)
     if (state.reached && !version.isEmpty() && version != known)
         m_settings.setFirmwareVersion(m_address, version);
 
+    if (!version.isEmpty())
+        Card::setFirmwareVersion(version);
     m_settings.followTablet(state);
     emit stateVerified(state, serviceRemembered);
     if (lost.any())

@@ -283,7 +283,7 @@ void KeyboardCard::onPaired(const ScannedDevice& device)
 void KeyboardCard::onPairFailed(const QString& message)
 {
     closePasskeyDialog();
-    setStatus(Status::Error);
+    showError(message);
     m_pairButton->setEnabled(true);
     m_pairStatusLabel->setText(tr("Pair error: %1").arg(message.left(100)));
 }

@@ -112,7 +112,7 @@ void NativeAppCard::onFinished(bool installed)
 void NativeAppCard::onFailed(const QString& message)
 {
     setWorking(false);
-    setStatus(Status::Error);
+    showError(message);
     m_toggleButton->setEnabled(true);
     m_statusLabel->setText(tr("Error: %1").arg(message.left(100)));
     m_session.resumeMonitor();

@@ -148,7 +148,7 @@ void ServiceCard::onDisabled(bool appRemoved)
 void ServiceCard::onFailed(const QString& message)
 {
     m_busyIndicator->hide();
-    setStatus(Status::Error);
+    showError(message);
     m_statusLabel->setText(tr("Error: %1").arg(message.left(100)));
     m_toggleButton->setEnabled(true);
     m_session.resumeMonitor();
