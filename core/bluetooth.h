@@ -47,6 +47,34 @@ bool get_connection_status(SSHClient& ssh, const std::string& mac);
 void pair_and_connect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& old_mac = {},
                       const PasskeyCallback& passkey_callback = {});
 
+// --- What the tablet really has ---------------------------------------------------
+
+// The tablet's setup as one probe found it. A field whose step got no answer
+// keeps its default.
+struct DeviceState {
+    bool service_installed = false; // the reconnect service runs, or its unit file exists
+    bool keyboard_paired = false;
+    bool keyboard_connected = false; // false whenever keyboard_paired is
+    std::string keyboard_mac;        // the tablet's keyboard file first, the settings second; empty for none
+    std::string keyboard_name;       // empty only when keyboard_mac is
+    bool native_app_installed = false; // filled in by the caller, never by the probe
+    // Beyond the basic probe:
+    bool reached = false;         // every remote step of the probe got an answer (no error or time-out)
+    std::string firmware_version; // IMG_VERSION of /etc/os-release; empty when unknown
+    bool layout_read = false;     // the layout file's read got an answer
+    std::string layout_key;       // the layout file's content, trimmed; "us" when it is missing or unreadable
+    bool layout_active = true;    // false when the layout file names a layout but the installed
+                                  // library is byte-identical to the stock backup
+};
+
+// Reads what the tablet has: the service, the chosen keyboard (the tablet's
+// keyboard file wins over the settings' MAC), whether it is paired and
+// connected, the firmware version and the layout. Only reads; never throws.
+// Every remote command has a 5-second limit; a failed step leaves its fields
+// at their defaults and the next step still runs.
+DeviceState verify_device_state(SSHClient& ssh, const std::string& settings_mac,
+                                const std::string& settings_name);
+
 // --- The interactive pairing dialogue ---------------------------------------------
 
 // The terminal channel the dialogue talks on; SSH channels are one, and tests
