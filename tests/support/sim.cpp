@@ -2,6 +2,9 @@
 
 #include "temp_home.h"
 
+#include "layout_patcher.h"
+#include "service_installer.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,35 @@ std::string tool()
 std::filesystem::path commands_log()
 {
     return path("/sim/log/commands.log");
+}
+
+// Runs the tablet's own systemctl inside the simulated Move (its mount and
+// PID namespaces, chrooted), without an SSH session that the command log
+// would record.
+void tablet_systemctl(const std::string& arguments)
+{
+    const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
+    run("nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") + "-root /usr/bin/systemctl " +
+        arguments + " >/dev/null");
+}
+
+void set_img_version(const std::string& version)
+{
+    if (version.find_first_of("\"$`\\\n") != std::string::npos)
+        throw std::invalid_argument("not a plain version: " + version);
+    std::istringstream in(read_file(path("/etc/os-release")));
+    std::string release;
+    bool replaced = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("IMG_VERSION=", 0) == 0) {
+            line = "IMG_VERSION=\"" + version + "\"";
+            replaced = true;
+        }
+        release += line + "\n";
+    }
+    if (!replaced)
+        release += "IMG_VERSION=\"" + version + "\"\n";
+    write_file(path("/etc/os-release"), release);
 }
 
 } // namespace
@@ -110,6 +142,22 @@ void link_down()
 void link_up()
 {
     run("ip link set lo up");
+}
+
+void simulate_firmware_update(const std::string& new_version, const std::string& stock_library)
+{
+    // The update reboots the tablet: the service is not running afterwards.
+    tablet_systemctl(std::string("stop ") + SERVICE_NAME);
+    // The new root file system knows nothing of the unit; /etc starts over too.
+    for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
+        const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
+        std::filesystem::remove(path(unit));
+        std::filesystem::remove_all(path(unit + ".d"));
+        std::filesystem::remove(path(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME));
+    }
+    set_img_version(new_version);
+    std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
+    write_file(path(LIBEPAPER_PATH), stock_library);
 }
 
 void run(const std::string& command)

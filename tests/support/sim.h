@@ -41,6 +41,12 @@ void make_app_prerequisites_ready();
 // The tablet's waits at their real length again.
 void restore_real_waits();
 
+// Does to the tablet what a firmware update does: a new IMG_VERSION in
+// /etc/os-release, the reconnect service stopped and its unit files gone, and
+// the display library replaced by stock_library. The home folder (keyboard
+// file, layout file, KeyFerry's folder with the library's backup) is kept.
+void simulate_firmware_update(const std::string& new_version, const std::string& stock_library);
+
 // Runs a shell command on this machine; throws when it fails.
 void run(const std::string& command);
 
