@@ -179,6 +179,7 @@ private slots:
         answer(true);
         sim::clear_commands();
         press();
+        QTRY_COMPARE(status(), QStringLiteral("Disabling..."));
         waitIdle();
         QCOMPARE(status(), QString());
         const auto cmds = sim::commands();
