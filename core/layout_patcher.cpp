@@ -178,15 +178,6 @@ std::optional<BackupRecord> read_backup_record(SSHClient& ssh)
     return record;
 }
 
-// Files in the home folder are written whole or not at all: to a temporary
-// name, checked, then renamed.
-void write_home_file(SSHClient& ssh, const std::string& path, const std::string& temp,
-                     const std::string& data, const std::string& what)
-{
-    ssh.upload_bytes(data, temp);
-    exec_checked(ssh, commit_file_command(temp, path, sha256_hex(data)), 30, what);
-}
-
 // Makes the live library a stock copy for this firmware.
 void back_up(SSHClient& ssh, const std::string& live, const std::string& firmware)
 {
@@ -194,9 +185,9 @@ void back_up(SSHClient& ssh, const std::string& live, const std::string& firmwar
     require_free_space(ssh, {{SCRIPT_DIR, 2 * live.size()}});
     exec_checked(ssh, install_file_command(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
                  "Could not back up the original display library; nothing was changed");
-    write_home_file(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                    "firmware=" + firmware + "\nsha256=" + digest + "\n",
-                    "Could not record which firmware the backup belongs to; nothing was changed");
+    write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                     "firmware=" + firmware + "\nsha256=" + digest + "\n",
+                     "Could not record which firmware the backup belongs to; nothing was changed");
 }
 
 // The dark period: the library is already on the tablet at `source`, checked.
@@ -377,14 +368,14 @@ void apply_layout(SSHClient& ssh, const std::string& layout_key, const StatusCal
         if (stock == live)
             back_up(ssh, live, firmware);
         else
-            write_home_file(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                            "firmware=" + firmware + "\nsha256=" + sha256_hex(stock) + "\n",
-                            "Could not record which firmware the backup belongs to; nothing was changed");
+            write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                             "firmware=" + firmware + "\nsha256=" + sha256_hex(stock) + "\n",
+                             "Could not record which firmware the backup belongs to; nothing was changed");
     }
     report("Patching for " + layout_key + "...");
     const std::string patched = _patch_binary(stock, layout_key);
     _deploy_binary(ssh, patched, report);
-    write_home_file(ssh, LAYOUT_FILE, LAYOUT_TEMP, layout_key, "Could not record the layout on the Move");
+    write_file_whole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layout_key, "Could not record the layout on the Move");
     report("Layout applied");
 }
 

@@ -173,4 +173,11 @@ std::string commit_file_command(const std::string& temp, const std::string& to, 
            " && sync || { rm -f " + temp + "; exit 1; }";
 }
 
+void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
+                      const std::string& data, const std::string& what)
+{
+    ssh.upload_bytes(data, temp);
+    exec_checked(ssh, commit_file_command(temp, path, sha256_hex(data)), 30, what);
+}
+
 } // namespace keyferry

@@ -81,6 +81,12 @@ std::string install_file_command(const std::string& from, const std::string& tem
 std::string commit_file_command(const std::string& temp, const std::string& to,
                                 const std::string& sha256_hex);
 
+// Writes the bytes to `temp` by SFTP, checks them there and renames them over
+// `path`, so `path` only ever holds a whole file. The two must lie on one
+// writable file system. `what` leads the error message.
+void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
+                      const std::string& data, const std::string& what);
+
 std::string sha256_hex(std::string_view data);
 
 } // namespace keyferry
