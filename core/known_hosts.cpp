@@ -31,7 +31,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& file)
 
 void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
-    std::filesystem::create_directories(file.parent_path());
+    create_private_folder(file.parent_path());
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
