@@ -172,6 +172,10 @@ bool pair_interactive(TerminalChannel& channel, const std::string& mac,
     bool paired = false;
     try {
         paired = Dialogue{channel, passkey_callback}.run(mac, timeout);
+    } catch (const DeadlineExceeded&) {
+        // A wait of the terminal channel ran out between two of the loop's checks.
+        failure = std::make_exception_ptr(
+            std::runtime_error("Pairing timed out after " + format_seconds(timeout) + "s"));
     } catch (...) {
         failure = std::current_exception();
     }
