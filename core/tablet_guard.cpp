@@ -67,14 +67,15 @@ TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_te
         cleanup += "rm -f " + file + "; ";
     const std::string unit = GUARD_UNIT;
     // A guard left by an interrupted run has the same duty as this one, which
-    // takes its place.
+    // takes its place. The guard's script runs in bash, root's shell on the
+    // tablet, so that it finds the same tools as the commands sent over SSH.
     exec_checked(
         ssh_,
         "systemctl stop " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemd-run --quiet --collect --unit=" + unit +
             " --on-active=" + std::to_string(static_cast<int>(GUARD_DELAY)) +
-            " --description='KeyFerry: bring the interface back' /bin/sh -c '" + cleanup +
+            " --description='KeyFerry: bring the interface back' /bin/bash -c '" + cleanup +
             "mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
         10, "Could not start the safety guard on the Move; nothing was changed");
 }
