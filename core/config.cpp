@@ -26,7 +26,7 @@ void ensure_config_dir()
 
 // An older version kept the password in the file as Base64: the copy of a
 // broken file must not carry it on.
-std::string without_legacy_password(std::string text)
+std::string drop_legacy_password(std::string text)
 {
     static const std::string key = "\"password_b64\"";
     const auto skip_space = [&](std::size_t at) {
@@ -72,7 +72,7 @@ std::filesystem::path move_aside(const std::filesystem::path& file, const QByteA
         target = file;
         target += ".bad-" + stamp.toStdString() + "-" + std::to_string(n);
     }
-    if (const QString error = write_atomically(target, without_legacy_password(content.toStdString()));
+    if (const QString error = write_atomically(target, _without_legacy_password(content.toStdString()));
         !error.isEmpty())
         throw std::runtime_error("Could not move the unreadable settings file aside: " + error.toStdString());
     std::filesystem::remove(file);
@@ -97,6 +97,11 @@ std::string decode_legacy_password(const std::string& encoded)
 }
 
 } // namespace
+
+std::string _without_legacy_password(const std::string& text)
+{
+    return drop_legacy_password(text);
+}
 
 std::filesystem::path CONFIG_DIR()
 {
@@ -137,16 +142,23 @@ Settings load(LoadReport* report)
     const QByteArray bytes = in.readAll();
     in.close();
 
-    const auto stored = Settings::parse(bytes.constBegin(), bytes.constEnd(), nullptr,
-                                        /*allow_exceptions=*/false);
-    if (!stored.is_object()) {
+    auto parsed = parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!parsed) {
         const auto moved = move_aside(file, bytes);
         qCWarning(lcConfig) << "Settings file was unreadable and was moved to" << qpath(moved);
         if (report)
             report->moved_aside = moved;
         return settings;
     }
+    return *parsed;
+}
 
+std::optional<Settings> parse_settings(std::string_view bytes)
+{
+    const auto stored = Settings::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (!stored.is_object())
+        return std::nullopt;
+    Settings settings = DEFAULTS();
     for (const auto& [key, value] : stored.items()) {
         if (has_expected_type(key, value))
             settings[key] = value;

@@ -136,12 +136,15 @@ std::unique_ptr<SSHClient> connected()
 
 // The sweep's own session for setting up and looking; cuts never touch it,
 // since a cut ends only the session that sent the k-th command.
+std::unique_ptr<SSHClient> the_observer;
+
 SSHClient& observer()
 {
-    static SSHClient ssh;
-    if (!ssh.is_connected())
-        ssh.connect(sim::host(), sim::password());
-    return ssh;
+    if (!the_observer)
+        the_observer = std::make_unique<SSHClient>();
+    if (!the_observer->is_connected())
+        the_observer->connect(sim::host(), sim::password());
+    return *the_observer;
 }
 
 // --- The flows -----------------------------------------------------------------
@@ -382,6 +385,8 @@ int run_sweep(const std::set<std::string>& only)
     }
     sim::cut_at_command(0);
     sim::clear_state("systemd-run", "time-scale");
+    // Closed while the SSH library is still there, not at exit.
+    the_observer.reset();
     std::printf("%s\n", broken ? (std::to_string(broken) + " cut points broke an invariant").c_str()
                                : "Every invariant held at every cut point.");
     return broken ? 1 : 0;
@@ -393,6 +398,7 @@ int run_sweep(const std::set<std::string>& only)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QLoggingCategory::setFilterRules(QStringLiteral("keyferry.*=false"));
     std::set<std::string> only;
     for (int i = 1; i < argc; ++i)

@@ -18,6 +18,8 @@ PACKAGES=(
   # fonts so the window renders text under Xvfb
   fonts-dejavu-core
   python3
+  # the fuzzers: clang with libFuzzer and its sanitizer run-time
+  clang libclang-rt-14-dev
 )
 
 missing=()
