@@ -100,6 +100,16 @@ bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallb
 bool pair_interactive(TerminalChannel& channel, const std::string& mac,
                       const PasskeyCallback& passkey_callback, double timeout = 60);
 
+// What the dialogue does about one window of terminal output.
+struct PairingStep {
+    enum class Kind { KeepWaiting, Paired, Failed };
+    Kind kind = Kind::KeepWaiting;
+    std::string show;   // digits to show the user, if any
+    std::string answer; // a line to send back, if any
+    std::string error;  // the message of a failure
+};
+PairingStep _pairing_step(const std::string& window);
+
 void _send_line(TerminalChannel& channel, const std::string& text);
 std::string _read_available(TerminalChannel& channel, double timeout = 0.5);
 std::string _strip_ansi(const std::string& text);

@@ -62,48 +62,16 @@ struct Dialogue {
 
     enum class Outcome { KeepWaiting, Paired };
 
-    // Applies the first rule that matches one window's text.
     Outcome decide(const std::string& raw)
     {
-        static const std::regex confirm(R"(confirm passkey\s+(\d+)\s+\(yes/no\))");
-        static const std::regex pin_code(R"(pin code:\s*(\d+))");
-        static const std::regex passkey(R"(passkey:\s*(\d+))");
-
-        std::string text = _strip_ansi(raw);
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const std::string tight = squeezed(text);
-        std::smatch m;
-
-        if (tight.find("alreadyexists") != std::string::npos)
-            return Outcome::Paired;
-        if (std::regex_search(text, m, confirm)) {
-            show(m[1]);
-            _send_line(channel, "yes");
-            return Outcome::KeepWaiting;
-        }
-        if (std::regex_search(text, m, pin_code) || std::regex_search(text, m, passkey)) {
-            show(m[1]);
-            return Outcome::KeepWaiting;
-        }
-        if (text.find("enter pin code") != std::string::npos) {
-            show(FALLBACK_PIN);
-            _send_line(channel, FALLBACK_PIN);
-            return Outcome::KeepWaiting;
-        }
-        if (text.find("pairing successful") != std::string::npos ||
-            text.find("paired: yes") != std::string::npos)
-            return Outcome::Paired;
-        if (tight.find("authenticationfailed") != std::string::npos)
-            throw std::runtime_error("Authentication failed \u2014 keyboard may require a PIN that couldn't "
-                                     "be entered automatically");
-        if (tight.find("authenticationcanceled") != std::string::npos)
-            throw std::runtime_error("Pairing was canceled");
-        if (tight.find("authenticationrejected") != std::string::npos)
-            throw std::runtime_error("Pairing was rejected by the keyboard");
-        if (tight.find("connectionrefused") != std::string::npos)
-            throw std::runtime_error("Connection refused by the keyboard");
-        return Outcome::KeepWaiting;
+        const PairingStep step = _pairing_step(raw);
+        if (!step.show.empty())
+            show(step.show);
+        if (!step.answer.empty())
+            _send_line(channel, step.answer);
+        if (step.kind == PairingStep::Kind::Failed)
+            throw std::runtime_error(step.error);
+        return step.kind == PairingStep::Kind::Paired ? Outcome::Paired : Outcome::KeepWaiting;
     }
 
     bool run(const std::string& mac, double timeout)
@@ -131,7 +99,52 @@ struct Dialogue {
     }
 };
 
+PairingStep step(PairingStep::Kind kind, std::string show = {}, std::string answer = {},
+                 std::string error = {})
+{
+    return {kind, std::move(show), std::move(answer), std::move(error)};
+}
+
 } // namespace
+
+PairingStep _pairing_step(const std::string& raw)
+{
+    static const std::regex confirm(R"(confirm passkey\s+(\d+)\s+\(yes/no\))");
+    static const std::regex pin_code(R"(pin code:\s*(\d+))");
+    static const std::regex passkey(R"(passkey:\s*(\d+))");
+    using Kind = PairingStep::Kind;
+
+    std::string text = _strip_ansi(raw);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string tight = squeezed(text);
+    std::smatch m;
+
+    // The first rule that matches the window applies.
+    if (tight.find("alreadyexists") != std::string::npos)
+        return step(Kind::Paired);
+    if (std::regex_search(text, m, confirm))
+        return step(Kind::KeepWaiting, m[1], "yes");
+    if (std::regex_search(text, m, pin_code) || std::regex_search(text, m, passkey))
+        return step(Kind::KeepWaiting, m[1]);
+    if (text.find("enter pin code") != std::string::npos)
+        return step(Kind::KeepWaiting, FALLBACK_PIN, FALLBACK_PIN);
+    if (text.find("pairing successful") != std::string::npos || text.find("paired: yes") != std::string::npos)
+        return step(Kind::Paired);
+    if (tight.find("authenticationfailed") != std::string::npos)
+        return {
+            Kind::Failed,
+            {},
+            {},
+            "Authentication failed \u2014 keyboard may require a PIN that couldn't be entered automatically"};
+    if (tight.find("authenticationcanceled") != std::string::npos)
+        return step(Kind::Failed, {}, {}, "Pairing was canceled");
+    if (tight.find("authenticationrejected") != std::string::npos)
+        return step(Kind::Failed, {}, {}, "Pairing was rejected by the keyboard");
+    if (tight.find("connectionrefused") != std::string::npos)
+        return step(Kind::Failed, {}, {}, "Connection refused by the keyboard");
+    return step(Kind::KeepWaiting);
+}
 
 void _send_line(TerminalChannel& channel, const std::string& text)
 {
@@ -172,6 +185,10 @@ bool pair_interactive(TerminalChannel& channel, const std::string& mac,
     bool paired = false;
     try {
         paired = Dialogue{channel, passkey_callback}.run(mac, timeout);
+    } catch (const DeadlineExceeded&) {
+        // A wait of the terminal channel ran out between two of the loop's checks.
+        failure = std::make_exception_ptr(
+            std::runtime_error("Pairing timed out after " + format_seconds(timeout) + "s"));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
+#include <cctype>
 #include <stdexcept>
 
 namespace keyferry::config {
@@ -20,11 +21,35 @@ Q_LOGGING_CATEGORY(lcConfig, "keyferry.config")
 
 void ensure_config_dir()
 {
-    std::error_code ec;
-    std::filesystem::create_directories(CONFIG_DIR(), ec);
-    if (ec)
-        throw std::runtime_error("Could not create the settings folder " + CONFIG_DIR().string() + ": " +
-                                 ec.message());
+    create_private_folder(CONFIG_DIR());
+}
+
+// An older version kept the password in the file as Base64: the copy of a
+// broken file must not carry it on.
+std::string drop_legacy_password(std::string text)
+{
+    static const std::string key = "\"password_b64\"";
+    const auto skip_space = [&](std::size_t at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at;
+    };
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        std::size_t value = skip_space(at + key.size());
+        if (value >= text.size() || text[value] != ':')
+            continue;
+        value = skip_space(value + 1);
+        if (value >= text.size() || text[value] != '"')
+            continue;
+        std::size_t end = value + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2u : 1u;
+        const bool unterminated = end >= text.size();
+        text.replace(value + 1, std::min(end, text.size()) - value - 1, "");
+        if (unterminated)
+            text += '"';
+    }
+    return text;
 }
 
 // Keys written by the program that are not among the defaults, with the JSON
@@ -38,7 +63,7 @@ bool has_expected_type(const std::string& key, const Settings& value)
     return true;
 }
 
-std::filesystem::path move_aside(const std::filesystem::path& file)
+std::filesystem::path move_aside(const std::filesystem::path& file, const QByteArray& content)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     std::filesystem::path target = file;
@@ -47,7 +72,10 @@ std::filesystem::path move_aside(const std::filesystem::path& file)
         target = file;
         target += ".bad-" + stamp.toStdString() + "-" + std::to_string(n);
     }
-    std::filesystem::rename(file, target);
+    if (const QString error = write_atomically(target, _without_legacy_password(content.toStdString()));
+        !error.isEmpty())
+        throw std::runtime_error("Could not move the unreadable settings file aside: " + error.toStdString());
+    std::filesystem::remove(file);
     return target;
 }
 
@@ -69,6 +97,11 @@ std::string decode_legacy_password(const std::string& encoded)
 }
 
 } // namespace
+
+std::string _without_legacy_password(const std::string& text)
+{
+    return drop_legacy_password(text);
+}
 
 std::filesystem::path CONFIG_DIR()
 {
@@ -109,16 +142,23 @@ Settings load(LoadReport* report)
     const QByteArray bytes = in.readAll();
     in.close();
 
-    const auto stored = Settings::parse(bytes.constBegin(), bytes.constEnd(), nullptr,
-                                        /*allow_exceptions=*/false);
-    if (!stored.is_object()) {
-        const auto moved = move_aside(file);
+    auto parsed = parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!parsed) {
+        const auto moved = move_aside(file, bytes);
         qCWarning(lcConfig) << "Settings file was unreadable and was moved to" << qpath(moved);
         if (report)
             report->moved_aside = moved;
         return settings;
     }
+    return *parsed;
+}
 
+std::optional<Settings> parse_settings(std::string_view bytes)
+{
+    const auto stored = Settings::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (!stored.is_object())
+        return std::nullopt;
+    Settings settings = DEFAULTS();
     for (const auto& [key, value] : stored.items()) {
         if (has_expected_type(key, value))
             settings[key] = value;

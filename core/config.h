@@ -4,7 +4,9 @@
 // user's home folder, and the SSH password in the platform credential store.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,14 @@ struct LoadReport {
 // Reads the settings file over the defaults. A file that is not a JSON object
 // is moved aside (reported through `report`) and the defaults are returned.
 Settings load(LoadReport* report = nullptr);
+
+// The settings a file's bytes hold over the defaults; nullopt when they are
+// not a JSON object. Values of the wrong type are ignored.
+std::optional<Settings> parse_settings(std::string_view bytes);
+
+// The text with every legacy `password_b64` value emptied, however broken the
+// rest: what an unreadable settings file keeps when it is moved aside.
+std::string _without_legacy_password(const std::string& text);
 
 // Writes the whole map, atomically: a crash never leaves a half-written file.
 // Throws std::runtime_error when the folder or the file cannot be written.

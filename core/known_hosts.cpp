@@ -14,24 +14,17 @@ namespace {
 
 std::vector<std::string> read_lines(const std::filesystem::path& file)
 {
-    std::vector<std::string> lines;
     QFile in(qpath(file));
     if (!in.exists())
-        return lines;
+        return {};
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not read " + file.string() + ": " + in.errorString().toStdString());
-    std::istringstream text(in.readAll().toStdString());
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return split_lines(in.readAll().toStdString());
 }
 
 void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
-    std::filesystem::create_directories(file.parent_path());
+    create_private_folder(file.parent_path());
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
@@ -54,12 +47,29 @@ std::optional<Fields> parse(const std::string& line)
 
 } // namespace
 
-std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address)
+std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std::string& address)
 {
-    for (const auto& line : read_lines(file))
+    for (const auto& line : lines)
         if (auto f = parse(line); f && f->address == address)
             return HostKey{f->type, f->base64};
     return std::nullopt;
+}
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address)
+{
+    return find_in(read_lines(file), address);
 }
 
 void remember(const std::filesystem::path& file, const std::string& address, const HostKey& key)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace keyferry::known_hosts {
 
@@ -15,6 +16,12 @@ struct HostKey {
 
     bool operator==(const HostKey&) const = default;
 };
+
+// The lines of a known-hosts file's text, without their line ends.
+std::vector<std::string> split_lines(const std::string& text);
+
+// The key the lines record for the address, if any.
+std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std::string& address);
 
 // The key recorded for the address, if any.
 std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address);

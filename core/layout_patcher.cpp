@@ -2,6 +2,7 @@
 
 #include "layouts.h"
 #include "ssh_client.h"
+#include "tablet_guard.h"
 #include "writable_root.h"
 
 #include <QLoggingCategory>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -24,8 +27,14 @@ constexpr std::size_t TABLE_SIZE = ENTRY_SIZE * ENTRY_COUNT;
 // New files are written beside their final place and renamed over it, so a
 // transfer that breaks off never leaves a half-written library behind. The
 // names are hidden and do not end in .so, so no plugin loader picks them up.
+// The new library first goes to the writable home folder and is checked
+// there, so that the interface is down only for a local copy and a rename.
 constexpr const char* LIBEPAPER_TEMP = "/usr/lib/plugins/platforms/.libepaper.keyferry-new";
+constexpr const char* LIBEPAPER_DIR = "/usr/lib/plugins/platforms";
+constexpr const char* NEW_LIBRARY_TEMP = "/home/root/.keyferry/.libepaper.keyferry-new";
 constexpr const char* BACKUP_TEMP = "/home/root/.keyferry/.libepaper.orig.keyferry-new";
+constexpr const char* BACKUP_RECORD_TEMP = "/home/root/.keyferry/.libepaper.orig.firmware.keyferry-new";
+constexpr const char* LAYOUT_TEMP = "/home/root/.keyferry-layout.keyferry-new";
 
 // A switch and a restore must never interleave: the second could take a
 // patched library for the stock one.
@@ -126,54 +135,82 @@ bool same_build(const std::string& a, const std::string& b)
         problem + ".");
 }
 
-void write_file_atomically(SSHClient& ssh, const std::string& path, const std::string& temp,
-                           const std::string& data)
+[[noreturn]] void refuse_damaged_backup(const char* outcome)
 {
-    ssh.upload_bytes(data, temp);
-    const auto check =
-        ssh.exec("if [ \"$(wc -c < " + temp + ")\" -eq " + std::to_string(data.size()) + " ]; then mv -f " +
-                     temp + " " + path + " && sync; else rm -f " + temp + "; exit 1; fi",
-                 30);
-    if (check.exit_code != 0)
-        throw std::runtime_error("The library did not arrive whole on the Move; " + path +
-                                 " was left as it was");
+    throw std::runtime_error(std::string("The saved copy of the original display library is damaged; ") +
+                             outcome);
 }
 
-// Stops the interface, writes the library inside the read-write bracket and
-// starts the interface again, whatever happened in between.
-void install_library(SSHClient& ssh, const std::string& data)
+// The firmware the tablet runs, as /etc/os-release names it; empty when it does not.
+std::string firmware_version(SSHClient& ssh)
 {
-    ssh.exec("systemctl stop xochitl", 15);
+    std::string line = ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out;
+    line = line.substr(0, line.find('\n'));
+    std::string value = line.substr(std::min(line.size(), std::string("IMG_VERSION=").size()));
+    std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == '\r' || c == ' '; });
+    return value;
+}
+
+// What the backup is: the stock library of which firmware, and its digest.
+struct BackupRecord {
+    std::string firmware;
+    std::string sha256;
+};
+
+std::optional<BackupRecord> read_backup_record(SSHClient& ssh)
+{
+    const auto result = ssh.exec(std::string("cat ") + BACKUP_RECORD_PATH + " 2>/dev/null", 10);
+    if (result.exit_code != 0)
+        return std::nullopt;
+    BackupRecord record;
+    bool has_firmware = false;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("firmware=")) {
+            record.firmware = line.substr(9);
+            has_firmware = true;
+        } else if (line.starts_with("sha256=")) {
+            record.sha256 = line.substr(7);
+        }
+    }
+    if (!has_firmware || record.sha256.size() != 64)
+        return std::nullopt;
+    return record;
+}
+
+// Makes the live library a stock copy for this firmware.
+void back_up(SSHClient& ssh, const std::string& live, const std::string& firmware)
+{
+    const std::string digest = sha256_hex(live);
+    require_free_space(ssh, {{SCRIPT_DIR, 2 * live.size()}});
+    exec_checked(ssh, install_file_command(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
+                 "Could not back up the original display library; nothing was changed");
+    write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                     "firmware=" + firmware + "\nsha256=" + digest + "\n",
+                     "Could not record which firmware the backup belongs to; nothing was changed");
+}
+
+// The dark period: the library is already on the tablet at `source`, checked.
+// Stops the interface, renames a local copy over the live library inside the
+// read-write bracket and starts the interface again; a guard on the tablet
+// does the same should the link drop. Then reads back what the tablet is.
+void install_library(SSHClient& ssh, const std::string& source, const std::string& digest)
+{
+    static_assert(15 + 10 + 20 + 10 + 15 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
+    TabletGuard guard(ssh, {LIBEPAPER_TEMP});
     guarded(
         [&] {
-            with_writable_root(ssh, 10,
-                               [&] { write_file_atomically(ssh, LIBEPAPER_PATH, LIBEPAPER_TEMP, data); });
+            exec_checked(ssh, "systemctl stop xochitl", 15, "Could not stop the Move's interface");
+            with_writable_root(ssh, 10, [&] {
+                exec_checked(ssh, install_file_command(source, LIBEPAPER_TEMP, LIBEPAPER_PATH, digest), 20,
+                             "The new library could not be put in place; the Move keeps its previous one");
+            });
         },
-        [&] { ssh.exec("systemctl start xochitl", 15); });
-}
-
-// The stock library to patch: the backup when it is the stock copy of the
-// installed library. When the firmware has replaced the library since (or the
-// copy broke off), the installed one is the firmware's own stock library and
-// becomes the backup.
-std::string stock_library(SSHClient& ssh, std::string backup, bool backup_just_made)
-{
-    const std::string live = ssh.download_bytes(LIBEPAPER_PATH);
-    if (const auto problem = _keymap_table_problem(live); !problem.empty()) {
-        if (backup_just_made)
-            ssh.exec(std::string("rm -f ") + BACKUP_PATH, 5);
-        refuse_unsupported(problem);
-    }
-    const bool backup_sound = _keymap_table_problem(backup).empty();
-    if (backup_sound && same_build(backup, live))
-        return backup;
-    if (same_build(backup, live))
-        throw std::runtime_error(
-            "The saved copy of the original display library is damaged; nothing was changed.");
-    qCWarning(lcPatcher)
-        << "The saved libepaper.so is not the installed build's; saving the installed one instead";
-    write_file_atomically(ssh, BACKUP_PATH, BACKUP_TEMP, live);
-    return live;
+        [&] {
+            exec_checked(ssh, "systemctl start xochitl", 15, "Could not start the Move's interface again");
+        });
+    require_truth(ssh, {{LIBEPAPER_PATH, digest}});
+    guard.end();
 }
 
 } // namespace
@@ -246,11 +283,42 @@ std::string _patch_binary(const std::string& data, const std::string& layout_key
     return patched;
 }
 
+std::string _library_problem(const std::string& data)
+{
+    // An ELF file is whole when its program and section header tables, which
+    // the linker puts at its two ends, lie inside it.
+    constexpr std::size_t HEADER_SIZE = 64;
+    if (data.size() < HEADER_SIZE || data.compare(0, 4,
+                                                  "\x7f"
+                                                  "ELF") != 0)
+        return "the file is not a shared library";
+    if (data[4] != 2 || data[5] != 1)
+        return "the file is not a 64-bit little-endian library";
+    const auto u64 = [&](std::size_t at) {
+        return read_u32(data, at) | uint64_t{read_u32(data, at + 4)} << 32;
+    };
+    const uint64_t size = data.size();
+    const uint64_t ph_offset = u64(0x20), sh_offset = u64(0x28);
+    const uint64_t ph_bytes = uint64_t{read_u16(data, 0x36)} * read_u16(data, 0x38);
+    const uint64_t sh_bytes = uint64_t{read_u16(data, 0x3A)} * read_u16(data, 0x3C);
+    if (ph_offset > size || ph_bytes > size - ph_offset || sh_offset > size || sh_bytes > size - sh_offset)
+        return "the file is cut short (" + std::to_string(data.size()) + " bytes)";
+    return _keymap_table_problem(data);
+}
+
 void _deploy_binary(SSHClient& ssh, const std::string& binary_data, const StatusCallback& status)
 {
+    const std::string digest = sha256_hex(binary_data);
+    require_free_space(ssh, {{SCRIPT_DIR, binary_data.size()}, {LIBEPAPER_DIR, binary_data.size()}});
+    ssh.upload_bytes(binary_data, NEW_LIBRARY_TEMP);
+    exec_checked(ssh,
+                 "sync && [ \"$(sha256sum " + std::string(NEW_LIBRARY_TEMP) +
+                     " | cut -d' ' -f1)\" = " + digest + " ] || { rm -f " + NEW_LIBRARY_TEMP + "; exit 1; }",
+                 30, "The new library did not arrive whole on the Move; nothing was changed");
     if (status)
         status("Restarting display app...");
-    install_library(ssh, binary_data);
+    install_library(ssh, NEW_LIBRARY_TEMP, digest);
+    ssh.exec(std::string("rm -f ") + NEW_LIBRARY_TEMP, 5);
 }
 
 void apply_layout(SSHClient& ssh, const std::string& layout_key, const StatusCallback& status_cb)
@@ -262,19 +330,52 @@ void apply_layout(SSHClient& ssh, const std::string& layout_key, const StatusCal
             status_cb(message);
     };
 
-    ssh.exec(std::string("mkdir -p ") + SCRIPT_DIR);
-    bool backup_just_made = false;
-    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exit_code != 0) {
+    exec_checked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
+                 std::string("Could not create ") + SCRIPT_DIR);
+    const std::string firmware = firmware_version(ssh);
+    const bool has_backup = ssh.exec(std::string("test -f ") + BACKUP_PATH).exit_code == 0;
+    const auto record = has_backup ? read_backup_record(ssh) : std::nullopt;
+    const bool backup_current = record && record->firmware == firmware;
+
+    std::string stock;
+    if (backup_current) {
+        report("Downloading library...");
+        stock = ssh.download_bytes(BACKUP_PATH);
+        // The backup is the one source of every switch: it must be exactly what was saved.
+        if (sha256_hex(stock) != record->sha256 || !_library_problem(stock).empty())
+            refuse_damaged_backup("nothing was changed.");
+    } else {
+        // First switch, or the firmware has changed since the backup was
+        // taken: the live library is this firmware's stock one, unless it
+        // does not look whole.
         report("Backing up original libepaper.so...");
-        ssh.exec(std::string("cp ") + LIBEPAPER_PATH + " " + BACKUP_PATH);
-        backup_just_made = true;
+        report("Downloading library...");
+        const std::string live = ssh.download_bytes(LIBEPAPER_PATH);
+        if (const auto problem = _library_problem(live); !problem.empty())
+            refuse_unsupported(problem);
+        stock = live;
+        if (has_backup && !record) {
+            // A backup from a version that kept no record: still the stock
+            // copy when it is of the installed build, and the live library
+            // may be patched.
+            const std::string backup = ssh.download_bytes(BACKUP_PATH);
+            if (same_build(backup, live)) {
+                if (!_library_problem(backup).empty())
+                    refuse_damaged_backup("nothing was changed.");
+                stock = backup;
+            }
+        }
+        if (stock == live)
+            back_up(ssh, live, firmware);
+        else
+            write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                             "firmware=" + firmware + "\nsha256=" + sha256_hex(stock) + "\n",
+                             "Could not record which firmware the backup belongs to; nothing was changed");
     }
-    report("Downloading library...");
-    const std::string stock = stock_library(ssh, ssh.download_bytes(BACKUP_PATH), backup_just_made);
     report("Patching for " + layout_key + "...");
     const std::string patched = _patch_binary(stock, layout_key);
     _deploy_binary(ssh, patched, report);
-    ssh.upload_string(layout_key, LAYOUT_FILE);
+    write_file_whole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layout_key, "Could not record the layout on the Move");
     report("Layout applied");
 }
 
@@ -283,21 +384,30 @@ void restore_original(SSHClient& ssh)
     std::lock_guard lock(patcher_mutex());
     if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exit_code != 0)
         return;
+    const std::string firmware = firmware_version(ssh);
+    const auto record = read_backup_record(ssh);
     const std::string backup = ssh.download_bytes(BACKUP_PATH);
-    const std::string live = ssh.download_bytes(LIBEPAPER_PATH);
-    if (same_build(backup, live)) {
-        if (!_keymap_table_problem(backup).empty())
-            throw std::runtime_error("The saved copy of the original display library is damaged; "
-                                     "the Move keeps its current library.");
-        install_library(ssh, backup);
+    bool put_back = false;
+    if (record) {
+        // After a firmware update the installed library is that firmware's own.
+        put_back = record->firmware == firmware;
+        if (put_back && (sha256_hex(backup) != record->sha256 || !_library_problem(backup).empty()))
+            refuse_damaged_backup("the Move keeps its current library.");
     } else {
-        // The firmware has replaced the library since the backup was taken:
-        // the installed one is already its own.
+        put_back = same_build(backup, ssh.download_bytes(LIBEPAPER_PATH));
+        if (put_back && !_library_problem(backup).empty())
+            refuse_damaged_backup("the Move keeps its current library.");
+    }
+    if (put_back) {
+        require_free_space(ssh, {{LIBEPAPER_DIR, backup.size()}});
+        install_library(ssh, BACKUP_PATH, sha256_hex(backup));
+    } else {
         qCWarning(lcPatcher)
-            << "The saved libepaper.so is not the installed build's; leaving the installed one";
+            << "The saved libepaper.so is not the installed firmware's; leaving the installed one";
     }
     ssh.exec(std::string("rm -f ") + LAYOUT_FILE, 5);
     ssh.exec(std::string("rm -f ") + BACKUP_PATH, 5);
+    ssh.exec(std::string("rm -f ") + BACKUP_RECORD_PATH, 5);
 }
 
 } // namespace keyferry

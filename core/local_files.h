@@ -13,7 +13,14 @@ namespace keyferry {
 QString qpath(const std::filesystem::path& path);
 
 // Writes the text to a temporary file beside the target and renames it over
-// the target. Returns the error's description, or an empty text on success.
+// the target. The file is readable by its owner alone: every file the program
+// keeps (settings, host keys) is private. Returns the error's description, or
+// an empty text on success.
 QString write_atomically(const std::filesystem::path& path, std::string_view text);
+
+// Creates the folder and its missing parents, and makes the folder itself
+// private to its owner (0700), also when it existed with wider rights.
+// Throws std::runtime_error when it cannot.
+void create_private_folder(const std::filesystem::path& folder);
 
 } // namespace keyferry

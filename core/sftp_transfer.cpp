@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace keyferry::sftp {
 
@@ -127,14 +128,6 @@ private:
     std::string_view data_;
 };
 
-// One message as received; `body` (after the type and id) points into the
-// session's buffer and stays valid until the next receive().
-struct Packet {
-    uint8_t type = 0;
-    uint32_t id = 0;
-    std::string_view body;
-};
-
 // An SFTP session on its own channel.
 class Session {
 public:
@@ -204,51 +197,17 @@ public:
         expect_ok(receive(), path);
     }
 
-    static std::string expect_handle(const Packet& p, const std::string& path)
-    {
-        if (p.type == FXP_HANDLE)
-            return std::string(Reader(p.body).str());
-        expect_ok(p, path);
-        throw SshError("SFTP: no file handle for " + path);
-    }
-
-    // Throws the server's status as an error unless it is OK.
-    static void expect_ok(const Packet& p, const std::string& path)
-    {
-        if (p.type != FXP_STATUS)
-            throw SshError("The tablet sent an unexpected SFTP message for " + path);
-        Reader r(p.body);
-        const uint32_t code = r.u32();
-        if (code == FX_OK)
-            return;
-        std::string message = r.empty() ? std::string() : std::string(r.str());
-        if (message.empty())
-            message = status_text(code);
-        throw SshError("SFTP error: " + message + ": " + path);
-    }
-
-    static uint32_t status_code(const Packet& p) { return Reader(p.body).u32(); }
+    static std::string expect_handle(const Packet& p, const std::string& path) { return handle_of(p, path); }
+    static void expect_ok(const Packet& p, const std::string& path) { sftp::expect_ok(p, path); }
+    static uint32_t status_code(const Packet& p) { return sftp::status_code(p); }
 
 private:
     std::optional<Packet> take_packet(bool has_id)
     {
-        const std::string_view rest = std::string_view(inbox_).substr(consumed_);
-        if (rest.size() < 4)
-            return std::nullopt;
-        const uint32_t len = Reader(rest.substr(0, 4)).u32();
-        const std::size_t header = has_id ? 5 : 1;
-        if (len < header || len > 16u * 1024 * 1024)
-            throw SshError("The tablet sent a malformed SFTP message");
-        if (rest.size() < 4 + std::size_t{len})
-            return std::nullopt;
-        Reader r(rest.substr(4, len));
-        Packet p;
-        p.type = r.u8();
-        if (has_id)
-            p.id = r.u32();
-        p.body = rest.substr(4 + header, len - header);
-        consumed_ += 4 + std::size_t{len};
-        return p;
+        std::size_t size = 0;
+        auto packet = parse_packet(std::string_view(inbox_).substr(consumed_), has_id, size);
+        consumed_ += size;
+        return packet;
     }
 
     ChannelIo channel_;
@@ -258,6 +217,67 @@ private:
 };
 
 } // namespace
+
+std::optional<Packet> parse_packet(std::string_view rest, bool has_id, std::size_t& size)
+{
+    size = 0;
+    if (rest.size() < 4)
+        return std::nullopt;
+    const uint32_t len = Reader(rest.substr(0, 4)).u32();
+    const std::size_t header = has_id ? 5 : 1;
+    if (len < header || len > 16u * 1024 * 1024)
+        throw SshError("The tablet sent a malformed SFTP message");
+    if (rest.size() < 4 + std::size_t{len})
+        return std::nullopt;
+    Reader r(rest.substr(4, len));
+    Packet p;
+    p.type = r.u8();
+    if (has_id)
+        p.id = r.u32();
+    p.body = rest.substr(4 + header, len - header);
+    size = 4 + std::size_t{len};
+    return p;
+}
+
+void expect_ok(const Packet& p, const std::string& path)
+{
+    if (p.type != FXP_STATUS)
+        throw SshError("The tablet sent an unexpected SFTP message for " + path);
+    Reader r(p.body);
+    const uint32_t code = r.u32();
+    if (code == FX_OK)
+        return;
+    std::string message = r.empty() ? std::string() : std::string(r.str());
+    if (message.empty())
+        message = status_text(code);
+    throw SshError("SFTP error: " + message + ": " + path);
+}
+
+uint32_t status_code(const Packet& p)
+{
+    return Reader(p.body).u32();
+}
+
+std::string handle_of(const Packet& p, const std::string& path)
+{
+    if (p.type == FXP_HANDLE)
+        return std::string(Reader(p.body).str());
+    expect_ok(p, path);
+    throw SshError("SFTP: no file handle for " + path);
+}
+
+std::string_view data_of(const Packet& p)
+{
+    return Reader(p.body).str();
+}
+
+std::optional<uint64_t> size_of_attrs(const Packet& p)
+{
+    Reader attrs(p.body);
+    if (attrs.u32() & FILEXFER_ATTR_SIZE)
+        return attrs.u64();
+    return std::nullopt;
+}
 
 void write_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path,
                 std::string_view data)
@@ -337,15 +357,14 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
 
         if (reply.id == stat_id) {
             if (reply.type == FXP_ATTRS) {
-                Reader attrs(reply.body);
-                if (attrs.u32() & FILEXFER_ATTR_SIZE)
+                if (const auto size = size_of_attrs(reply))
                     content.reserve(
-                        static_cast<std::size_t>(std::min<uint64_t>(attrs.u64(), std::size_t{1} << 30)));
+                        static_cast<std::size_t>(std::min<uint64_t>(*size, std::size_t{1} << 30)));
             }
             continue;
         }
         if (reply.type == FXP_DATA) {
-            const std::string_view chunk = Reader(reply.body).str();
+            const std::string_view chunk = data_of(reply);
             if (chunk.size() > req.length)
                 throw SshError("The tablet sent more SFTP data than was asked for");
             if (chunk.empty()) {

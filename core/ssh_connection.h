@@ -11,6 +11,8 @@
 #include <libssh/callbacks.h>
 #include <libssh/libssh.h>
 
+#include "ssh_errors.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -36,8 +38,7 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
-// Raised by a wait that passed its deadline; each operation turns it into its own error.
-struct DeadlineExceeded {};
+// DeadlineExceeded (ssh_errors.h) is raised by a wait that passed its deadline.
 
 struct ConnectOptions {
     std::string address;

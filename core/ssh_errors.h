@@ -23,6 +23,16 @@ public:
     CommandTimeoutError(double timeout, const std::string& cmd);
 };
 
+// A wait passed its deadline. Each operation turns it into its own error; one
+// that escapes still carries a message the user can read.
+class DeadlineExceeded : public std::runtime_error {
+public:
+    DeadlineExceeded()
+        : std::runtime_error("The Move did not answer in time")
+    {
+    }
+};
+
 // An error of the SSH or SFTP layer: refused login, lost link, missing file...
 class SshError : public std::runtime_error {
 public:

@@ -2,13 +2,15 @@
 
 // The tablet's root file system is read-only: writes under it happen between
 // "mount -o remount,rw /" and "mount -o remount,ro /", the second running
-// whatever happened in between.
+// whatever happened in between, the read-write remount included. Both exit
+// codes are read: a root left writable is a failure, never a success.
+
+#include "ssh_client.h"
+#include "tablet_guard.h"
 
 #include <exception>
 
 namespace keyferry {
-
-class SSHClient;
 
 // Runs body, then cleanup whatever happened; an error of cleanup replaces body's.
 template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup)
@@ -27,8 +29,16 @@ template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup
 // Runs the steps with / writable; `limit` bounds each remount, in seconds.
 template <class Steps> void with_writable_root(SSHClient& ssh, double limit, Steps&& steps)
 {
-    ssh.exec("mount -o remount,rw /", limit);
-    guarded(steps, [&] { ssh.exec("mount -o remount,ro /", limit); });
+    guarded(
+        [&] {
+            exec_checked(ssh, "mount -o remount,rw /", limit,
+                         "Could not make the Move's system partition writable");
+            steps();
+        },
+        [&] {
+            exec_checked(ssh, "mount -o remount,ro /", limit,
+                         "Could not make the Move's system partition read-only again");
+        });
 }
 
 } // namespace keyferry

@@ -1,6 +1,7 @@
 // The Bluetooth command set's parsing and the pairing dialogue's rules, on
 // scripted terminal output.
 #include "bluetooth.h"
+#include "ssh_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,36 @@ TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
     }
     EXPECT_TRUE(channel.closed());
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+}
+
+// A terminal whose wait runs out of time once pairing has begun.
+class ExpiringChannel final : public TerminalChannel {
+public:
+    void send(std::string_view text) override { paired_ = paired_ || text.rfind("pair ", 0) == 0; }
+    std::string recv(std::size_t) override { return {}; }
+    bool wait_readable(double) override
+    {
+        if (paired_)
+            throw DeadlineExceeded();
+        return false;
+    }
+    void close() override { closed = true; }
+    bool closed = false;
+
+private:
+    bool paired_ = false;
+};
+
+TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
+{
+    ExpiringChannel channel;
+    try {
+        pair_interactive(channel, "AA:BB:CC:11:22:33", {}, 5);
+        FAIL() << "paired";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Pairing timed out after 5s");
+    }
+    EXPECT_TRUE(channel.closed);
 }
 
 TEST(PairingDialogue, AFailingCallbackStillCleansUp)

@@ -1,5 +1,7 @@
 #include "config.h"
 #include "credential_store.h"
+#include "known_hosts.h"
+#include "ssh_client.h"
 
 #include "support/temp_home.h"
 
@@ -151,6 +153,41 @@ TEST_P(UnreadableSettingsFile, IsMovedAsideWholeAndTheDefaultsAreUsed)
     config::load(&second);
     EXPECT_NE(second.moved_aside, report.moved_aside);
     EXPECT_TRUE(std::filesystem::exists(report.moved_aside));
+}
+
+TEST_F(SettingsFile, TheCopyOfABrokenFileNeverKeepsTheLegacyPassword)
+{
+    write_file(config::CONFIG_FILE(), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"c2VjcmV0\\\"\", [");
+    config::LoadReport report;
+    config::load(&report);
+    ASSERT_FALSE(report.moved_aside.empty());
+    EXPECT_EQ(read_file(report.moved_aside), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"\", [");
+    EXPECT_EQ(std::filesystem::status(report.moved_aside).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // Cut off inside the value.
+    write_file(config::CONFIG_FILE(), "{\"password_b64\":\"c2VjcmV0");
+    config::load(&report);
+    EXPECT_EQ(read_file(report.moved_aside), "{\"password_b64\":\"\"");
+}
+
+TEST_F(SettingsFile, TheFolderAndItsFilesAreTheUsersAlone)
+{
+    using std::filesystem::perms;
+    // A folder left readable by everyone by an earlier version is closed too.
+    std::filesystem::create_directories(config::CONFIG_DIR());
+    std::filesystem::permissions(config::CONFIG_DIR(), perms(0755));
+    config::save(config::load());
+    known_hosts::remember(SSHClient::default_known_hosts_file(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
+    for (const auto& file : {config::CONFIG_FILE(), SSHClient::default_known_hosts_file()})
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
+            << file;
+
+    // A first host key creates the folder private as well.
+    std::filesystem::remove_all(config::CONFIG_DIR());
+    known_hosts::remember(SSHClient::default_known_hosts_file(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,

@@ -1,6 +1,7 @@
 #include "layout_patcher.h"
 #include "layouts.h"
 #include "ssh_client.h"
+#include "tablet_guard.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
@@ -146,14 +147,61 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
+        sim::set_time_scale(GUARD_SCALE);
         test::write_file(sim::path(LIBEPAPER_PATH), stock);
+        test::write_file(sim::path("/etc/os-release"), os_release("3.22.4.2"));
         std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(BACKUP_RECORD_PATH));
         std::filesystem::remove(sim::path(LAYOUT_FILE));
         std::filesystem::remove(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
         ssh.connect(sim::host(), sim::password());
         ssh.exec("systemctl start xochitl");
         sim::clear_commands();
     }
+
+    void TearDown() override
+    {
+        if (!sim::available())
+            return;
+        sim::cut_at_command(0);
+        sim::clear_state("df", "available-kb");
+        sim::clear_state("systemctl", "fail-start/xochitl.service");
+        test::write_file(sim::path("/etc/os-release"), os_release("3.22.4.2"));
+    }
+
+    static std::string os_release(const std::string& firmware)
+    {
+        return "ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION=\"" + firmware + "\"\n";
+    }
+
+    // What a fresh login finds on the tablet.
+    TabletTruth truth()
+    {
+        SSHClient probe;
+        probe.connect(sim::host(), sim::password());
+        return read_truth(probe, {LIBEPAPER_PATH});
+    }
+
+    // Within the guard's (scaled) delay the tablet is whole again on its own.
+    bool recovers_by_itself()
+    {
+        return sim::eventually(
+            [&] {
+                const auto t = truth();
+                return t.interface_active && t.root_read_only;
+            },
+            GUARD_DELAY * GUARD_SCALE + 10);
+    }
+
+    // The position (1-based) of a command in what the tablet received.
+    static int position_of(const std::string& cmd)
+    {
+        const auto cmds = sim::commands();
+        const auto it = std::find(cmds.begin(), cmds.end(), cmd);
+        return it == cmds.end() ? 0 : static_cast<int>(it - cmds.begin()) + 1;
+    }
+
+    static constexpr double GUARD_SCALE = 0.05;
 
     std::string live() const { return test::read_file(sim::path(LIBEPAPER_PATH)); }
     bool interface_running() { return ssh.exec("systemctl is-active xochitl", 5).exit_code == 0; }
@@ -237,20 +285,61 @@ TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
     EXPECT_TRUE(interface_running());
 }
 
-TEST_F(LayoutPatcherOnMove, AStaleBackupGivesWayToTheInstalledFirmwaresLibrary)
+TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
 {
-    // The backup is of an older firmware; the tablet now runs a newer one.
-    test::write_file(sim::path(BACKUP_PATH), fake_libepaper(test::stock_table(), 2));
     switch_to("de");
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
-    EXPECT_TRUE(live() == _patch_binary(stock, "de"));
+    EXPECT_EQ(test::read_file(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.22.4.2\nsha256=" + sha256_hex(stock) + "\n");
 
-    // And a restore then leaves the newer library alone.
-    test::write_file(sim::path(BACKUP_PATH), fake_libepaper(test::stock_table(), 3));
-    const std::string patched = live();
+    // The same firmware with a live library cut short (its table intact):
+    // the stock copy stays the source and the backup.
+    test::write_file(sim::path(LIBEPAPER_PATH), stock.substr(0, US_KEYMAP_OFFSET + 4096));
+    switch_to("fr");
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+
+    // A firmware update brings its own library, which becomes the backup.
+    const std::string newer = fake_libepaper(test::stock_table(), 2);
+    test::write_file(sim::path("/etc/os-release"), os_release("3.23.0.1"));
+    test::write_file(sim::path(LIBEPAPER_PATH), newer);
+    switch_to("de");
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == newer);
+    EXPECT_TRUE(live() == _patch_binary(newer, "de"));
+    EXPECT_EQ(test::read_file(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.23.0.1\nsha256=" + sha256_hex(newer) + "\n");
+
+    // After another update a restore leaves that firmware's library alone.
+    const std::string newest = fake_libepaper(test::stock_table(), 3);
+    test::write_file(sim::path("/etc/os-release"), os_release("3.24.0.1"));
+    test::write_file(sim::path(LIBEPAPER_PATH), newest);
     restore_original(ssh);
-    EXPECT_TRUE(live() == patched);
+    EXPECT_TRUE(live() == newest);
     EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
+    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
+}
+
+TEST_F(LayoutPatcherOnMove, ALiveLibraryThatIsNotWholeIsRefusedAfterAnUpdate)
+{
+    switch_to("de");
+    const std::string patched = live();
+    const std::string cut_short = fake_libepaper(test::stock_table(), 2).substr(0, US_KEYMAP_OFFSET + 4096);
+    test::write_file(sim::path("/etc/os-release"), os_release("3.23.0.1"));
+    test::write_file(sim::path(LIBEPAPER_PATH), cut_short);
+    EXPECT_THROW(switch_to("fr"), std::runtime_error);
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_TRUE(live() == cut_short);
+}
+
+TEST_F(LayoutPatcherOnMove, ABackupFromAVersionWithoutARecordIsKeptWhenItIsOfThisBuild)
+{
+    // An earlier version kept the stock copy without a record; the live
+    // library is patched.
+    test::write_file(sim::path(BACKUP_PATH), stock);
+    test::write_file(sim::path(LIBEPAPER_PATH), _patch_binary(stock, "de"));
+    switch_to("fr");
+    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    EXPECT_TRUE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
 }
 
 TEST_F(LayoutPatcherOnMove, ADamagedBackupOfThisBuildIsNeverInstalled)
@@ -266,17 +355,17 @@ TEST_F(LayoutPatcherOnMove, ADamagedBackupOfThisBuildIsNeverInstalled)
     EXPECT_TRUE(interface_running());
 }
 
-TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheWriteLeavesThePreviousLibraryWhole)
+TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot)
 {
     switch_to("de");
     const std::string before = live();
-    const auto temp = sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new");
+    const auto incoming = sim::path("/home/root/.keyferry/.libepaper.keyferry-new");
     const auto sessions = sim::session_pids();
     ASSERT_FALSE(sessions.empty());
     std::atomic<bool> done = false;
     std::thread cutter([&] {
         // Cut as soon as the new library starts to arrive.
-        while (!done && !std::filesystem::exists(temp))
+        while (!done && !std::filesystem::exists(incoming))
             std::this_thread::yield();
         if (!done)
             sim::kill_processes(sessions);
@@ -289,17 +378,71 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheWriteLeavesThePreviousLibrary
     }
     done = true;
     cutter.join();
-    // The write broke off half-way: only the temporary file holds part of it.
-    ASSERT_TRUE(std::filesystem::exists(temp));
-    EXPECT_LT(std::filesystem::file_size(temp), before.size());
+    // The upload broke off before anything was stopped: no partial file on
+    // the root, the interface never went down.
+    EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new")));
     EXPECT_TRUE(live() == before);
     EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "de");
+    const auto cmds = sim::commands();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 1); // the first switch's
 
-    // Once the link is back, the next switch completes and the interface runs again.
     ssh.connect(sim::host(), sim::password());
     switch_to("fr");
     EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
-    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_FALSE(std::filesystem::exists(incoming));
+    EXPECT_TRUE(interface_running());
+}
+
+TEST_F(LayoutPatcherOnMove, ALinkLostWhileTheInterfaceIsDownHealsOnTheTablet)
+{
+    // Learn where the read-write remount falls in a second switch, then cut
+    // the link just before it: the interface is stopped, nobody will start it.
+    switch_to("de");
+    sim::clear_commands();
+    switch_to("fr");
+    const int rw = position_of("mount -o remount,rw /");
+    ASSERT_GT(rw, position_of("systemctl stop xochitl"));
+
+    sim::clear_commands();
+    sim::cut_at_command(rw);
+    EXPECT_THROW(switch_to("it"), std::exception);
+    sim::cut_at_command(0);
+    EXPECT_TRUE(recovers_by_itself());
+    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "fr");
+
+    ssh.connect(sim::host(), sim::password());
+    switch_to("it");
+    EXPECT_TRUE(live() == _patch_binary(stock, "it"));
+}
+
+TEST_F(LayoutPatcherOnMove, AnInterfaceThatDoesNotStartIsNeverReportedApplied)
+{
+    switch_to("de");
+    sim::set_state("systemctl", "fail-start/xochitl.service", "");
+    std::vector<std::string> messages;
+    EXPECT_THROW(apply_layout(ssh, "fr", [&](const std::string& m) { messages.push_back(m); }),
+                 std::runtime_error);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Layout applied"), 0);
+    EXPECT_TRUE(truth().root_read_only);
+}
+
+TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
+{
+    switch_to("de");
+    const std::string before = live();
+    sim::clear_commands();
+    sim::set_state("df", "available-kb", "1500");
+    try {
+        switch_to("fr");
+        FAIL() << "switched without room";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Not enough free space on the Move"), std::string::npos)
+            << e.what();
+    }
+    const auto cmds = sim::commands();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
+    EXPECT_TRUE(live() == before);
     EXPECT_TRUE(interface_running());
 }
 

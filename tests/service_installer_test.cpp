@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -38,6 +39,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
+        sim::set_time_scale(0.05);
         ssh.connect(sim::host(), sim::password());
         // A bare tablet: no service, no folder, no keyboard file.
         ssh.exec("systemctl stop remarkable-bt-keyboard.service");
@@ -119,6 +121,35 @@ TEST_F(ServiceInstaller, AMissingPayloadStopsBeforeTheTabletIsTouched)
     test::TempHome empty;
     EXPECT_THROW(install(ssh, empty.path()), std::runtime_error);
     EXPECT_EQ(sim::commands(), std::vector<std::string>{"mkdir -p /home/root/.keyferry"});
+}
+
+TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhole)
+{
+    install(ssh);
+    const std::string installed = read_file(host(SCRIPT_REMOTE_PATH));
+
+    // A script large enough to be caught on its way.
+    test::TempHome folder;
+    write_file(folder.path() / SCRIPT_NAME, "#!/bin/sh\n" + std::string(8 << 20, '#') + "\nexit 0\n");
+    write_file(folder.path() / SERVICE_NAME, read_payload(_resources_dir(), SERVICE_NAME));
+    const auto sessions = sim::session_pids();
+    std::atomic<bool> done = false;
+    std::thread cutter([&] {
+        const auto arriving = [&] {
+            return std::filesystem::exists(host("/home/root/.keyferry/.bt-keyboard.sh.keyferry-new")) ||
+                   std::filesystem::file_size(host(SCRIPT_REMOTE_PATH)) != installed.size();
+        };
+        while (!done && !arriving())
+            std::this_thread::yield();
+        if (!done)
+            sim::kill_processes(sessions);
+    });
+    EXPECT_THROW(install(ssh, folder.path()), std::exception);
+    done = true;
+    cutter.join();
+    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), installed);
+    EXPECT_TRUE(is_executable(host(SCRIPT_REMOTE_PATH)));
+    ssh.connect(sim::host(), sim::password());
 }
 
 TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)

@@ -24,6 +24,8 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
   # the Debian package: CPack's dpkg tools, and the checks it must pass
   dpkg-dev file lintian desktop-file-utils appstream
+  # the fuzzers: clang with libFuzzer and its sanitizer run-time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -28,4 +28,7 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=thread -DK
 cmake --build build-tsan -j"$jobs" --target ssh_client_test simmove_test
 (cd build-tsan && ctest --output-on-failure -L tsan)
 
+echo "== Fuzzers (libFuzzer, 20 s each)"
+bash tools/fuzz.sh 20
+
 echo "All tests passed."

@@ -38,9 +38,22 @@ std::string filler(unsigned build)
     std::mt19937 gen(build);
     for (auto& c : bytes)
         c = static_cast<char>(gen());
+    // An ELF header whose program headers follow it and whose section headers
+    // end the file, as the linker lays them out.
     bytes.replace(0, 4,
                   "\x7f"
                   "ELF");
+    bytes[4] = 2; // 64-bit
+    bytes[5] = 1; // little-endian
+    constexpr std::size_t SECTIONS = 30, SECTION_HEADER = 64, PROGRAM_HEADERS = 8, PROGRAM_HEADER = 56;
+    put(bytes, 0x20, 64, 4);
+    put(bytes, 0x24, 0, 4);
+    put(bytes, 0x28, static_cast<uint32_t>(FAKE_LIBRARY_SIZE - SECTIONS * SECTION_HEADER), 4);
+    put(bytes, 0x2C, 0, 4);
+    put(bytes, 0x36, PROGRAM_HEADER, 2);
+    put(bytes, 0x38, PROGRAM_HEADERS, 2);
+    put(bytes, 0x3A, SECTION_HEADER, 2);
+    put(bytes, 0x3C, SECTIONS, 2);
     return bytes;
 }
 

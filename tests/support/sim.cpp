@@ -5,12 +5,14 @@
 #include "layout_patcher.h"
 #include "service_installer.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace keyferry::test::sim {
 
@@ -158,6 +160,41 @@ void simulate_firmware_update(const std::string& new_version, const std::string&
     set_img_version(new_version);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
     write_file(path(LIBEPAPER_PATH), stock_library);
+void set_state(const std::string& tool, const std::string& name, const std::string& content)
+{
+    const auto file = path("/sim/state/" + tool + "/" + name);
+    std::filesystem::create_directories(file.parent_path());
+    write_file(file, content);
+}
+
+void clear_state(const std::string& tool, const std::string& name)
+{
+    std::filesystem::remove(path("/sim/state/" + tool + "/" + name));
+}
+
+void cut_at_command(int k)
+{
+    std::filesystem::remove(path("/sim/run/cut-count"));
+    if (k > 0)
+        set_state("cut", "at-command", std::to_string(k));
+    else
+        clear_state("cut", "at-command");
+}
+
+void set_time_scale(double factor)
+{
+    set_state("systemd-run", "time-scale", std::to_string(factor));
+}
+
+bool eventually(const std::function<bool()>& condition, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 void run(const std::string& command)

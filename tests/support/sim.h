@@ -5,6 +5,7 @@
 // at 127.0.0.1:22, as a real one would be at its address.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,20 @@ void restore_real_waits();
 // the display library replaced by stock_library. The home folder (keyboard
 // file, layout file, KeyFerry's folder with the library's backup) is kept.
 void simulate_firmware_update(const std::string& new_version, const std::string& stock_library);
+// State files that drive the fake tools: /sim/state/<tool>/<name>.
+void set_state(const std::string& tool, const std::string& name, const std::string& content);
+void clear_state(const std::string& tool, const std::string& name);
+
+// Drops the link when the k-th remote command from now arrives, before it
+// runs (1 = the next one); 0 turns it off.
+void cut_at_command(int k);
+
+// Guards the operations start on the tablet wait this many times their real
+// delay (1 = as on the tablet).
+void set_time_scale(double factor);
+
+// Polls the condition until it holds or the seconds have passed.
+bool eventually(const std::function<bool()>& condition, double seconds);
 
 // Runs a shell command on this machine; throws when it fails.
 void run(const std::string& command);

@@ -1,0 +1,92 @@
+#pragma once
+
+// Keeping the tablet usable when the desktop goes away mid-operation.
+//
+// Stopping the interface and making / writable are separate commands from the
+// desktop, so a dropped cable, a crash or a quit between them would leave the
+// tablet dark and its root writable until a hard reboot. Before either step a
+// small guard is started on the tablet as a transient systemd timer: it is
+// owned by systemd, not by the SSH session, so it outlives a cut link. Unless
+// the operation ends it first, it removes the operation's temporary files from
+// /, remounts / read-only and starts the interface after GUARD_DELAY seconds.
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace keyferry {
+
+class SSHClient;
+struct CommandResult;
+
+inline constexpr const char* GUARD_UNIT = "keyferry-guard";
+
+// Longer than the command limits of any guarded sequence added up (each
+// sequence checks its own sum against it), so the guard never fires while a
+// healthy operation still runs.
+inline constexpr double GUARD_DELAY = 90;
+
+class TabletGuard {
+public:
+    // Starts the guard, replacing one left behind by an interrupted run. Throws
+    // when the tablet does not take it; nothing has been changed then.
+    // root_temp_files: temporary files under / that the guard removes.
+    TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files);
+    ~TabletGuard();
+    TabletGuard(const TabletGuard&) = delete;
+    TabletGuard& operator=(const TabletGuard&) = delete;
+
+    // Ends the guard once the operation has checked that the tablet is whole.
+    // A guard that is never ended does its work when its time comes.
+    void end();
+
+private:
+    // One guarded operation at a time from this program: they share the unit.
+    std::unique_lock<std::mutex> exclusive_;
+    SSHClient& ssh_;
+    bool ended_ = false;
+};
+
+// What the tablet really is after an operation.
+struct TabletTruth {
+    bool interface_active = false;
+    bool root_read_only = false;
+    std::vector<std::string> digests; // SHA-256 in hex of each file asked for; empty when unreadable
+};
+
+TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files = {});
+
+// Throws, naming what is wrong, unless the interface runs, / is read-only and
+// each file has the expected digest.
+void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
+                   bool interface_must_run = true);
+
+// Runs the command; throws "{what}: {err or out}" when it exits non-zero.
+CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what);
+
+// Throws, before anything is changed, unless the file system of each path has
+// room for the bytes given with it (plus a margin).
+void require_free_space(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs);
+
+// A shell command that copies `from` to `temp` beside `to`, checks the copy's
+// SHA-256, flushes it and renames it over `to`; on any failure it removes the
+// temporary file and exits non-zero. `to` is never anything but whole.
+std::string install_file_command(const std::string& from, const std::string& temp, const std::string& to,
+                                 const std::string& sha256_hex);
+
+// Checks a file already on the tablet against a digest, then renames it over
+// `to` after a flush; removes it and exits non-zero when it does not match.
+std::string commit_file_command(const std::string& temp, const std::string& to,
+                                const std::string& sha256_hex);
+
+// Writes the bytes to `temp` by SFTP, checks them there and renames them over
+// `path`, so `path` only ever holds a whole file. The two must lie on one
+// writable file system. `what` leads the error message.
+void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
+                      const std::string& data, const std::string& what);
+
+std::string sha256_hex(std::string_view data);
+
+} // namespace keyferry

@@ -1,0 +1,23 @@
+// The parser of "bluetoothctl devices" listings on arbitrary output: every
+// device it returns has an address that may go into a command, and a name.
+#include "bluetooth.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string listing(reinterpret_cast<const char*>(data), size);
+    for (const auto& device : keyferry::parse_device_lines(listing)) {
+        try {
+            keyferry::command_safe_mac(device.mac);
+        } catch (const std::invalid_argument&) {
+            std::abort();
+        }
+        if (device.name.empty())
+            std::abort();
+    }
+    return 0;
+}

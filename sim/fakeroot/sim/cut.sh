@@ -1,0 +1,28 @@
+# Cutting the link from inside the simulated Move, as a pulled cable would:
+# the session's server process dies, and with it every process the session
+# started (on the tablet they share the session's cgroup). Processes that
+# systemd started (units, systemd-run) carry no session mark and survive.
+
+# sim_kill_session SESSION: kills the marked processes and the server process.
+sim_kill_session() {
+  local session=$1 dir pid
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
+    [ "$pid" = "$$" ] && continue
+    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qx "SIMMOVE_SESSION=$session"; then
+      kill -KILL "$pid" 2>/dev/null
+    fi
+  done
+  kill -KILL "$session" 2>/dev/null
+}
+
+sim_cut_if_due() {
+  local at count
+  at=$(cat /sim/state/cut/at-command 2>/dev/null) || return 0
+  count=$(($(cat /sim/run/cut-count 2>/dev/null || echo 0) + 1))
+  printf '%s' "$count" >/sim/run/cut-count
+  [ "$count" = "$at" ] || return 0
+  printf 'cut before command %s\n' "$count" >>/sim/log/cut.log
+  sim_kill_session "$SIMMOVE_SESSION"
+  exit 255
+}

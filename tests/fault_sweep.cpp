@@ -1,0 +1,407 @@
+// The fault sweep: every device flow, on the simulated Move, with the link cut
+// at each of its remote commands in turn.
+//
+// For each flow the sweep first runs it whole to learn its commands. Then, for
+// every k, it puts the tablet back into the flow's starting state, cuts the
+// link when the k-th command arrives, and checks what must hold afterwards:
+// the flow reported an error (never success), and within the tablet guard's
+// delay the interface runs, / is read-only, no temporary file is left on /,
+// and every file the flow writes is either the old one or the new one, whole.
+// Then a retry over a new connection must succeed and leave the new state.
+//
+// It prints one row per cut and exits non-zero when any invariant broke.
+// A new flow is one more entry of flows(): how to set up its starting state,
+// how to run it, and which files may hold which contents.
+
+#include "bluetooth.h"
+#include "layout_patcher.h"
+#include "service_installer.h"
+#include "ssh_client.h"
+#include "tablet_guard.h"
+
+#include "support/fake_libepaper.h"
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+namespace fs = std::filesystem;
+
+// Guards wait GUARD_DELAY * TIME_SCALE seconds on the simulated Move.
+constexpr double TIME_SCALE = 0.04;
+constexpr double SETTLE_LIMIT = GUARD_DELAY * TIME_SCALE + 15;
+
+const std::string KEYBOARD = "AA:BB:CC:11:22:33";
+const std::string OLD_KEYBOARD = "AA:BB:CC:44:55:66";
+
+// Temporary names that must never outlive a flow on the read-only root.
+const std::vector<std::string> ROOT_TEMPORARIES = {
+    "/usr/lib/plugins/platforms/.libepaper.keyferry-new",
+    "/usr/lib/systemd/system/.remarkable-bt-keyboard.service.keyferry-new",
+};
+
+// What a file may be after a cut: any of these contents, or absent when allowed.
+struct FileRule {
+    std::string tablet_path;
+    std::vector<std::string> contents;
+    bool may_be_absent = false;
+    bool executable = false;
+};
+
+struct Flow {
+    std::string name;
+    std::function<void()> prepare;       // the starting state, written from this machine
+    std::function<void(SSHClient&)> run; // the flow itself, on a connected client
+    std::vector<FileRule> during;        // what may hold after a cut
+    std::vector<FileRule> after;         // what must hold after a whole run
+};
+
+std::optional<std::string> tablet_file(const std::string& tablet_path)
+{
+    const auto p = sim::path(tablet_path);
+    if (!fs::exists(fs::symlink_status(p)))
+        return std::nullopt;
+    if (fs::is_symlink(fs::symlink_status(p)))
+        return "-> " + fs::read_symlink(p).string();
+    return test::read_file(p);
+}
+
+void put(const std::string& tablet_path, const std::optional<std::string>& content, bool executable = false)
+{
+    const auto p = sim::path(tablet_path);
+    fs::remove(p);
+    if (!content)
+        return;
+    fs::create_directories(p.parent_path());
+    test::write_file(p, *content);
+    if (executable)
+        fs::permissions(p, fs::perms(0755));
+}
+
+bool is_executable(const std::string& tablet_path)
+{
+    struct stat st {};
+    return ::stat(sim::path(tablet_path).c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
+}
+
+// Problems with the files, or none.
+std::vector<std::string> file_problems(const std::vector<FileRule>& rules)
+{
+    std::vector<std::string> problems;
+    for (const auto& rule : rules) {
+        const auto content = tablet_file(rule.tablet_path);
+        if (!content) {
+            if (!rule.may_be_absent)
+                problems.push_back(rule.tablet_path + " missing");
+            continue;
+        }
+        bool known = false;
+        for (const auto& c : rule.contents)
+            known = known || *content == c;
+        if (!known)
+            problems.push_back(rule.tablet_path + " is neither old nor new");
+        else if (rule.executable && !is_executable(rule.tablet_path))
+            problems.push_back(rule.tablet_path + " not executable");
+    }
+    for (const auto& temp : ROOT_TEMPORARIES)
+        if (fs::exists(sim::path(temp)))
+            problems.push_back(temp + " left behind");
+    return problems;
+}
+
+std::unique_ptr<SSHClient> connected()
+{
+    auto ssh = std::make_unique<SSHClient>();
+    ssh->connect(sim::host(), sim::password());
+    return ssh;
+}
+
+// The sweep's own session for setting up and looking; cuts never touch it,
+// since a cut ends only the session that sent the k-th command.
+std::unique_ptr<SSHClient> the_observer;
+
+SSHClient& observer()
+{
+    if (!the_observer)
+        the_observer = std::make_unique<SSHClient>();
+    if (!the_observer->is_connected())
+        the_observer->connect(sim::host(), sim::password());
+    return *the_observer;
+}
+
+// --- The flows -----------------------------------------------------------------
+
+struct Payload {
+    test::TempHome folder;
+    std::string script, unit;
+    Payload(const std::string& version)
+    {
+        script = "#!/bin/sh\n# reconnect script " + version + "\nexec sleep 100000\n";
+        unit = "[Unit]\nDescription=keyboard " + version +
+               "\n[Service]\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\n";
+        test::write_file(folder.path() / SCRIPT_NAME, script);
+        test::write_file(folder.path() / SERVICE_NAME, unit);
+    }
+};
+
+std::vector<Flow> flows()
+{
+    static const std::string stock = test::fake_libepaper();
+    static const std::string de = _patch_binary(stock, "de");
+    static const std::string fr = _patch_binary(stock, "fr");
+    static const std::string record = "firmware=3.22.4.2\nsha256=" + sha256_hex(stock) + "\n";
+    static Payload old_payload("1"), new_payload("2");
+    const std::string link = std::string("-> ") + SERVICE_PERSISTENT_PATH;
+
+    // A tablet on layout `de` with the service of the old payload installed.
+    const auto switched_with_service = [=] {
+        put(LIBEPAPER_PATH, de);
+        put(BACKUP_PATH, stock);
+        put(BACKUP_RECORD_PATH, record);
+        put(LAYOUT_FILE, "de");
+        put(SCRIPT_REMOTE_PATH, old_payload.script, true);
+        put(SERVICE_PERSISTENT_PATH, old_payload.unit);
+        fs::remove(sim::path(ENABLE_SYMLINK_PATH));
+        fs::create_directories(sim::path(ENABLE_SYMLINK_DIR));
+        fs::create_symlink(SERVICE_PERSISTENT_PATH, sim::path(ENABLE_SYMLINK_PATH));
+        put(KEYBOARD_MAC_PATH, OLD_KEYBOARD);
+    };
+    const auto bluetooth = [](const std::string& name, const std::string& content) {
+        sim::set_state("bluetoothctl", name, content);
+    };
+
+    std::vector<Flow> all;
+    all.push_back({"connect", switched_with_service, [](SSHClient& ssh) { ssh.exec("true", 3); }, {}, {}});
+    all.push_back({"pair",
+                   [=] {
+                       switched_with_service();
+                       fs::remove_all(sim::path("/sim/state/bluetoothctl"));
+                       bluetooth("in-range", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
+                       bluetooth("known", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
+                       bluetooth("paired", OLD_KEYBOARD + " Old\n");
+                   },
+                   [](SSHClient& ssh) {
+                       pair_and_connect(ssh, KEYBOARD, OLD_KEYBOARD);
+                       save_keyboard_mac(ssh, KEYBOARD);
+                   },
+                   {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD, KEYBOARD}}},
+                   {{KEYBOARD_MAC_PATH, {KEYBOARD}}}});
+    all.push_back({"unpair",
+                   [=] {
+                       switched_with_service();
+                       fs::remove_all(sim::path("/sim/state/bluetoothctl"));
+                       bluetooth("known", OLD_KEYBOARD + " Old\n");
+                       bluetooth("paired", OLD_KEYBOARD + " Old\n");
+                   },
+                   [](SSHClient& ssh) { remove(ssh, OLD_KEYBOARD); },
+                   {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD}}},
+                   {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD}}}});
+    all.push_back({"language switch",
+                   switched_with_service,
+                   [](SSHClient& ssh) { apply_layout(ssh, "fr"); },
+                   {{LIBEPAPER_PATH, {de, fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"de", "fr"}}},
+                   {{LIBEPAPER_PATH, {fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"fr"}}}});
+    all.push_back({"restore",
+                   switched_with_service,
+                   [](SSHClient& ssh) { restore_original(ssh); },
+                   {{LIBEPAPER_PATH, {de, stock}}, {BACKUP_PATH, {stock}, true}, {LAYOUT_FILE, {"de"}, true}},
+                   {{LIBEPAPER_PATH, {stock}}}});
+    all.push_back({"service install",
+                   switched_with_service,
+                   [](SSHClient& ssh) { install(ssh, new_payload.folder.path()); },
+                   {{SCRIPT_REMOTE_PATH, {old_payload.script, new_payload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {old_payload.unit, new_payload.unit}},
+                    {ENABLE_SYMLINK_PATH, {link}},
+                    {LIBEPAPER_PATH, {de}}},
+                   {{SCRIPT_REMOTE_PATH, {new_payload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {new_payload.unit}},
+                    {ENABLE_SYMLINK_PATH, {link}}}});
+    all.push_back({"service uninstall",
+                   switched_with_service,
+                   [](SSHClient& ssh) { uninstall(ssh); },
+                   {{SCRIPT_REMOTE_PATH, {old_payload.script}, true, true},
+                    {SERVICE_PERSISTENT_PATH, {old_payload.unit}, true},
+                    {ENABLE_SYMLINK_PATH, {link}, true},
+                    {LIBEPAPER_PATH, {de, stock}},
+                    {KEYBOARD_MAC_PATH, {OLD_KEYBOARD}, true}},
+                   {{LIBEPAPER_PATH, {stock}}}});
+    return all;
+}
+
+// Files a whole run must have removed.
+const std::map<std::string, std::vector<std::string>> GONE_AFTER = {
+    {"restore", {BACKUP_PATH, LAYOUT_FILE}},
+    {"service uninstall",
+     {SCRIPT_REMOTE_PATH, SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH, LAYOUT_FILE}},
+};
+
+// --- The sweep -----------------------------------------------------------------
+
+// Brings the tablet to the flow's starting state with its interface running.
+void reset(const Flow& flow)
+{
+    sim::cut_at_command(0);
+    SSHClient& ssh = observer();
+    ssh.exec(std::string("systemctl stop ") + GUARD_UNIT + ".timer " + GUARD_UNIT +
+                 ".service remarkable-bt-keyboard.service; mount -o remount,ro /",
+             15);
+    for (const auto& temp : ROOT_TEMPORARIES)
+        fs::remove(sim::path(temp));
+    flow.prepare();
+    ssh.exec("systemctl start xochitl", 15);
+}
+
+std::vector<std::string> state_problems(const std::vector<FileRule>& rules)
+{
+    std::vector<std::string> problems = file_problems(rules);
+    try {
+        const auto truth = read_truth(observer());
+        if (!truth.interface_active)
+            problems.push_back("interface down");
+        if (!truth.root_read_only)
+            problems.push_back("root writable");
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("tablet unreachable: ") + e.what());
+    }
+    return problems;
+}
+
+// Waits, within the guard's bound, for the state to hold; what still fails then.
+std::vector<std::string> settled_problems(const std::vector<FileRule>& rules)
+{
+    std::vector<std::string> problems;
+    sim::eventually([&] { return (problems = state_problems(rules)).empty(); }, SETTLE_LIMIT);
+    return problems;
+}
+
+struct Row {
+    std::string flow;
+    int k = 0;
+    std::string command;
+    std::vector<std::string> broken;
+};
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const auto& item : items)
+        text += (text.empty() ? "" : "; ") + item;
+    return text;
+}
+
+std::vector<Row> sweep(const Flow& flow)
+{
+    // A whole run: its commands, and the state it leaves.
+    reset(flow);
+    sim::clear_commands();
+    {
+        auto ssh = connected();
+        flow.run(*ssh);
+    }
+    const auto commands = sim::commands();
+    std::vector<Row> rows;
+    {
+        Row whole{flow.name, 0, "(no cut)", state_problems(flow.after)};
+        if (const auto it = GONE_AFTER.find(flow.name); it != GONE_AFTER.end())
+            for (const auto& path : it->second)
+                if (tablet_file(path))
+                    whole.broken.push_back(path + " still there");
+        rows.push_back(whole);
+    }
+
+    for (int k = 1; k <= static_cast<int>(commands.size()); ++k) {
+        Row row{flow.name, k, commands[static_cast<std::size_t>(k - 1)], {}};
+        reset(flow);
+        auto ssh = connected();
+        sim::cut_at_command(k);
+        try {
+            flow.run(*ssh);
+            row.broken.push_back("reported success");
+        } catch (const std::exception&) {
+            // The error the window would show.
+        }
+        sim::cut_at_command(0);
+        for (const auto& problem : settled_problems(flow.during))
+            row.broken.push_back(problem);
+
+        try {
+            auto again = connected();
+            flow.run(*again);
+            for (const auto& problem : state_problems(flow.after))
+                row.broken.push_back("after retry: " + problem);
+        } catch (const std::exception& e) {
+            row.broken.push_back(std::string("retry failed: ") + e.what());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int run_sweep(const std::set<std::string>& only)
+{
+    if (!sim::available()) {
+        std::cerr << "fault_sweep: no simulated Move (run it through ctest)\n";
+        return 1;
+    }
+    test::TempHome home;
+    sim::set_time_scale(TIME_SCALE);
+    std::printf("%-18s %4s  %-60s  %s\n", "flow", "cut", "remote command the link dropped at", "what held");
+    int broken = 0;
+    for (const auto& flow : flows()) {
+        if (!only.empty() && !only.contains(flow.name))
+            continue;
+        std::vector<Row> rows;
+        try {
+            rows = sweep(flow);
+        } catch (const std::exception& e) {
+            rows.push_back({flow.name, -1, "(whole run)", {std::string("failed: ") + e.what()}});
+        }
+        for (const auto& row : rows) {
+            std::string command = row.command.substr(0, 60);
+            std::printf("%-18s %4s  %-60s  %s\n", row.flow.c_str(),
+                        row.k > 0 ? std::to_string(row.k).c_str() : "-", command.c_str(),
+                        row.broken.empty() ? "all held" : ("BROKEN: " + joined(row.broken)).c_str());
+            std::fflush(stdout);
+            broken += row.broken.empty() ? 0 : 1;
+        }
+    }
+    sim::cut_at_command(0);
+    sim::clear_state("systemd-run", "time-scale");
+    // Closed while the SSH library is still there, not at exit.
+    the_observer.reset();
+    std::printf("%s\n", broken ? (std::to_string(broken) + " cut points broke an invariant").c_str()
+                               : "Every invariant held at every cut point.");
+    return broken ? 1 : 0;
+}
+
+} // namespace
+} // namespace keyferry
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QLoggingCategory::setFilterRules(QStringLiteral("keyferry.*=false"));
+    std::set<std::string> only;
+    for (int i = 1; i < argc; ++i)
+        only.insert(argv[i]);
+    return keyferry::run_sweep(only);
+}
