@@ -160,6 +160,8 @@ void simulate_firmware_update(const std::string& new_version, const std::string&
     set_img_version(new_version);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
     write_file(path(LIBEPAPER_PATH), stock_library);
+}
+
 void set_state(const std::string& tool, const std::string& name, const std::string& content)
 {
     const auto file = path("/sim/state/" + tool + "/" + name);
