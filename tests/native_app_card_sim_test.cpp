@@ -49,6 +49,7 @@ private:
         ui = std::make_unique<test::WindowDriver>(*app);
         ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
         QTRY_COMPARE_WITH_TIMEOUT(app->session().state(), TabletSession::State::Connected, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000); // the state probe
         // Every message the status line shows, in order.
         connect(app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
                 [this](const QString& m) { shown << m; });
@@ -114,6 +115,8 @@ private slots:
         auto cfg = config::load();
         cfg["native_app_installed"] = installed;
         config::save(cfg);
+        if (installed)
+            std::filesystem::create_directories(sim::path(app_installer::DEST_DIR));
         openAndConnect();
         const std::string before = test::read_file(config::CONFIG_FILE());
         answer(false);
@@ -123,8 +126,8 @@ private slots:
         QCOMPARE(asked.first(), installed ? QStringLiteral("uninstallNativeAppQuestion")
                                           : QStringLiteral("installNativeAppQuestion"));
         QTest::qWait(100);
-        QCOMPARE(status(), QString());
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Pending);
+        QCOMPARE(status(), installed ? QStringLiteral("Installed") : QString());
+        QCOMPARE(ui->status(QStringLiteral("native_app")), installed ? Status::Done : Status::Pending);
         QVERIFY(app->session().isMonitoring());
         QVERIFY(!app->session().isBusy());
         QCOMPARE(test::read_file(config::CONFIG_FILE()), before);

@@ -720,6 +720,8 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     sim::clear_commands();
     app::uninstall(ssh);
     EXPECT_EQ(sim::commands(), with_messages);
+    // The restart runs in the background a moment later.
+    EXPECT_TRUE(sim::eventually([&] { return interface_runs(); }, 10));
     expect_tablet_usable();
 }
 

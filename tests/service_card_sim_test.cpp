@@ -130,7 +130,7 @@ private slots:
         QVERIFY(config::flag_value(config::load(), "service_installed"));
         QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
         if (keyboardSaved)
-            QTRY_COMPARE(test::read_file(sim::path(KEYBOARD_MAC_PATH)), MAC);
+            QTRY_VERIFY(onTablet(KEYBOARD_MAC_PATH) && test::read_file(sim::path(KEYBOARD_MAC_PATH)) == MAC);
         else
             QVERIFY(!onTablet(KEYBOARD_MAC_PATH));
     }

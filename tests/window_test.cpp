@@ -179,6 +179,25 @@ private slots:
         QCOMPARE(states.count(), 0);
     }
 
+    void no_new_login_while_the_tablet_is_being_worked_on()
+    {
+        openWindow();
+        bool done = false;
+        QObject receiver;
+        app->session().run(
+            &receiver, [](SSHClient&) { QThread::msleep(1500); }, [&] { done = true; },
+            [&](const QString&) { done = true; });
+        QVERIFY(app->session().isBusy());
+        QSignalSpy states(&app->session(), &TabletSession::stateChanged);
+        ui->edit(QStringLiteral("passwordEdit"))->setText(QStringLiteral("pw"));
+        QTest::keyClick(ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        ui->button(QStringLiteral("connectButton"))->click();
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(ui->text(QStringLiteral("connectionStatus")),
+                 QStringLiteral("Still working on the Move; connect again when it is done."));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    }
+
     void return_in_the_address_moves_to_the_password()
     {
         openWindow();

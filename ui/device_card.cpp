@@ -50,11 +50,9 @@ DeviceCard::DeviceCard(TabletSession& session, Settings& settings, QWidget* pare
 
     connect(m_connectButton, &QPushButton::clicked, this, &DeviceCard::connectToTablet);
     connect(m_addressEdit, &QLineEdit::returnPressed, m_passwordEdit, qOverload<>(&QWidget::setFocus));
-    // Return in the password field does what the button does, when the button
-    // may be pressed: a new login while the tablet is being worked on would
-    // drop that work's session between two of its steps.
+    // Return in the password field does what the button does, when the button may be pressed.
     connect(m_passwordEdit, &QLineEdit::returnPressed, this, [this] {
-        if (m_connectButton->isEnabled() && !m_session.isBusy())
+        if (m_connectButton->isEnabled())
             connectToTablet();
     });
 
@@ -89,6 +87,14 @@ void DeviceCard::connectToTablet()
     const QString password = m_passwordEdit->text().trimmed();
     if (address.isEmpty()) {
         showStatus(tr("Enter IP address"), QStringLiteral("error"));
+        return;
+    }
+    // A new login drops the session that running work still uses between
+    // two of its steps (and the pairing terminal): that work ends first,
+    // within its own time limit.
+    if (m_session.isBusy()) {
+        showStatus(tr("Still working on the Move; connect again when it is done."),
+                   QStringLiteral("warning"));
         return;
     }
     m_session.connectToTablet(address, password);

@@ -185,6 +185,9 @@ void KeyboardCard::showTabletState(const DeviceState& state)
 {
     if (!state.reached)
         return;
+    // A user who went looking for another keyboard stays where they are.
+    if (m_scanPage->isVisible() && !m_previousMac.isEmpty() && !m_settings.keyboardMac().isEmpty())
+        return;
     if (m_settings.keyboardMac().isEmpty()) {
         setStatus(Status::Pending);
         showScanPage();
