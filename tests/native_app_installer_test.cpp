@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -720,7 +723,8 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     sim::clear_commands();
     app::uninstall(ssh);
     EXPECT_EQ(sim::commands(), with_messages);
-    // The restart runs in the background a moment later.
+    // The restart runs in the background a (shortened) second later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(sim::eventually([&] { return interface_runs(); }, 10));
     expect_tablet_usable();
 }

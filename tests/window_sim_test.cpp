@@ -176,6 +176,8 @@ private slots:
         QVERIFY(!ui->languageBox()->isEnabled());
         QVERIFY(!app->session().isMonitoring());
 
+        // Work that was under way ends first (a new login would cut it mid-way).
+        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 60000);
         ui->button(QStringLiteral("connectButton"))->click();
         waitConnected();
         QVERIFY(ui->button(QStringLiteral("serviceButton"))->isEnabled());

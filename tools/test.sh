@@ -21,7 +21,10 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=address,undefined \
   -DKEYFERRY_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+# The companion app's Python and QML tests have no C++ of ours to check, and
+# the fault sweep has had its run in the normal build: both are left out here
+# to keep the whole run within CI's time.
+(cd build-asan && ctest --output-on-failure -j"$jobs" -E "^nativeapp_|^fault_sweep$")
 
 echo "== ThreadSanitizer (SSH session)"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=thread -DKEYFERRY_BUILD_BENCH=OFF

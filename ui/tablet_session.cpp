@@ -162,6 +162,9 @@ void TabletSession::checkLink()
         }
         m_monitoring = false;
         emit monitoringChanged(false);
+        // The link is gone: work still waiting on it fails now rather than
+        // each command at its own limit, and a new connection can be made.
+        m_ssh->abort();
         setState(State::Lost);
     });
     watcher->setFuture(QtConcurrent::run(&m_pool, [ssh = m_ssh] {
