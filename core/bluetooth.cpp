@@ -1,4 +1,5 @@
 #include "bluetooth.h"
+#include "text.h"
 
 #include "ssh_client.h"
 #include "ssh_errors.h"
@@ -12,21 +13,8 @@ namespace keyferry {
 
 namespace {
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+using text::lower;
+using text::trimmed;
 
 std::string err_or_out(const CommandResult& r)
 {

@@ -7,6 +7,7 @@
 #include "layout_patcher.h"
 #include "service_installer.h"
 #include "ssh_client.h"
+#include "text.h"
 
 #include <QLoggingCategory>
 
@@ -19,25 +20,12 @@ namespace keyferry {
 
 namespace {
 
+using text::lower;
+using text::trimmed;
+
 Q_LOGGING_CATEGORY(lcProbe, "keyferry.probe")
 
 constexpr double STEP_LIMIT = 5;
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool fits_command_line(const std::string& mac)
 {

@@ -3,6 +3,7 @@
 #include "native_app_installer.h"
 #include "native_app_steps.h"
 #include "ssh_client.h"
+#include "text.h"
 
 #include <QString>
 
@@ -11,6 +12,9 @@
 namespace keyferry::native_app_installer {
 
 namespace {
+
+using text::lower;
+using text::trimmed;
 
 constexpr double CHECK_LIMIT = 5;
 constexpr const char* ENTWARE_TEMP_FILE = "/tmp/kf-entware-installer.sh";
@@ -43,11 +47,6 @@ void ensure(SSHClient& ssh, const StatusCallback& say, const Prerequisite& p)
     if (!p.second_recheck.empty() && succeeds(ssh, p.second_recheck))
         return;
     throw std::runtime_error(p.error);
-}
-
-std::string lower(const std::string& text)
-{
-    return QString::fromStdString(text).toLower().toStdString();
 }
 
 bool contains(const std::string& text, const char* part)

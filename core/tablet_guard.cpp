@@ -1,4 +1,5 @@
 #include "tablet_guard.h"
+#include "text.h"
 
 #include "ssh_client.h"
 
@@ -12,6 +13,9 @@ namespace keyferry {
 
 namespace {
 
+using text::lower;
+using text::trimmed;
+
 Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
 
 // Room left over beyond the files themselves: file system overhead, logs.
@@ -21,14 +25,6 @@ std::mutex& guard_mutex()
 {
     static std::mutex mutex;
     return mutex;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::string digest_test(const std::string& file, const std::string& sha256_hex)
