@@ -32,7 +32,7 @@ QByteArray request_for(const QString& host)
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
     : QObject(parent)
-    , name_(std::move(name))
+    , m_name(std::move(name))
 {
 }
 
@@ -56,14 +56,14 @@ QString SingleInstance::defaultName()
 SingleInstance::Outcome SingleInstance::start(const QString& host)
 {
     // Two starts at the same moment must not both decide they are the first.
-    const QString lock_path = QDir::isAbsolutePath(name_)
-                                  ? name_ + QStringLiteral(".lock")
-                                  : QDir::temp().filePath(name_ + QStringLiteral(".lock"));
+    const QString lock_path = QDir::isAbsolutePath(m_name)
+                                  ? m_name + QStringLiteral(".lock")
+                                  : QDir::temp().filePath(m_name + QStringLiteral(".lock"));
     QLockFile lock(lock_path);
     lock.tryLock(ANSWER_LIMIT_MS);
 
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(m_name);
     if (socket.waitForConnected(ANSWER_LIMIT_MS)) {
         socket.write(request_for(host));
         socket.waitForBytesWritten(ANSWER_LIMIT_MS);
@@ -78,18 +78,18 @@ SingleInstance::Outcome SingleInstance::start(const QString& host)
     }
 
     // Nobody answers: a socket file left by a crashed run would block listening.
-    QLocalServer::removeServer(name_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_))
-        qCWarning(lcInstance) << "Cannot listen for other starts:" << server_->errorString();
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    QLocalServer::removeServer(m_name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_name))
+        qCWarning(lcInstance) << "Cannot listen for other starts:" << m_server->errorString();
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     return Outcome::First;
 }
 
 void SingleInstance::onNewConnection()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {

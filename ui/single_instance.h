@@ -48,8 +48,8 @@ signals:
 private:
     void onNewConnection();
 
-    const QString name_;
-    QLocalServer* server_ = nullptr;
+    const QString m_name;
+    QLocalServer* m_server = nullptr;
 };
 
 // Shows the window, un-minimised, above the others and focused, as far as the
