@@ -72,6 +72,7 @@ private:
         ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
         QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("connectionStatus")), QStringLiteral("Connected"),
                                   15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000); // the state probe
         sim::clear_commands();
     }
 
