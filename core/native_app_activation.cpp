@@ -25,6 +25,21 @@ const std::string NOT_ACTIVATED =
     "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try rebooting the Move and "
     "reinstalling.";
 
+constexpr double REBUILD_LIMIT = 150;
+constexpr double START_LIMIT = 20;
+constexpr double ACTIVATION_LIMIT = 90;
+constexpr double CHECK_LIMIT = 20;
+// Sending the rebuild script: a few hundred bytes, bounded by the transfer's own stall limit.
+constexpr double SEND_SCRIPT_TIME = 15;
+
+// Two rebuild attempts, the interface started after they failed or after a
+// failed activation, the activation with its clean-up and check, then the
+// truth read and the guard ended.
+static_assert(2 * (SEND_SCRIPT_TIME + REBUILD_LIMIT) + START_LIMIT + 5 + ACTIVATION_LIMIT + CHECK_LIMIT +
+                      START_LIMIT + 5 + 5 <
+                  INTERFACE_GUARD_DELAY,
+              "the guard must outwait the rebuild and the activation");
+
 bool contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
@@ -33,7 +48,7 @@ bool contains(const std::string& text, const char* part)
 // Starts the interface's own unit; a no-op when it runs already.
 void start_interface(SSHClient& ssh)
 {
-    ssh.exec("systemctl start xochitl.service", 20);
+    ssh.exec("systemctl start xochitl.service", START_LIMIT);
 }
 
 // Runs body; when it fails while the interface may be down, starts the
@@ -58,7 +73,7 @@ template <class Body> void restoring_interface_on_failure(SSHClient& ssh, Body&&
 bool rebuild_once(SSHClient& ssh)
 {
     ssh.upload_string(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
-    return contains(ssh.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, 150).out, "KF_OK");
+    return contains(ssh.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, REBUILD_LIMIT).out, "KF_OK");
 }
 
 } // namespace
@@ -87,8 +102,8 @@ void _activate_xovi(SSHClient& ssh, const StatusCallback& say)
     restoring_interface_on_failure(ssh, [&] {
         // The script must meet no attempts recorded earlier.
         ssh.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", 5);
-        ssh.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, 90);
-        if (!contains(ssh.exec(ACTIVATION_CHECK, 20).out, "KF_XOVI_OK"))
+        ssh.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
+        if (!contains(ssh.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
             throw std::runtime_error(NOT_ACTIVATED);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "native_app_steps.h"
 #include "ssh_client.h"
+#include "tablet_guard.h"
 
 #include <stdexcept>
 
@@ -62,8 +63,16 @@ void install(SSHClient& ssh, const StatusCallback& status_cb, const InstallSourc
 
     say("Setting up boot autostart...");
     _install_autostart(ssh, resources);
-    _rebuild_hashtable(ssh, say);
-    _activate_xovi(ssh, say);
+    {
+        // From the rebuild on, the interface is down until the activation
+        // brings it back; should the link drop in between, the tablet starts
+        // it by itself.
+        TabletGuard guard(ssh, {}, INTERFACE_GUARD_DELAY);
+        _rebuild_hashtable(ssh, say);
+        _activate_xovi(ssh, say);
+        require_truth(ssh, {}, /*interface_must_run=*/true, INTERFACE_GUARD_DELAY);
+        guard.end();
+    }
 
     say("Install complete");
 }

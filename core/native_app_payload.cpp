@@ -1,9 +1,11 @@
 // The app's files, the crash protection drop-ins and the boot autostart.
 
+#include "layout_patcher.h"
 #include "local_files.h"
 #include "native_app_installer.h"
 #include "native_app_steps.h"
 #include "ssh_client.h"
+#include "tablet_guard.h"
 #include "writable_root.h"
 
 #include <QFile>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr double LIMIT = 5;
 constexpr double RELOAD_LIMIT = 10;
+// Copying a staged file into place: copy, flush, digest, rename, flush.
+constexpr double PLACE_LIMIT = 20;
 
 std::string read_bytes(const std::filesystem::path& path)
 {
@@ -63,6 +67,42 @@ std::string forbidden_in(const std::string& text)
     return {};
 }
 
+// A file for the read-only root. It is sent ahead into the writable home, then
+// copied into place whole, with its digest checked, inside the read-write
+// bracket and under the tablet guard: a dropped link leaves the old file or
+// the new one, never a part, and / read-only.
+struct SystemFile {
+    std::string path;
+    std::string text;
+    bool executable = false;
+
+    std::string name() const { return path.substr(path.rfind('/') + 1); }
+    std::string folder() const { return path.substr(0, path.rfind('/')); }
+    std::string staged() const { return std::string(SCRIPT_DIR) + "/." + name() + ".staged"; }
+    std::string root_temp() const { return folder() + "/." + name() + ".keyferry-new"; }
+    std::string digest() const { return sha256_hex(text); }
+};
+
+void stage(SSHClient& ssh, const SystemFile& file)
+{
+    exec_checked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, LIMIT,
+                 std::string("Could not create ") + SCRIPT_DIR + " on the Move");
+    ssh.upload_string(file.text, file.staged());
+    if (file.executable)
+        exec_checked(ssh, "chmod +x " + file.staged(), LIMIT, "Could not prepare " + file.name());
+}
+
+void place(SSHClient& ssh, const SystemFile& file)
+{
+    exec_checked(ssh, install_file_command(file.staged(), file.root_temp(), file.path, file.digest()),
+                 PLACE_LIMIT, "Could not install " + file.path + " on the Move");
+}
+
+void unstage(SSHClient& ssh, const SystemFile& file)
+{
+    ssh.exec("rm -f " + file.staged(), LIMIT);
+}
+
 struct DropIn {
     const char* resource;
     const char* folder;
@@ -77,22 +117,29 @@ constexpr DropIn WATCHDOG{"xochitl-nowatchdog.conf", WATCHDOG_DROPIN_DIR, WATCHD
 constexpr DropIn EMERGENCY{"rm-emergency-override.conf", EMERGENCY_DROPIN_DIR, EMERGENCY_DROPIN_PATH,
                            "Refusing rm-emergency override containing '", "'"};
 
+// The longest bracket, the autostart's: two remounts, a chmod, a mkdir and a
+// link, two copies, then the truth and the guard's end.
+static_assert(5 * LIMIT + 2 * PLACE_LIMIT + 5 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
+
 void install_dropin(SSHClient& ssh, const std::filesystem::path& resources, const DropIn& d)
 {
-    const std::string text = read_resource(resources, d.resource);
-    if (const std::string found = forbidden_in(text); !found.empty())
+    const SystemFile file{d.path, read_resource(resources, d.resource)};
+    if (const std::string found = forbidden_in(file.text); !found.empty())
         throw std::runtime_error(d.refusal_start + found + d.refusal_end);
-    with_writable_root(ssh, LIMIT, [&] {
-        ssh.exec(std::string("mkdir -p ") + d.folder, LIMIT);
-        ssh.upload_string(text, d.path);
+    stage(ssh, file);
+    with_guarded_writable_root(ssh, {file.root_temp()}, LIMIT, {{file.path, file.digest()}}, [&] {
+        exec_checked(ssh, std::string("mkdir -p ") + d.folder, LIMIT,
+                     std::string("Could not create ") + d.folder + " on the Move");
+        place(ssh, file);
     });
+    unstage(ssh, file);
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
 
 void remove_dropin(SSHClient& ssh, const DropIn& d)
 {
-    with_writable_root(ssh, LIMIT, [&] {
-        ssh.exec(std::string("rm -f ") + d.path, LIMIT);
+    with_guarded_writable_root(ssh, {}, LIMIT, {}, [&] {
+        exec_checked(ssh, std::string("rm -f ") + d.path, LIMIT, std::string("Could not remove ") + d.path);
         // Only when no other drop-in is left in the folder.
         ssh.exec(std::string("rmdir ") + d.folder + " 2>/dev/null || true", LIMIT);
     });
@@ -176,27 +223,37 @@ void _remove_emergency_override(SSHClient& ssh)
 
 void _install_autostart(SSHClient& ssh, const std::filesystem::path& resources)
 {
-    const std::string script = read_resource(resources, "keyferry-xovi-autostart.sh");
-    const std::string unit = read_resource(resources, "keyferry-xovi.service");
-    if (const std::string found = forbidden_in(unit); !found.empty())
+    const SystemFile script{AUTOSTART_SCRIPT_PATH, read_resource(resources, "keyferry-xovi-autostart.sh"),
+                            true};
+    const SystemFile unit{AUTOSTART_SERVICE_PATH, read_resource(resources, "keyferry-xovi.service")};
+    if (const std::string found = forbidden_in(unit.text); !found.empty())
         throw std::runtime_error("Refusing to write autostart service with '" + found +
                                  "' in persistent rootfs");
-    with_writable_root(ssh, LIMIT, [&] {
-        ssh.upload_string(script, AUTOSTART_SCRIPT_PATH);
-        ssh.exec(std::string("chmod +x ") + AUTOSTART_SCRIPT_PATH, LIMIT);
-        ssh.upload_string(unit, AUTOSTART_SERVICE_PATH);
-        ssh.exec("mkdir -p /usr/lib/systemd/system/multi-user.target.wants", LIMIT);
-        // The link alone enables the unit; the activation runs the script itself.
-        ssh.exec(std::string("ln -sf ") + AUTOSTART_SERVICE_PATH + " " + AUTOSTART_SYMLINK_PATH, LIMIT);
-    });
+    stage(ssh, script);
+    stage(ssh, unit);
+    with_guarded_writable_root(
+        ssh, {script.root_temp(), unit.root_temp()}, LIMIT,
+        {{script.path, script.digest()}, {unit.path, unit.digest()}}, [&] {
+            place(ssh, script);
+            exec_checked(ssh, std::string("chmod +x ") + AUTOSTART_SCRIPT_PATH, LIMIT,
+                         "Could not make the autostart script executable");
+            place(ssh, unit);
+            exec_checked(ssh, "mkdir -p /usr/lib/systemd/system/multi-user.target.wants", LIMIT,
+                         "Could not create the boot folder of the autostart");
+            // The link alone enables the unit; the activation runs the script itself.
+            exec_checked(ssh, std::string("ln -sf ") + AUTOSTART_SERVICE_PATH + " " + AUTOSTART_SYMLINK_PATH,
+                         LIMIT, "Could not enable the autostart for boot");
+        });
+    unstage(ssh, script);
+    unstage(ssh, unit);
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
 
 void _remove_autostart(SSHClient& ssh)
 {
-    with_writable_root(ssh, LIMIT, [&] {
+    with_guarded_writable_root(ssh, {}, LIMIT, {}, [&] {
         for (const char* path : {AUTOSTART_SCRIPT_PATH, AUTOSTART_SERVICE_PATH, AUTOSTART_SYMLINK_PATH})
-            ssh.exec(std::string("rm -f ") + path, LIMIT);
+            exec_checked(ssh, std::string("rm -f ") + path, LIMIT, std::string("Could not remove ") + path);
     });
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }

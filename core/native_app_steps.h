@@ -44,6 +44,9 @@ void _install_autostart(SSHClient& ssh, const std::filesystem::path& resources);
 void _remove_autostart(SSHClient& ssh);
 
 // The rebuild stops the interface; after it, the activation starts it with XOVI.
+// Both run under a tablet guard with this delay: longer than their limits
+// added up, so it fires only when the link dropped on the way.
+inline constexpr double INTERFACE_GUARD_DELAY = 540;
 void _rebuild_hashtable(SSHClient& ssh, const StatusCallback& say);
 void _activate_xovi(SSHClient& ssh, const StatusCallback& say);
 

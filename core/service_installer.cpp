@@ -65,8 +65,7 @@ void install(SSHClient& ssh, const std::filesystem::path& resources)
     write_file_whole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit,
                      "Could not send the service unit to the Move");
     static_assert(10 + 10 + 20 + 10 + 10 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-    TabletGuard guard(ssh, {UNIT_TEMP});
-    with_writable_root(ssh, 10, [&] {
+    with_guarded_writable_root(ssh, {UNIT_TEMP}, 10, {{SERVICE_PERSISTENT_PATH, unit_digest}}, [&] {
         exec_checked(ssh,
                      install_file_command(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unit_digest),
                      20, "Could not install the service unit");
@@ -75,8 +74,6 @@ void install(SSHClient& ssh, const std::filesystem::path& resources)
         exec_checked(ssh, std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH, 10,
                      "Could not enable the service for boot");
     });
-    require_truth(ssh, {{SERVICE_PERSISTENT_PATH, unit_digest}}, /*interface_must_run=*/false);
-    guard.end();
     ssh.exec(cmd("rm -f", UNIT_STAGED_PATH), 5);
 
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
@@ -92,16 +89,11 @@ void uninstall(SSHClient& ssh)
     restore_original(ssh);
     ssh.exec(cmd("systemctl stop", SERVICE_NAME), 10);
     ssh.exec(cmd("systemctl disable", SERVICE_NAME), 5);
-    {
-        static_assert(10 + 10 + 5 + 5 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-        TabletGuard guard(ssh, {UNIT_TEMP});
-        with_writable_root(ssh, 10, [&] {
-            exec_checked(ssh, cmd("rm -f", SERVICE_PERSISTENT_PATH), 5, "Could not remove the service unit");
-            exec_checked(ssh, cmd("rm -f", ENABLE_SYMLINK_PATH), 5, "Could not disable the service for boot");
-        });
-        require_truth(ssh, {}, /*interface_must_run=*/false);
-        guard.end();
-    }
+    static_assert(10 + 10 + 5 + 5 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
+    with_guarded_writable_root(ssh, {UNIT_TEMP}, 10, {}, [&] {
+        exec_checked(ssh, cmd("rm -f", SERVICE_PERSISTENT_PATH), 5, "Could not remove the service unit");
+        exec_checked(ssh, cmd("rm -f", ENABLE_SYMLINK_PATH), 5, "Could not disable the service for boot");
+    });
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
     ssh.exec(cmd("rm -rf", SCRIPT_DIR), 5);
     ssh.exec(cmd("rm -f", KEYBOARD_MAC_PATH), 5);

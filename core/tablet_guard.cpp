@@ -54,7 +54,7 @@ CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeou
     return result;
 }
 
-TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files)
+TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files, double delay)
     : exclusive_(guard_mutex())
     , ssh_(ssh)
 {
@@ -70,13 +70,24 @@ TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_te
         "systemctl stop " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemd-run --quiet --collect --unit=" + unit +
-            " --on-active=" + std::to_string(static_cast<int>(GUARD_DELAY)) +
+            " --on-active=" + std::to_string(static_cast<int>(delay)) +
             " --description='KeyFerry: bring the interface back' /bin/bash -c '" + cleanup +
             "mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
         10, "Could not start the safety guard on the Move; nothing was changed");
 }
 
-TabletGuard::~TabletGuard() = default;
+TabletGuard::~TabletGuard()
+{
+    if (ended_ || !ssh_.is_connected())
+        return;
+    try {
+        const TabletTruth truth = read_truth(ssh_);
+        if (truth.interface_active && truth.root_read_only)
+            end();
+    } catch (...) {
+        // Left running, the guard finds the tablet as it is and puts it right.
+    }
+}
 
 void TabletGuard::end()
 {
@@ -112,7 +123,7 @@ TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files)
 }
 
 void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
-                   bool interface_must_run)
+                   bool interface_must_run, double guard_delay)
 {
     std::vector<std::string> files;
     for (const auto& [file, digest] : file_digests)
@@ -132,7 +143,7 @@ void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std:
     for (std::size_t i = 0; i < wrong.size(); ++i)
         message += (i ? "; " : "") + wrong[i];
     throw std::runtime_error(message + ". It puts itself right within " +
-                             std::to_string(static_cast<int>(GUARD_DELAY)) + " seconds; then try again.");
+                             std::to_string(static_cast<int>(guard_delay)) + " seconds; then try again.");
 }
 
 void require_free_space(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)

@@ -8,7 +8,7 @@
 // small guard is started on the tablet as a transient systemd timer: it is
 // owned by systemd, not by the SSH session, so it outlives a cut link. Unless
 // the operation ends it first, it removes the operation's temporary files from
-// /, remounts / read-only and starts the interface after GUARD_DELAY seconds.
+// /, remounts / read-only and starts the interface after its delay.
 
 #include <mutex>
 #include <string>
@@ -23,9 +23,10 @@ struct CommandResult;
 
 inline constexpr const char* GUARD_UNIT = "keyferry-guard";
 
-// Longer than the command limits of any guarded sequence added up (each
-// sequence checks its own sum against it), so the guard never fires while a
-// healthy operation still runs.
+// Longer than the command limits of a guarded sequence added up (each
+// sequence checks its own sum against the delay it uses), so the guard never
+// fires while a healthy operation still runs. Sequences that hold the
+// interface down for minutes bring a delay of their own.
 inline constexpr double GUARD_DELAY = 90;
 
 class TabletGuard {
@@ -33,7 +34,10 @@ public:
     // Starts the guard, replacing one left behind by an interrupted run. Throws
     // when the tablet does not take it; nothing has been changed then.
     // root_temp_files: temporary files under / that the guard removes.
-    TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files);
+    TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files, double delay = GUARD_DELAY);
+    // A guard that was not ended is ended here when the link still holds and
+    // the tablet is whole (an operation that failed cleanly); otherwise it is
+    // left to do its work.
     ~TabletGuard();
     TabletGuard(const TabletGuard&) = delete;
     TabletGuard& operator=(const TabletGuard&) = delete;
@@ -59,9 +63,10 @@ struct TabletTruth {
 TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files = {});
 
 // Throws, naming what is wrong, unless the interface runs, / is read-only and
-// each file has the expected digest.
+// each file has the expected digest. guard_delay: when the guard left running
+// puts the tablet right, for the message.
 void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
-                   bool interface_must_run = true);
+                   bool interface_must_run = true, double guard_delay = GUARD_DELAY);
 
 // Runs the command; throws "{what}: {err or out}" when it exits non-zero.
 CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what);

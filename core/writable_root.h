@@ -9,6 +9,9 @@
 #include "tablet_guard.h"
 
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace keyferry {
 
@@ -39,6 +42,22 @@ template <class Steps> void with_writable_root(SSHClient& ssh, double limit, Ste
             exec_checked(ssh, "mount -o remount,ro /", limit,
                          "Could not make the Move's system partition read-only again");
         });
+}
+
+// with_writable_root under a tablet guard, for writes that need nothing
+// stopped: should the link drop inside, the tablet removes root_temps and makes
+// / read-only again by itself. Afterwards / must be read-only and each file
+// hold its digest. The steps' limits, with the remounts', must stay well
+// inside GUARD_DELAY.
+template <class Steps>
+void with_guarded_writable_root(SSHClient& ssh, const std::vector<std::string>& root_temps, double limit,
+                                const std::vector<std::pair<std::string, std::string>>& file_digests,
+                                Steps&& steps)
+{
+    TabletGuard guard(ssh, root_temps);
+    with_writable_root(ssh, limit, std::forward<Steps>(steps));
+    require_truth(ssh, file_digests, /*interface_must_run=*/false);
+    guard.end();
 }
 
 } // namespace keyferry

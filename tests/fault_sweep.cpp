@@ -15,10 +15,13 @@
 
 #include "bluetooth.h"
 #include "layout_patcher.h"
+#include "native_app_installer.h"
+#include "native_app_steps.h"
 #include "service_installer.h"
 #include "ssh_client.h"
 #include "tablet_guard.h"
 
+#include "support/app_sources.h"
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -28,6 +31,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -45,9 +49,12 @@ namespace {
 namespace sim = test::sim;
 namespace fs = std::filesystem;
 
-// Guards wait GUARD_DELAY * TIME_SCALE seconds on the simulated Move.
+namespace app = native_app_installer;
+
+// Guards wait their delay times TIME_SCALE on the simulated Move; the longest
+// is the one over the app's rebuild and activation.
 constexpr double TIME_SCALE = 0.04;
-constexpr double SETTLE_LIMIT = GUARD_DELAY * TIME_SCALE + 15;
+constexpr double SETTLE_LIMIT = std::max(GUARD_DELAY, app::INTERFACE_GUARD_DELAY) * TIME_SCALE + 15;
 
 const std::string KEYBOARD = "AA:BB:CC:11:22:33";
 const std::string OLD_KEYBOARD = "AA:BB:CC:44:55:66";
@@ -56,6 +63,10 @@ const std::string OLD_KEYBOARD = "AA:BB:CC:44:55:66";
 const std::vector<std::string> ROOT_TEMPORARIES = {
     "/usr/lib/plugins/platforms/.libepaper.keyferry-new",
     "/usr/lib/systemd/system/.remarkable-bt-keyboard.service.keyferry-new",
+    "/usr/lib/systemd/system/xochitl.service.d/.zz-keyferry-overrides.conf.keyferry-new",
+    "/usr/lib/systemd/system/rm-emergency.service.d/.zz-keyferry.conf.keyferry-new",
+    "/usr/lib/.keyferry-xovi-autostart.sh.keyferry-new",
+    "/usr/lib/systemd/system/.keyferry-xovi.service.keyferry-new",
 };
 
 // What a file may be after a cut: any of these contents, or absent when allowed.
@@ -162,6 +173,40 @@ struct Payload {
     }
 };
 
+// The companion app's files on the read-only root, as an install writes them.
+struct AppSystemFiles {
+    std::string watchdog, emergency, script, unit;
+    AppSystemFiles()
+    {
+        const auto resources = resource_base_dir() / "resources";
+        watchdog = test::read_file(resources / "xochitl-nowatchdog.conf");
+        emergency = test::read_file(resources / "rm-emergency-override.conf");
+        script = test::read_file(resources / "keyferry-xovi-autostart.sh");
+        unit = test::read_file(resources / "keyferry-xovi.service");
+    }
+};
+
+// A tablet with XOVI, AppLoad and the tools in place, the interface running
+// without XOVI, and the app either absent or installed.
+void app_tablet(const AppSystemFiles& files, bool installed)
+{
+    for (const char* p :
+         {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_DIR, app::AUTOSTART_SERVICE_PATH,
+          app::AUTOSTART_SYMLINK_PATH, app::AUTOSTART_SCRIPT_PATH, app::ACTIVATION_ATTEMPTS_PATH,
+          app::HASHTAB_PATH, "/run/systemd/system/xochitl.service.d/xovi.conf", "/sim/state/xovi"})
+        fs::remove_all(sim::path(p));
+    sim::make_app_prerequisites_ready();
+    if (!installed)
+        return;
+    put(std::string(app::DEST_DIR) + "/manifest.json", "{}\n");
+    put(app::WATCHDOG_DROPIN_PATH, files.watchdog);
+    put(app::EMERGENCY_DROPIN_PATH, files.emergency);
+    put(app::AUTOSTART_SCRIPT_PATH, files.script, true);
+    put(app::AUTOSTART_SERVICE_PATH, files.unit);
+    fs::create_directories(sim::path(app::AUTOSTART_SYMLINK_PATH).parent_path());
+    fs::create_symlink(app::AUTOSTART_SERVICE_PATH, sim::path(app::AUTOSTART_SYMLINK_PATH));
+}
+
 std::vector<Flow> flows()
 {
     static const std::string stock = test::fake_libepaper();
@@ -173,6 +218,8 @@ std::vector<Flow> flows()
 
     // A tablet on layout `de` with the service of the old payload installed.
     const auto switched_with_service = [=] {
+        // The device flows meet the tablet's real waits.
+        sim::restore_real_waits();
         put(LIBEPAPER_PATH, de);
         put(BACKUP_PATH, stock);
         put(BACKUP_RECORD_PATH, record);
@@ -243,6 +290,27 @@ std::vector<Flow> flows()
                     {LIBEPAPER_PATH, {de, stock}},
                     {KEYBOARD_MAC_PATH, {OLD_KEYBOARD}, true}},
                    {{LIBEPAPER_PATH, {stock}}}});
+
+    static const AppSystemFiles app_files;
+    static test::AppSources app_sources;
+    const std::string app_link = std::string("-> ") + app::AUTOSTART_SERVICE_PATH;
+    const auto app_rules = [=](bool may_be_absent) {
+        return std::vector<FileRule>{
+            {app::WATCHDOG_DROPIN_PATH, {app_files.watchdog}, may_be_absent},
+            {app::EMERGENCY_DROPIN_PATH, {app_files.emergency}, may_be_absent},
+            {app::AUTOSTART_SCRIPT_PATH, {app_files.script}, may_be_absent, true},
+            {app::AUTOSTART_SERVICE_PATH, {app_files.unit}, may_be_absent},
+            {app::AUTOSTART_SYMLINK_PATH, {app_link}, may_be_absent},
+        };
+    };
+    all.push_back({"app install", [] { app_tablet(app_files, false); },
+                   [](SSHClient& ssh) { app::install(ssh, {}, app_sources.sources); }, app_rules(true),
+                   app_rules(false)});
+    all.push_back({"app uninstall",
+                   [] { app_tablet(app_files, true); },
+                   [](SSHClient& ssh) { app::uninstall(ssh); },
+                   app_rules(true),
+                   {}});
     return all;
 }
 
@@ -251,6 +319,9 @@ const std::map<std::string, std::vector<std::string>> GONE_AFTER = {
     {"restore", {BACKUP_PATH, LAYOUT_FILE}},
     {"service uninstall",
      {SCRIPT_REMOTE_PATH, SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH, LAYOUT_FILE}},
+    {"app uninstall",
+     {app::DEST_DIR, app::WATCHDOG_DROPIN_PATH, app::EMERGENCY_DROPIN_PATH, app::AUTOSTART_SCRIPT_PATH,
+      app::AUTOSTART_SERVICE_PATH, app::AUTOSTART_SYMLINK_PATH}},
 };
 
 // --- The sweep -----------------------------------------------------------------
@@ -266,7 +337,8 @@ void reset(const Flow& flow)
     for (const auto& temp : ROOT_TEMPORARIES)
         fs::remove(sim::path(temp));
     flow.prepare();
-    ssh.exec("systemctl start xochitl", 15);
+    // Restarted, so that an interface an earlier run left with XOVI loses it.
+    ssh.exec("systemctl restart xochitl", 15);
 }
 
 std::vector<std::string> state_problems(const std::vector<FileRule>& rules)
@@ -319,7 +391,7 @@ std::vector<Row> sweep(const Flow& flow)
     const auto commands = sim::commands();
     std::vector<Row> rows;
     {
-        Row whole{flow.name, 0, "(no cut)", state_problems(flow.after)};
+        Row whole{flow.name, 0, "(no cut)", settled_problems(flow.after)};
         if (const auto it = GONE_AFTER.find(flow.name); it != GONE_AFTER.end())
             for (const auto& path : it->second)
                 if (tablet_file(path))
@@ -345,7 +417,7 @@ std::vector<Row> sweep(const Flow& flow)
         try {
             auto again = connected();
             flow.run(*again);
-            for (const auto& problem : state_problems(flow.after))
+            for (const auto& problem : settled_problems(flow.after))
                 row.broken.push_back("after retry: " + problem);
         } catch (const std::exception& e) {
             row.broken.push_back(std::string("retry failed: ") + e.what());
@@ -385,6 +457,7 @@ int run_sweep(const std::set<std::string>& only)
     }
     sim::cut_at_command(0);
     sim::clear_state("systemd-run", "time-scale");
+    sim::restore_real_waits();
     // Closed while the SSH library is still there, not at exit.
     the_observer.reset();
     std::printf("%s\n", broken ? (std::to_string(broken) + " cut points broke an invariant").c_str()

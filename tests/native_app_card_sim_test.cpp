@@ -163,9 +163,12 @@ private slots:
 
         // The monitor comes back 8 seconds later, not at once.
         QVERIFY(!app->session().isMonitoring());
+        monitoring.clear();
         QTest::qWait(6000);
-        QVERIFY(!app->session().isMonitoring());
-        QTRY_VERIFY_WITH_TIMEOUT(app->session().isMonitoring(), 5000);
+        QVERIFY2(monitoring.isEmpty(), "the link monitor came back before its delay");
+        QTRY_VERIFY_WITH_TIMEOUT(!monitoring.isEmpty(), 5000);
+        QCOMPARE(monitoring.first().first().toBool(), true);
+        QCOMPARE(app->session().state(), TabletSession::State::Connected);
 
         shown.clear();
         button()->click();

@@ -2,11 +2,12 @@
 #include "native_app_scripts.h"
 #include "native_app_steps.h"
 #include "ssh_client.h"
+#include "tablet_guard.h"
 
+#include "support/app_sources.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
 
-#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,56 +73,13 @@ bool is_executable(const fs::path& p)
     return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
-std::string sha256(const std::string& bytes)
-{
-    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
-}
-
 void copy_tool(const std::string& from, const std::string& to)
 {
     fs::create_directories(host(to).parent_path());
     fs::copy_file(host(from), host(to), fs::copy_options::overwrite_existing);
 }
 
-// What install() is told to use: a payload folder, the resources folder and
-// two downloads that the simulated Move serves.
-class AppSources {
-public:
-    AppSources()
-    {
-        const fs::path real_resources = resource_base_dir() / "resources";
-        for (const char* name : {"xochitl-nowatchdog.conf", "rm-emergency-override.conf",
-                                 "keyferry-xovi.service", "keyferry-xovi-autostart.sh"})
-            write_file(resources() / name, read_file(real_resources / name));
-        for (const auto& [folder, files] : app::app_files())
-            for (const auto& name : files)
-                write_file(payload() / folder / name, name == "resources.rcc" ? std::string("qres\r\n\0\1", 8)
-                                                                              : "content of " + name + "\n");
-        sources.data_dir = dir_.path().toStdString();
-        sources.entware = serve(read_file(host("/sim/tools/entware-installer.sh")), "rmpp_entware.sh");
-        sources.vellum = serve(read_file(host("/sim/tools/vellum-bootstrap.sh")), "bootstrap.sh");
-    }
-
-    fs::path payload() const { return fs::path(dir_.path().toStdString()) / "nativeapp"; }
-    fs::path resources() const { return fs::path(dir_.path().toStdString()) / "resources"; }
-
-    // Serves the bytes at the address of the real setting that ends in `name`,
-    // with their own digest.
-    static app::Download serve(const std::string& bytes, const std::string& name)
-    {
-        write_file(host("/sim/state/wget/files/" + name), bytes);
-        const std::string url(name == "bootstrap.sh" ? app::VELLUM_BOOTSTRAP_URL
-                                                     : app::ENTWARE_INSTALLER_URL);
-        return {url, sha256(bytes)};
-    }
-
-    app::InstallSources sources;
-
-private:
-    QTemporaryDir dir_;
-};
+using test::AppSources;
 
 class NativeAppInstaller : public testing::Test {
 protected:
@@ -214,12 +172,50 @@ protected:
         return std::any_of(cmds.begin(), cmds.end(),
                            [&](const std::string& c) { return c.find(part) != std::string::npos; });
     }
+    // What a failed step left to do: the interface started, then, with the
+    // tablet found whole, the guard over the rebuild and activation ended.
+    static void expect_interface_started_after(const std::string& failed_command)
+    {
+        const auto cmds = sim::commands();
+        const auto failed = std::find(cmds.rbegin(), cmds.rend(), failed_command);
+        ASSERT_NE(failed, cmds.rend()) << failed_command;
+        const std::vector<std::string> after(cmds.end() - (failed - cmds.rbegin()), cmds.end());
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), "systemctl start xochitl.service");
+        EXPECT_EQ(after.back(), std::string("systemctl stop ") + GUARD_UNIT + ".timer");
+    }
 
     test::TempHome home;
     SSHClient ssh;
     std::optional<AppSources> src; // made once the tablet is bare
     std::vector<std::string> messages;
 };
+
+// The commands, with the tablet guard's and the file placement's long ones
+// named by what they do: "guard N s", "guard ended", "truth", "place PATH".
+std::vector<std::string> summarized(const std::vector<std::string>& commands)
+{
+    const std::string guard =
+        std::string("systemctl stop ") + GUARD_UNIT + ".timer " + GUARD_UNIT + ".service";
+    std::vector<std::string> out;
+    for (const auto& c : commands) {
+        if (c.starts_with(guard)) {
+            const auto at = c.find("--on-active=") + 12;
+            out.push_back("guard " + c.substr(at, c.find(' ', at) - at) + " s");
+        } else if (c == std::string("systemctl stop ") + GUARD_UNIT + ".timer") {
+            out.push_back("guard ended");
+        } else if (c.starts_with("systemctl is-active xochitl >/dev/null && echo interface=active")) {
+            out.push_back("truth");
+        } else if (c.starts_with("cp /home/root/.keyferry/.") && c.find(" && mv -f ") != std::string::npos) {
+            const auto temp = c.find(" && mv -f ") + 10;
+            const auto to = c.find(' ', temp) + 1;
+            out.push_back("place " + c.substr(to, c.find(' ', to) - to));
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
 
 std::string dest(const std::string& relative)
 {
@@ -294,27 +290,55 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         "mkdir -p " + D + "/tools",
         "mkdir -p " + D,
         "chmod +x " + D + "/backend/entry",
+        // Each file for / is sent ahead to the home folder, then copied into
+        // place inside the read-write bracket, under the tablet guard.
+        "mkdir -p /home/root/.keyferry",
+        "guard 90 s",
         "mount -o remount,rw /",
         "mkdir -p /usr/lib/systemd/system/xochitl.service.d",
+        std::string("place ") + app::WATCHDOG_DROPIN_PATH,
         "mount -o remount,ro /",
+        "truth",
+        "guard ended",
+        "rm -f /home/root/.keyferry/.zz-keyferry-overrides.conf.staged",
         "systemctl daemon-reload",
+        "mkdir -p /home/root/.keyferry",
+        "guard 90 s",
         "mount -o remount,rw /",
         "mkdir -p /usr/lib/systemd/system/rm-emergency.service.d",
+        std::string("place ") + app::EMERGENCY_DROPIN_PATH,
         "mount -o remount,ro /",
+        "truth",
+        "guard ended",
+        "rm -f /home/root/.keyferry/.zz-keyferry.conf.staged",
         "systemctl daemon-reload",
+        "mkdir -p /home/root/.keyferry",
+        "chmod +x /home/root/.keyferry/.keyferry-xovi-autostart.sh.staged",
+        "mkdir -p /home/root/.keyferry",
+        "guard 90 s",
         "mount -o remount,rw /",
+        std::string("place ") + app::AUTOSTART_SCRIPT_PATH,
         "chmod +x /usr/lib/keyferry-xovi-autostart.sh",
+        std::string("place ") + app::AUTOSTART_SERVICE_PATH,
         "mkdir -p /usr/lib/systemd/system/multi-user.target.wants",
         "ln -sf /usr/lib/systemd/system/keyferry-xovi.service "
         "/usr/lib/systemd/system/multi-user.target.wants/keyferry-xovi.service",
         "mount -o remount,ro /",
+        "truth",
+        "guard ended",
+        "rm -f /home/root/.keyferry/.keyferry-xovi-autostart.sh.staged",
+        "rm -f /home/root/.keyferry/.keyferry-xovi.service.staged",
         "systemctl daemon-reload",
+        // The interface is down from the rebuild until the activation.
+        "guard 540 s",
         "bash /tmp/kf_rebuild.sh",
         "rm -f /home/root/.keyferry/xovi-activation-attempts 2>/dev/null || true",
         "bash /usr/lib/keyferry-xovi-autostart.sh",
         app::ACTIVATION_CHECK,
+        "truth",
+        "guard ended",
     };
-    EXPECT_EQ(sim::commands(), expected);
+    EXPECT_EQ(summarized(sim::commands()), expected);
     // The rebuild runs from a file that holds exactly the bounded script.
     EXPECT_EQ(
         read_file(host("/tmp/kf_rebuild.sh")),
@@ -524,7 +548,7 @@ TEST_P(Rebuild, TwoAttemptsAtMost)
         EXPECT_TRUE(interface_has_xovi());
     } else {
         EXPECT_EQ(failing_install(), REBUILD_FAILED);
-        EXPECT_EQ(sim::commands().back(), "systemctl start xochitl.service");
+        expect_interface_started_after("bash /tmp/kf_rebuild.sh");
         EXPECT_FALSE(interface_has_xovi()); // the stock interface, started again
         EXPECT_FALSE(fs::exists(host(app::HASHTAB_PATH)) && std::string(c.mode) != "no-line");
         EXPECT_TRUE(app::is_installed(ssh));
@@ -571,7 +595,7 @@ TEST_F(NativeAppInstaller, AnActivationThatLeavesTheScreenDarkGetsTheInterfaceSt
     make_ready();
     write_file(src->resources() / "keyferry-xovi-autostart.sh", "#!/bin/bash\nexit 0\n");
     EXPECT_EQ(failing_install(), NOT_ACTIVATED);
-    EXPECT_EQ(sim::commands().back(), "systemctl start xochitl.service");
+    expect_interface_started_after(app::ACTIVATION_CHECK);
     expect_tablet_usable();
 }
 

@@ -1,0 +1,48 @@
+#include "support/app_sources.h"
+
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <QCryptographicHash>
+
+namespace keyferry::test {
+
+namespace app = native_app_installer;
+
+AppSources::AppSources()
+{
+    const std::filesystem::path real_resources = resource_base_dir() / "resources";
+    for (const char* name : {"xochitl-nowatchdog.conf", "rm-emergency-override.conf", "keyferry-xovi.service",
+                             "keyferry-xovi-autostart.sh"})
+        write_file(resources() / name, read_file(real_resources / name));
+    for (const auto& [folder, files] : app::app_files())
+        for (const auto& name : files)
+            write_file(payload() / folder / name, name == "resources.rcc" ? std::string("qres\r\n\0\1", 8)
+                                                                          : "content of " + name + "\n");
+    sources.data_dir = dir_.path().toStdString();
+    sources.entware = serve(read_file(sim::path("/sim/tools/entware-installer.sh")), "rmpp_entware.sh");
+    sources.vellum = serve(read_file(sim::path("/sim/tools/vellum-bootstrap.sh")), "bootstrap.sh");
+}
+
+std::filesystem::path AppSources::payload() const
+{
+    return std::filesystem::path(dir_.path().toStdString()) / "nativeapp";
+}
+
+std::filesystem::path AppSources::resources() const
+{
+    return std::filesystem::path(dir_.path().toStdString()) / "resources";
+}
+
+app::Download AppSources::serve(const std::string& bytes, const std::string& name)
+{
+    write_file(sim::path("/sim/state/wget/files/" + name), bytes);
+    const std::string url(name == "bootstrap.sh" ? app::VELLUM_BOOTSTRAP_URL : app::ENTWARE_INSTALLER_URL);
+    const std::string digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    return {url, digest};
+}
+
+} // namespace keyferry::test
