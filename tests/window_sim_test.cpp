@@ -156,7 +156,11 @@ private slots:
         QCOMPARE(ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"));
         QCOMPARE(ui->status(QStringLiteral("service")), Status::Done);
         QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Done);
-        ui->card(QStringLiteral("native_app"))->setStatus(Status::Done);
+        // The link drops while the window is idle, once the state probe has
+        // answered; every card then shows something to reset.
+        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000);
+        for (const char* card : {"service", "keyboard", "native_app"})
+            ui->card(QString::fromLatin1(card))->setStatus(Status::Done);
 
         if (cut)
             sim::cut_sessions();
