@@ -12,7 +12,7 @@
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
-#include "support/window_driver.h"
+#include "support/window_on_move.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -36,16 +36,7 @@ private:
     std::unique_ptr<test::WindowDriver> ui;
     std::string osRelease;
 
-    void openAndConnect()
-    {
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
-        ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
-        QTRY_COMPARE_WITH_TIMEOUT(app->session().state(), TabletSession::State::Connected, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000); // the state probe
-    }
+    void openAndConnect() { test::openAndConnect(app, ui); }
 
     bool onTablet(const std::string& p) const { return std::filesystem::exists(sim::path(p)); }
 

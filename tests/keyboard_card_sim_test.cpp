@@ -12,7 +12,7 @@
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
-#include "support/window_driver.h"
+#include "support/window_on_move.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,10 +65,7 @@ private:
 
     void open_and_connect()
     {
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
+        test::openWindow(app, ui);
         ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
         QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("connectionStatus")), QStringLiteral("Connected"),
                                   15000);
@@ -250,10 +247,7 @@ private slots:
     {
         test::write_file(sim::path(LIBEPAPER_PATH), test::fake_libepaper());
         std::filesystem::remove(sim::path(BACKUP_PATH));
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
+        test::openWindow(app, ui);
         sim::clear_commands();
         pick_language(QStringLiteral("German"));
         QCOMPARE(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Saved (apply on next connect)"));

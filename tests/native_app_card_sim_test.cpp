@@ -12,7 +12,7 @@
 
 #include "support/sim.h"
 #include "support/temp_home.h"
-#include "support/window_driver.h"
+#include "support/window_on_move.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -43,13 +43,7 @@ private:
 
     void openAndConnect()
     {
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
-        ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
-        QTRY_COMPARE_WITH_TIMEOUT(app->session().state(), TabletSession::State::Connected, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000); // the state probe
+        test::openAndConnect(app, ui);
         // Every message the status line shows, in order.
         connect(app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
                 [this](const QString& m) { shown << m; });

@@ -10,7 +10,7 @@
 
 #include "support/sim.h"
 #include "support/temp_home.h"
-#include "support/window_driver.h"
+#include "support/window_on_move.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,13 +29,7 @@ private:
     std::unique_ptr<App> app;
     std::unique_ptr<test::WindowDriver> ui;
 
-    void openWindow()
-    {
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
-    }
+    void openWindow() { test::openWindow(app, ui); }
 
     void connectWith(const QString& password)
     {
