@@ -1,7 +1,8 @@
-// How quickly pairing reacts, against the simulated Move's bluetoothctl:
-// the time from the last byte of a confirmation prompt to the tablet
-// receiving "yes", and from a passkey prompt to the passkey dialog being on
-// screen. Targets: 0.2 s and 0.3 s.
+// How quickly pairing reacts, against the real bluetoothctl on the simulated
+// Move: the time from bluetoothd asking bluetoothctl's agent to confirm a
+// number (bluetoothctl prints the question at once) to the answer reaching
+// bluetoothd, and from bluetoothd handing it a passkey to show to the passkey
+// dialog being on screen. Targets: 0.2 s and 0.3 s.
 //
 //   pairing_bench            (inside the simulated Move's namespace, under X)
 
@@ -56,16 +57,17 @@ double now_s()
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// The moments the fake bluetoothctl recorded, by name, in order.
-std::vector<double> moments(const std::string& name)
+// When bluetoothd made the calls that start with `call`, in order (its log:
+// "<seconds since the epoch> <call> ...").
+std::vector<double> moments(const std::string& call)
 {
-    std::ifstream in(root() + "/sim/log/pairing-times");
+    std::ifstream in(root() + "/sim/log/bluetoothd.log");
     std::vector<double> out;
-    std::string what;
-    double at = 0;
-    while (in >> what >> at)
-        if (what == name)
-            out.push_back(at);
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, call.size(), call) == 0)
+            out.push_back(std::stod(line.substr(0, space)));
+    }
     return out;
 }
 
@@ -76,7 +78,7 @@ void reset_state(const std::string& scenario)
     write("/sim/state/bluetoothctl/paired", "");
     write("/sim/state/bluetoothctl/scan-seconds", "1");
     write("/sim/state/bluetoothctl/pairing/" + KEYBOARD, scenario);
-    write("/sim/log/pairing-times", "");
+    write("/sim/log/bluetoothd.log", "");
 }
 
 void spin(int ms, const std::function<bool()>& until)
@@ -131,10 +133,10 @@ int main(int argc, char* argv[])
         for (int i = 0; i < ROUNDS; ++i) {
             reset_state("confirm-passkey 123456");
             keyferry::pair_interactive(ssh, KEYBOARD, {}, 30);
-            const auto prompts = moments("prompt");
-            const auto answers = moments("answer");
+            const auto prompts = moments("Agent RequestConfirmation");
+            const auto answers = moments("Agent answered RequestConfirmation");
             if (prompts.empty() || answers.empty()) {
-                std::fprintf(stderr, "the tablet recorded no prompt or answer\n");
+                std::fprintf(stderr, "bluetoothd recorded no question or answer\n");
                 return 1;
             }
             answer_delays.push_back(answers.front() - prompts.front());
@@ -171,7 +173,7 @@ int main(int argc, char* argv[])
         child(static_cast<QListWidget*>(nullptr), "deviceList")->setCurrentRow(0);
         child(static_cast<QPushButton*>(nullptr), "pairButton")->click();
         spin(30000, [&] { return keyboardStatus->text() == QStringLiteral("Connected"); });
-        const auto prompts = moments("prompt");
+        const auto prompts = moments("Agent DisplayPasskey");
         if (prompts.empty() || watch.shown_at == 0) {
             std::fprintf(stderr, "no prompt or no dialog in round %d\n", i + 1);
             std::_Exit(1);
@@ -180,8 +182,8 @@ int main(int argc, char* argv[])
     }
 
     std::printf("Pairing on the simulated Move, %d rounds each\n", ROUNDS);
-    report("prompt's last byte to the answer arriving", answer_delays, 0.2);
-    report("prompt to the passkey dialog on screen", dialog_delays, 0.3);
+    report("question to confirm to the answer arriving", answer_delays, 0.2);
+    report("passkey printed to the passkey dialog on screen", dialog_delays, 0.3);
     std::fflush(stdout);
     std::_Exit(0);
 }

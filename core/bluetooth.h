@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,54 @@ class SSHClient;
 // One device found by a scan.
 struct ScannedDevice {
     std::string mac;  // as bluetoothctl printed it, case kept
-    std::string name; // never empty
+    std::string name; // never empty: the address when the device has no name
+    bool named = true;
+    bool keyboard = false; // a keyboard by its icon or device class
 
     bool operator==(const ScannedDevice&) const = default;
 };
 
-// Receives the number the user has to type on the keyboard.
-using PasskeyCallback = std::function<void(const std::string& passkey)>;
+// What the user has to type on the keyboard while it pairs.
+struct PasskeyDisplay {
+    std::string digits;
+    // How many digits the keyboard reports typed, or -1 when it does not tell.
+    int typed = -1;
+
+    bool operator==(const PasskeyDisplay&) const = default;
+};
+
+// Receives the digits to show, again whenever they or the typed count change.
+using PasskeyCallback = std::function<void(const PasskeyDisplay& display)>;
+
+// A Bluetooth step failed for a reason the user can act on.
+class BluetoothError : public std::runtime_error {
+public:
+    enum class Reason {
+        NoAnswer,       // not in pairing mode, or out of reach
+        CodeRefused,    // the keyboard did not accept the code
+        Canceled,       // the keyboard or bluetoothd canceled the pairing
+        Rejected,       // the keyboard rejected the pairing
+        NotTypedInTime, // the passkey was never typed
+        BluetoothOff,   // the tablet's Bluetooth is switched off
+        NoBluetooth,    // the tablet has no Bluetooth adapter
+        Busy,           // another pairing is under way
+        NotFound,       // the device is gone from bluetoothd and did not come back
+        TimedOut,       // no outcome before the dialogue's deadline
+        Other,          // any other error of bluetoothd, named in detail()
+    };
+
+    explicit BluetoothError(Reason reason, std::string detail = {});
+    Reason reason() const { return reason_; }
+    // bluetoothd's error name, or the dialogue's deadline in seconds.
+    const std::string& detail() const { return detail_; }
+
+private:
+    Reason reason_;
+    std::string detail_;
+};
+
+// The reason bluetoothd's error (the name after "org.bluez.Error.") stands for.
+BluetoothError::Reason reason_of_error(const std::string& name);
 
 // Whether text is a Bluetooth address: six two-digit hexadecimal groups joined by colons.
 bool is_valid_mac(std::string_view text);
@@ -32,9 +74,13 @@ bool is_valid_mac(std::string_view text);
 // digits and colons, as bluetoothctl lists addresses. std::invalid_argument otherwise.
 const std::string& command_safe_mac(const std::string& mac);
 
-// The devices of a "bluetoothctl devices" listing, in order.
+// The devices of a "bluetoothctl devices" listing, in order, each address once.
+// Their names are as listed; a name with a line feed may have added a line,
+// so scan_devices checks each device with "bluetoothctl info".
 std::vector<ScannedDevice> parse_device_lines(const std::string& listing);
 
+// Scans for `timeout` seconds and lists what bluetoothd knows, keyboards
+// first. BluetoothError when the tablet's Bluetooth is off or missing.
 std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout = 15);
 std::string pair(SSHClient& ssh, const std::string& mac);
 std::string trust(SSHClient& ssh, const std::string& mac);
@@ -92,26 +138,13 @@ public:
 };
 
 // Pairs mac through bluetoothctl's interactive agent on a terminal channel of
-// the session. True when paired (or already paired); throws with a message
-// otherwise. The callback gets the digits to type, at most once.
+// the session. True when paired (or already paired); BluetoothError or the
+// session's error otherwise. A device that bluetoothd forgot since the scan
+// is looked for again, for a while, before it counts as not found.
 bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkey_callback = {},
                       double timeout = 60);
 // The same dialogue on a given channel (which it closes).
 bool pair_interactive(TerminalChannel& channel, const std::string& mac,
                       const PasskeyCallback& passkey_callback, double timeout = 60);
-
-// What the dialogue does about one window of terminal output.
-struct PairingStep {
-    enum class Kind { KeepWaiting, Paired, Failed };
-    Kind kind = Kind::KeepWaiting;
-    std::string show;   // digits to show the user, if any
-    std::string answer; // a line to send back, if any
-    std::string error;  // the message of a failure
-};
-PairingStep _pairing_step(const std::string& window);
-
-void _send_line(TerminalChannel& channel, const std::string& text);
-std::string _read_available(TerminalChannel& channel, double timeout = 0.5);
-std::string _strip_ansi(const std::string& text);
 
 } // namespace keyferry

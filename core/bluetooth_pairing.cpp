@@ -2,13 +2,16 @@
 // terminal channel, its prompts recognised by their text and answered.
 
 #include "bluetooth.h"
+#include "bluetoothctl_output.h"
 
 #include "ssh_client.h"
 #include "ssh_errors.h"
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
+#include <cstdio>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -25,6 +28,8 @@ constexpr double LONGEST_WAIT = 0.1;
 constexpr std::size_t LARGEST_RECEIVE = 4096;
 constexpr auto QUIT_PAUSE = std::chrono::milliseconds(300);
 const std::string FALLBACK_PIN = "3857";
+// How long a device that bluetoothd forgot since the scan is looked for again.
+constexpr auto RESCAN_LIMIT = std::chrono::seconds(20);
 
 // The SSH terminal channel as the dialogue sees it.
 class SshTerminal final : public TerminalChannel {
@@ -42,116 +47,9 @@ private:
     std::unique_ptr<Channel> channel_;
 };
 
-std::string squeezed(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
-struct Dialogue {
-    TerminalChannel& channel;
-    const PasskeyCallback& callback;
-    bool passkey_sent = false;
-
-    void show(const std::string& digits)
-    {
-        if (callback && !passkey_sent)
-            callback(digits);
-        passkey_sent = true;
-    }
-
-    enum class Outcome { KeepWaiting, Paired };
-
-    Outcome decide(const std::string& raw)
-    {
-        const PairingStep step = _pairing_step(raw);
-        if (!step.show.empty())
-            show(step.show);
-        if (!step.answer.empty())
-            _send_line(channel, step.answer);
-        if (step.kind == PairingStep::Kind::Failed)
-            throw std::runtime_error(step.error);
-        return step.kind == PairingStep::Kind::Paired ? Outcome::Paired : Outcome::KeepWaiting;
-    }
-
-    bool run(const std::string& mac, double timeout)
-    {
-        command_safe_mac(mac);
-        _read_available(channel, FIRST_WINDOW);
-        for (const char* setup : {"bluetoothctl", "agent on", "default-agent"}) {
-            _send_line(channel, setup);
-            _read_available(channel, SETUP_WINDOW);
-        }
-        _send_line(channel, "pair " + mac);
-        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                 std::chrono::duration<double>(timeout));
-        while (Clock::now() < deadline) {
-            const auto started = Clock::now();
-            const std::string window = _read_available(channel, LOOP_WINDOW);
-            if (!window.empty() && decide(window) == Outcome::Paired)
-                return true;
-            // A channel that has ended answers at once, every time: wait
-            // rather than spin until the deadline.
-            if (window.empty() && Clock::now() - started < std::chrono::milliseconds(100))
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        throw std::runtime_error("Pairing timed out after " + format_seconds(timeout) + "s");
-    }
-};
-
-PairingStep step(PairingStep::Kind kind, std::string show = {}, std::string answer = {},
-                 std::string error = {})
-{
-    return {kind, std::move(show), std::move(answer), std::move(error)};
-}
-
-} // namespace
-
-PairingStep _pairing_step(const std::string& raw)
-{
-    static const std::regex confirm(R"(confirm passkey\s+(\d+)\s+\(yes/no\))");
-    static const std::regex pin_code(R"(pin code:\s*(\d+))");
-    static const std::regex passkey(R"(passkey:\s*(\d+))");
-    using Kind = PairingStep::Kind;
-
-    std::string text = _strip_ansi(raw);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::string tight = squeezed(text);
-    std::smatch m;
-
-    // The first rule that matches the window applies.
-    if (tight.find("alreadyexists") != std::string::npos)
-        return step(Kind::Paired);
-    if (std::regex_search(text, m, confirm))
-        return step(Kind::KeepWaiting, m[1], "yes");
-    if (std::regex_search(text, m, pin_code) || std::regex_search(text, m, passkey))
-        return step(Kind::KeepWaiting, m[1]);
-    if (text.find("enter pin code") != std::string::npos)
-        return step(Kind::KeepWaiting, FALLBACK_PIN, FALLBACK_PIN);
-    if (text.find("pairing successful") != std::string::npos || text.find("paired: yes") != std::string::npos)
-        return step(Kind::Paired);
-    if (tight.find("authenticationfailed") != std::string::npos)
-        return {
-            Kind::Failed,
-            {},
-            {},
-            "Authentication failed \u2014 keyboard may require a PIN that couldn't be entered automatically"};
-    if (tight.find("authenticationcanceled") != std::string::npos)
-        return step(Kind::Failed, {}, {}, "Pairing was canceled");
-    if (tight.find("authenticationrejected") != std::string::npos)
-        return step(Kind::Failed, {}, {}, "Pairing was rejected by the keyboard");
-    if (tight.find("connectionrefused") != std::string::npos)
-        return step(Kind::Failed, {}, {}, "Connection refused by the keyboard");
-    return step(Kind::KeepWaiting);
-}
-
-void _send_line(TerminalChannel& channel, const std::string& text)
-{
-    channel.send(text + "\n");
-}
-
-std::string _read_available(TerminalChannel& channel, double timeout)
+// What the channel delivers within a window of `timeout` seconds: it ends
+// about 0.1 s after the last byte of a burst, or when the window does.
+std::string read_window(TerminalChannel& channel, double timeout)
 {
     const auto end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
@@ -172,11 +70,146 @@ std::string _read_available(TerminalChannel& channel, double timeout)
     return decode_utf8_lossy(std::move(bytes));
 }
 
-std::string _strip_ansi(const std::string& text)
-{
-    static const std::regex escape("\x1b\\[[0-9;]*[a-zA-Z]");
-    return std::regex_replace(text, escape, "");
-}
+// The dialogue about one device, fed with the terminal's output.
+class Dialogue {
+public:
+    Dialogue(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& callback)
+        : channel_(channel)
+        , mac_(mac)
+        , callback_(callback)
+        , reader_(mac)
+    {
+    }
+
+    bool run(double timeout)
+    {
+        read(FIRST_WINDOW);
+        for (const char* setup : {"bluetoothctl", "agent on", "default-agent"}) {
+            send(setup);
+            read(SETUP_WINDOW);
+        }
+        send("pair " + mac_);
+        pairing_ = true;
+        deadline_ = Clock::now() + seconds(timeout);
+        while (Clock::now() < deadline_) {
+            const auto started = Clock::now();
+            const bool any = read(LOOP_WINDOW);
+            if (paired_)
+                return true;
+            if (rescan_until_ && Clock::now() >= *rescan_until_)
+                throw BluetoothError(BluetoothError::Reason::NotFound);
+            // A channel that has ended answers at once, every time: wait
+            // rather than spin until the deadline.
+            if (!any && Clock::now() - started < std::chrono::milliseconds(100))
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        throw BluetoothError(BluetoothError::Reason::TimedOut, format_seconds(timeout));
+    }
+
+private:
+    static Clock::duration seconds(double s)
+    {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    }
+
+    void send(const std::string& line) { channel_.send(line + "\n"); }
+
+    // One window of output, acted upon; false when nothing arrived.
+    bool read(double window)
+    {
+        const std::string text = read_window(channel_, window);
+        for (const PairingEvent& event : reader_.feed(text))
+            if (pairing_)
+                act(event);
+        return !text.empty();
+    }
+
+    void show(PasskeyDisplay display)
+    {
+        if (callback_ && display != shown_)
+            callback_(display);
+        shown_ = std::move(display);
+    }
+
+    void act(const PairingEvent& event)
+    {
+        using Kind = PairingEvent::Kind;
+        using Question = PairingEvent::Question;
+        using Reason = BluetoothError::Reason;
+        switch (event.kind) {
+        case Kind::Passkey: show({event.digits, event.typed}); break;
+        case Kind::PinCode: show({event.digits, -1}); break;
+        case Kind::Question:
+            switch (event.question) {
+            case Question::ConfirmPasskey:
+                show({event.digits, -1});
+                send("yes");
+                break;
+            case Question::EnterPinCode:
+                show({FALLBACK_PIN, -1});
+                send(FALLBACK_PIN);
+                break;
+            case Question::EnterPasskey: {
+                // Both sides enter the same number: the keyboard's user types
+                // the one sent here.
+                if (typed_passkey_.empty())
+                    typed_passkey_ = random_passkey();
+                show({typed_passkey_, -1});
+                send(typed_passkey_);
+                break;
+            }
+            case Question::AcceptPairing:
+            case Question::AuthorizeService:
+                // The user chose this device; its services may connect.
+                send("yes");
+                break;
+            }
+            break;
+        case Kind::Paired: paired_ = true; break;
+        case Kind::Failed: throw BluetoothError(reason_of_error(event.error), event.error);
+        case Kind::NoController: throw BluetoothError(Reason::NoBluetooth);
+        case Kind::BluetoothOff: throw BluetoothError(Reason::BluetoothOff);
+        case Kind::NotAvailable:
+            // bluetoothd forgets a device found by a scan soon after the scan
+            // ends; one that is still in pairing mode shows up again.
+            if (rescan_until_)
+                throw BluetoothError(Reason::NotFound);
+            rescan_until_ = std::min(deadline_, Clock::now() + RESCAN_LIMIT);
+            send("scan on");
+            break;
+        case Kind::Found:
+            if (rescan_until_ && !found_again_) {
+                found_again_ = true;
+                send("scan off");
+                send("pair " + mac_);
+            }
+            break;
+        }
+    }
+
+    static std::string random_passkey()
+    {
+        std::random_device random;
+        std::uniform_int_distribution<int> digits(0, 999999);
+        char text[8];
+        std::snprintf(text, sizeof text, "%06d", digits(random));
+        return text;
+    }
+
+    TerminalChannel& channel_;
+    const std::string& mac_;
+    const PasskeyCallback& callback_;
+    PairingOutputReader reader_;
+    bool pairing_ = false;
+    bool paired_ = false;
+    Clock::time_point deadline_{};
+    std::optional<Clock::time_point> rescan_until_;
+    bool found_again_ = false;
+    std::optional<PasskeyDisplay> shown_;
+    std::string typed_passkey_;
+};
+
+} // namespace
 
 bool pair_interactive(TerminalChannel& channel, const std::string& mac,
                       const PasskeyCallback& passkey_callback, double timeout)
@@ -184,17 +217,18 @@ bool pair_interactive(TerminalChannel& channel, const std::string& mac,
     std::exception_ptr failure;
     bool paired = false;
     try {
-        paired = Dialogue{channel, passkey_callback}.run(mac, timeout);
+        command_safe_mac(mac);
+        paired = Dialogue(channel, mac, passkey_callback).run(timeout);
     } catch (const DeadlineExceeded&) {
         // A wait of the terminal channel ran out between two of the loop's checks.
         failure = std::make_exception_ptr(
-            std::runtime_error("Pairing timed out after " + format_seconds(timeout) + "s"));
+            BluetoothError(BluetoothError::Reason::TimedOut, format_seconds(timeout)));
     } catch (...) {
         failure = std::current_exception();
     }
     // Leave bluetoothctl and close the channel on every path.
     try {
-        _send_line(channel, "quit");
+        channel.send("quit\n");
         std::this_thread::sleep_for(QUIT_PAUSE);
     } catch (...) {
     }

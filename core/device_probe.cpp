@@ -4,6 +4,7 @@
 // to look for, and nothing here may stop the window from showing what it found.
 
 #include "bluetooth.h"
+#include "bluetoothctl_output.h"
 #include "layout_patcher.h"
 #include "service_installer.h"
 #include "ssh_client.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 namespace keyferry {
@@ -93,6 +93,21 @@ std::string tablet_keyboard_mac(Steps& steps)
     return {};
 }
 
+// The paired devices' listing. BlueZ before 5.65 knows only "paired-devices"
+// and refuses the argument of "devices".
+std::optional<std::string> paired_devices(Steps& steps)
+{
+    const auto listing = steps.ask("bluetoothctl devices Paired");
+    if (!listing)
+        return std::nullopt;
+    if (listing->exit_code == 0)
+        return listing->out;
+    const auto older = steps.ask("bluetoothctl paired-devices");
+    if (!older)
+        return std::nullopt;
+    return older->out;
+}
+
 void probe_keyboard(Steps& steps, DeviceState& state, const std::string& settings_mac,
                     const std::string& settings_name)
 {
@@ -102,9 +117,9 @@ void probe_keyboard(Steps& steps, DeviceState& state, const std::string& setting
         return;
     state.keyboard_mac = mac;
 
-    if (const auto listing = steps.ask("bluetoothctl devices Paired")) {
+    if (const auto listing = paired_devices(steps)) {
         const std::string wanted = lower(mac);
-        for (const auto& device : parse_device_lines(listing->out)) {
+        for (const auto& device : parse_device_lines(*listing)) {
             if (lower(device.mac) == wanted) {
                 state.keyboard_paired = true;
                 state.keyboard_name = trimmed(device.name);
@@ -117,13 +132,11 @@ void probe_keyboard(Steps& steps, DeviceState& state, const std::string& setting
     // listing's pattern is ever loosened.
     if (state.keyboard_paired && fits_command_line(mac)) {
         if (const auto info = steps.ask("bluetoothctl info " + mac)) {
-            std::istringstream lines(info->out);
-            for (std::string line; std::getline(lines, line);) {
-                if (line.find("Connected:") != std::string::npos) {
-                    state.keyboard_connected = lower(line).find("yes") != std::string::npos;
-                    break;
-                }
-            }
+            const DeviceInfo device = parse_device_info(info->out);
+            state.keyboard_connected = device.connected;
+            // A device without a name is listed by its address with dashes.
+            if (device.found)
+                state.keyboard_name = device.name.empty() ? mac : device.name;
         }
     }
 

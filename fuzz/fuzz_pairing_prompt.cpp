@@ -1,22 +1,35 @@
-// The pairing dialogue's reading of one window of terminal output: whatever
-// the terminal sends, the digits shown to the user are digits, an answer is
-// one of the few the dialogue gives, and a failure says why.
-#include "bluetooth.h"
+// The pairing dialogue's reading of bluetoothctl's output, fed in two pieces
+// split anywhere: whatever the terminal sends, a passkey is digits with no
+// more typed than there are, a question asking to confirm carries digits,
+// and a failure names bluetoothd's error.
+#include "bluetoothctl_output.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using keyferry::PairingStep;
-    const std::string window(reinterpret_cast<const char*>(data), size);
-    const PairingStep step = keyferry::_pairing_step(window);
-    if (step.show.find_first_not_of("0123456789") != std::string::npos)
-        std::abort();
-    if (!step.answer.empty() && step.answer != "yes" && step.answer != step.show)
-        std::abort();
-    if ((step.kind == PairingStep::Kind::Failed) == step.error.empty())
-        std::abort();
+    using keyferry::PairingEvent;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = size ? data[0] % (size + 1) : 0;
+    keyferry::PairingOutputReader reader("AA:BB:CC:DD:EE:01");
+    for (const std::string_view piece : {text.substr(0, split), text.substr(split)}) {
+        for (const PairingEvent& event : reader.feed(piece)) {
+            const bool digits_only = event.digits.find_first_not_of("0123456789") == std::string::npos;
+            if (event.kind == PairingEvent::Kind::Passkey &&
+                (event.digits.empty() || !digits_only || event.typed < 0 ||
+                 event.typed > static_cast<int>(event.digits.size())))
+                std::abort();
+            if (event.kind == PairingEvent::Kind::Question &&
+                event.question == PairingEvent::Question::ConfirmPasskey &&
+                (event.digits.empty() || !digits_only))
+                std::abort();
+            if (event.kind == PairingEvent::Kind::Failed && event.error.empty())
+                std::abort();
+        }
+    }
+    keyferry::parse_device_info(text);
     return 0;
 }

@@ -43,12 +43,15 @@ read_keyboard_mac() {
     esac
 }
 
+# A device's name is outside text and may itself read "Connected: yes", even
+# on a line of its own: only the last Connected line, which comes after the
+# name, is bluetoothd's.
 is_connected() {
-    bluetoothctl info "$1" 2>/dev/null | grep -q "Connected: yes"
+    bluetoothctl info "$1" 2>/dev/null | grep "^[[:space:]]*Connected: " | tail -n 1 | grep -q "Connected: yes"
 }
 
 ensure_powered() {
-    bluetoothctl show 2>/dev/null | grep -q "Powered: yes" && return
+    bluetoothctl show 2>/dev/null | grep -q "^[[:space:]]*Powered: yes" && return
     note "Bluetooth is off; turning it on"
     bluetoothctl power on >/dev/null 2>&1
 }

@@ -1,5 +1,5 @@
 // The Bluetooth command set and the pairing dialogue against the simulated
-// Move's bluetoothctl.
+// Move: the real bluetoothctl of BlueZ, talking to a simulated bluetoothd.
 #include "bluetooth.h"
 #include "ssh_client.h"
 #include "ssh_errors.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace keyferry {
@@ -18,6 +19,7 @@ namespace {
 namespace sim = test::sim;
 using test::read_file;
 using test::write_file;
+using Reason = BluetoothError::Reason;
 
 const std::string KEYS = "AA:BB:CC:11:22:33";
 const std::string OTHER = "AA:BB:CC:44:55:66";
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        std::filesystem::remove_all(sim::path("/sim/state/bluetoothctl"));
+        sim::reset_bluetooth();
         state("in-range", KEYS + " Keys-To-Go\n" + OTHER + " MX Keys\n");
         state("known", KEYS + " Keys-To-Go\n" + OTHER + " MX Keys\n");
         ssh.connect(sim::host(), sim::password());
@@ -45,21 +47,28 @@ protected:
     }
     static bool paired(const std::string& mac) { return state_of("paired").find(mac) != std::string::npos; }
 
-    std::string pairing_result(const std::string& scenario, std::vector<std::string>* shown = nullptr,
-                               double timeout = 60)
+    struct Result {
+        std::string text; // "paired" or the error's message
+        std::optional<Reason> reason;
+    };
+
+    Result pairing_result(const std::string& scenario, std::vector<PasskeyDisplay>* shown = nullptr,
+                          double timeout = 60)
     {
         state("pairing/" + KEYS, scenario);
         try {
             pair_interactive(
                 ssh, KEYS,
-                [&](const std::string& d) {
+                [&](const PasskeyDisplay& d) {
                     if (shown)
                         shown->push_back(d);
                 },
                 timeout);
-            return "paired";
+            return {"paired", std::nullopt};
+        } catch (const BluetoothError& e) {
+            return {e.what(), e.reason()};
         } catch (const std::exception& e) {
-            return e.what();
+            return {e.what(), std::nullopt};
         }
     }
 
@@ -67,69 +76,156 @@ protected:
     SSHClient ssh;
 };
 
-TEST_F(BluetoothOnMove, ScanningFindsTheDevicesInRange)
+TEST_F(BluetoothOnMove, ScanningListsKeyboardsFirstAndEachDeviceAsItIs)
 {
-    const auto devices = scan_devices(ssh, 1);
-    EXPECT_EQ(devices, (std::vector<ScannedDevice>{{KEYS, "Keys-To-Go"}, {OTHER, "MX Keys"}}));
-    EXPECT_EQ(sim::commands(),
-              (std::vector<std::string>{"bluetoothctl --timeout 1 scan on", "bluetoothctl devices"}));
-
-    // A scan that does not end within its limit still gives what it found.
-    state("scan-hangs", "");
+    state("in-range", "AA:00:00:00:00:01 Phone\n"
+                      "AA:00:00:00:00:02\n"
+                      "AA:00:00:00:00:03 Evil\\nDevice AA:00:00:00:00:09 Ghost keyboard\n" +
+                          KEYS + " Keys-To-Go\n");
     state("known", "");
-    EXPECT_EQ(scan_devices(ssh, 1).size(), 2u);
+    state("icon/" + KEYS, "input-keyboard");
+    const auto devices = scan_devices(ssh, 1);
+    EXPECT_EQ(devices, (std::vector<ScannedDevice>{{KEYS, "Keys-To-Go", true, true},
+                                                   {"AA:00:00:00:00:01", "Phone", true, false},
+                                                   {"AA:00:00:00:00:02", "AA:00:00:00:00:02", false, false},
+                                                   {"AA:00:00:00:00:03", "Evil", true, false}}));
+    const auto commands = sim::commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0], "bluetoothctl --timeout 1 scan on");
+    EXPECT_EQ(commands[1], "bluetoothctl devices");
+    // Every listed device is asked about, in one command.
+    for (const char* mac :
+         {"AA:00:00:00:00:01", "AA:00:00:00:00:02", "AA:00:00:00:00:03", "AA:00:00:00:00:09"})
+        EXPECT_NE(commands[2].find(std::string("bluetoothctl info ") + mac + ";"), std::string::npos) << mac;
 }
 
-TEST_F(BluetoothOnMove, EveryPairingScenarioEndsAsItShould)
+TEST_F(BluetoothOnMove, ScanningWithBluetoothOffSaysSo)
 {
-    std::vector<std::string> shown;
-    EXPECT_EQ(pairing_result("silent", &shown), "paired");
+    state("powered", "no");
+    try {
+        scan_devices(ssh, 1);
+        FAIL() << "no error";
+    } catch (const BluetoothError& e) {
+        EXPECT_EQ(e.reason(), Reason::BluetoothOff);
+    }
+}
+
+TEST_F(BluetoothOnMove, AScanThatOutlivesItsLimitStillGivesWhatItFound)
+{
+    // A hung system bus: bluetoothctl waits, and the scan command runs past its limit.
+    sim::freeze_bus(true);
+    auto thaw = std::async(std::launch::async, [] {
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        sim::freeze_bus(false);
+    });
+    const auto devices = scan_devices(ssh, 1);
+    thaw.get();
+    EXPECT_EQ(devices.size(), 2u);
+}
+
+TEST_F(BluetoothOnMove, EveryAgentQuestionIsShownOrAnswered)
+{
+    std::vector<PasskeyDisplay> shown;
+    EXPECT_EQ(pairing_result("silent", &shown).text, "paired");
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(paired(KEYS));
-    EXPECT_EQ(pairing_result("already-paired"), "paired");
+    EXPECT_EQ(pairing_result("already-paired").text, "paired");
 
-    const std::pair<std::string, std::string> shown_cases[] = {
-        {"display-passkey 482915", "482915"},
-        {"confirm-passkey 112233", "112233"},
-        {"display-pin 0815", "0815"},
-        {"request-pin", "3857"},
+    std::vector<PasskeyDisplay> typed;
+    for (int n = 0; n <= 6; ++n)
+        typed.push_back({"482915", n});
+    const std::pair<std::string, std::vector<PasskeyDisplay>> cases[] = {
+        {"display-passkey 482915", typed},    {"confirm-passkey 112233", {{"112233", -1}}},
+        {"display-pin 0815", {{"0815", -1}}}, {"request-pin", {{"3857", -1}}},
+        {"request-authorization", {}},        {"authorize-service", {}},
     };
-    for (const auto& [scenario, digits] : shown_cases) {
+    for (const auto& [scenario, digits] : cases) {
         state("paired", "");
         shown.clear();
-        EXPECT_EQ(pairing_result(scenario, &shown), "paired") << scenario;
-        EXPECT_EQ(shown, std::vector<std::string>{digits}) << scenario;
+        EXPECT_EQ(pairing_result(scenario, &shown).text, "paired") << scenario;
+        EXPECT_EQ(shown, digits) << scenario;
         EXPECT_TRUE(paired(KEYS)) << scenario;
     }
     EXPECT_EQ(state_of("last-pin"), "3857");
 
+    // A passkey to enter on both sides: made up, sent and shown.
     state("paired", "");
-    EXPECT_EQ(
-        pairing_result("fail AuthenticationFailed"),
-        "Authentication failed \u2014 keyboard may require a PIN that couldn't be entered automatically");
-    EXPECT_EQ(pairing_result("fail AuthenticationCanceled"), "Pairing was canceled");
-    EXPECT_EQ(pairing_result("fail AuthenticationRejected"), "Pairing was rejected by the keyboard");
+    shown.clear();
+    EXPECT_EQ(pairing_result("request-passkey", &shown).text, "paired");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(state_of("last-passkey"), shown[0].digits);
+
+    // Every dialogue left bluetoothctl: bluetoothd saw each agent go.
+    const auto calls = sim::bluetoothd_calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const auto& c) { return c.rfind("Agent gone", 0) == 0; }),
+              std::count_if(calls.begin(), calls.end(),
+                            [](const auto& c) { return c.rfind("RegisterAgent", 0) == 0; }));
+}
+
+TEST_F(BluetoothOnMove, EachFailureEndsThePairingAtOnceWithItsReason)
+{
+    state("auth-timeout", "1");
+    const std::pair<std::string, Reason> cases[] = {
+        {"fail ConnectionAttemptFailed", Reason::NoAnswer},
+        {"fail AuthenticationFailed", Reason::CodeRefused},
+        {"fail AuthenticationCanceled", Reason::Canceled},
+        {"fail AuthenticationRejected", Reason::Rejected},
+        {"fail InProgress", Reason::Busy},
+        {"display-passkey 111111 untyped", Reason::NotTypedInTime},
+    };
+    for (const auto& [scenario, reason] : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto result = pairing_result(scenario);
+        EXPECT_EQ(result.reason, reason) << scenario << ": " << result.text;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << scenario;
+    }
     EXPECT_FALSE(paired(KEYS));
 
-    // Every dialogue left bluetoothctl with "quit".
-    const std::string log = read_file(sim::path("/sim/log/bluetoothctl.log"));
-    EXPECT_NE(log.find("interactive: quit"), std::string::npos);
+    state("in-range", ""); // not in pairing mode, or out of reach
+    EXPECT_EQ(
+        pairing_result("silent").text,
+        "The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again");
+    state("powered", "no");
+    EXPECT_EQ(pairing_result("silent").reason, Reason::BluetoothOff);
+}
+
+TEST_F(BluetoothOnMove, AKeyboardThatExpiredSinceTheScanIsFoundAgain)
+{
+    state("known", "");
+    state("temporary-timeout", "1");
+    ASSERT_EQ(scan_devices(ssh, 1).size(), 2u);
+    ASSERT_TRUE(sim::bluetoothd_was_asked("Expired " + KEYS, 10));
+    state("temporary-timeout", "30");
+
+    std::vector<PasskeyDisplay> shown;
+    EXPECT_EQ(pairing_result("display-passkey 246810", &shown).text, "paired");
+    EXPECT_EQ(shown.back(), (PasskeyDisplay{"246810", 6}));
+    EXPECT_TRUE(paired(KEYS));
+}
+
+TEST_F(BluetoothOnMove, AnotherDeviceNamedLikeAnOutcomeChangesNothing)
+{
+    // Its record expires while the keyboard pairs: "[DEL] Device ... Pairing successful".
+    state("known", OTHER + " Pairing successful\n" + KEYS + " Keys-To-Go\n");
+    state("temporary-timeout", "3");
+    const auto result = pairing_result("never", nullptr, 6);
+    EXPECT_TRUE(sim::bluetoothd_was_asked("Expired " + OTHER, 0));
+    EXPECT_EQ(result.reason, Reason::TimedOut);
 }
 
 TEST_F(BluetoothOnMove, AKeyboardThatNeverAnswersOrAShellThatEndsTimesOut)
 {
-    EXPECT_EQ(pairing_result("never", nullptr, 3), "Pairing timed out after 3s");
-    EXPECT_EQ(pairing_result("hangup", nullptr, 3), "Pairing timed out after 3s");
+    EXPECT_EQ(pairing_result("never", nullptr, 3).text, "Pairing timed out after 3s");
+    EXPECT_EQ(pairing_result("hangup", nullptr, 3).text, "Pairing timed out after 3s");
     // The session is still usable.
     EXPECT_EQ(ssh.exec("echo ok").out, "ok\n");
 }
 
 TEST_F(BluetoothOnMove, CommandsRunBesideAPairingThatWaits)
 {
-    state("pairing/" + KEYS, "never");
-    auto pairing = std::async(std::launch::async, [&] { return pairing_result("never", nullptr, 8); });
-    while (read_file(sim::path("/sim/log/bluetoothctl.log")).find("interactive: pair") == std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto pairing = std::async(std::launch::async, [&] { return pairing_result("never", nullptr, 8).text; });
+    ASSERT_TRUE(sim::bluetoothd_was_asked("Pair " + KEYS, 20));
     EXPECT_EQ(ssh.exec("true", 3).exit_code, 0);
     EXPECT_FALSE(get_connection_status(ssh, KEYS));
     EXPECT_EQ(pairing.get(), "Pairing timed out after 8s");
@@ -137,10 +233,8 @@ TEST_F(BluetoothOnMove, CommandsRunBesideAPairingThatWaits)
 
 TEST_F(BluetoothOnMove, CuttingTheLinkMidPairingEndsItWithTheLinksError)
 {
-    state("pairing/" + KEYS, "never");
-    auto pairing = std::async(std::launch::async, [&] { return pairing_result("never", nullptr, 30); });
-    while (read_file(sim::path("/sim/log/bluetoothctl.log")).find("interactive: pair") == std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto pairing = std::async(std::launch::async, [&] { return pairing_result("never", nullptr, 30).text; });
+    ASSERT_TRUE(sim::bluetoothd_was_asked("Pair " + KEYS, 20));
     sim::cut_sessions();
     const std::string result = pairing.get();
     EXPECT_EQ(result.rfind("The connection to the Move was lost.", 0), 0u) << result;
@@ -157,7 +251,8 @@ TEST_F(BluetoothOnMove, PairAndConnectRemovesTheOldKeyboardFirst)
     const auto cmds = sim::commands();
     EXPECT_EQ(cmds.front(), "bluetoothctl remove " + OTHER);
 
-    // The same keyboard in another letter case removes nothing.
+    // The same keyboard in another letter case removes nothing; bluetoothd
+    // refuses to connect it again ("AlreadyConnected"), which is no failure.
     sim::clear_commands();
     state("paired", "");
     pair_and_connect(ssh, KEYS, std::string("aa:bb:cc:11:22:33"));

@@ -1,12 +1,16 @@
-// The Bluetooth command set's parsing and the pairing dialogue's rules, on
-// scripted terminal output.
+// The Bluetooth command set's parsing, the reading of bluetoothctl's output
+// and the pairing dialogue, on output captured from the real bluetoothctl.
 #include "bluetooth.h"
+#include "bluetoothctl_output.h"
 #include "ssh_connection.h"
+#include "ssh_errors.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <deque>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace keyferry {
@@ -14,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(DeviceListing, KeepsMatchingLinesInOrder)
+TEST(DeviceListing, KeepsMatchingLinesInOrderEachAddressOnce)
 {
     const std::string listing = "\n  Device AA:BB:CC:DD:EE:01 Keys-To-Go  \n"
                                 "Controller 00:1A:7D:DA:71:13 reMarkable\n"
@@ -22,12 +26,17 @@ TEST(DeviceListing, KeepsMatchingLinesInOrder)
                                 "Device AA:BB:CC:DD:EE:03\n"
                                 "Device AA:BB:CC:DD:EE:0 Short\n"
                                 "[NEW] Device AA:BB:CC:DD:EE:04 Prefixed\n"
-                                "Device\tAA:BB:CC:DD:EE:05\tTabbed   name\n";
+                                "Device\tAA:BB:CC:DD:EE:05\tTabbed   name\n"
+                                "Device AA:BB:CC:DD:EE:01 Again\n"
+                                "Device 6C:5A:B0:AA:BB:04 6C-5A-B0-AA-BB-04\n";
     EXPECT_EQ(parse_device_lines(listing),
               (std::vector<ScannedDevice>{{"AA:BB:CC:DD:EE:01", "Keys-To-Go"},
                                           {"aa:bb:cc:dd:ee:02", "MX Keys Mini"},
-                                          {"AA:BB:CC:DD:EE:05", "Tabbed   name"}}));
+                                          {"AA:BB:CC:DD:EE:05", "Tabbed   name"},
+                                          {"6C:5A:B0:AA:BB:04", "6C-5A-B0-AA-BB-04"}}));
     EXPECT_TRUE(parse_device_lines("").empty());
+    // A listing line of 60 kB is read without trouble.
+    EXPECT_EQ(parse_device_lines("Device AA:BB:CC:DD:EE:01 " + std::string(60000, 'x')).size(), 1u);
 }
 
 TEST(MacAddresses, OnlyTheAddressFormPasses)
@@ -42,36 +51,198 @@ TEST(MacAddresses, OnlyTheAddressFormPasses)
         EXPECT_THROW(command_safe_mac(unsafe), std::invalid_argument) << unsafe;
 }
 
-TEST(AnsiEscapes, AreRemovedAndOtherControlsKept)
+// "bluetoothctl info" as BlueZ 5.66 prints it (captured), and the same with
+// outside text in the name.
+TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
 {
-    EXPECT_EQ(_strip_ansi("\x1b[0;91m[agent]\x1b[0m Passkey: \x1b[1;92m12\x1b[0m3456\r"),
-              "[agent] Passkey: 123456\r");
+    const std::string keys = "Device AA:BB:CC:DD:EE:01 (public)\n\tName: Keys-To-Go\n\tAlias: Keys-To-Go\n"
+                             "\tIcon: input-keyboard\n\tPaired: yes\n\tBonded: yes\n\tTrusted: yes\n"
+                             "\tBlocked: no\n\tConnected: yes\n\tLegacyPairing: no\n\tRSSI: -60\n"
+                             "\tBattery Percentage: 0x50 (80)\n";
+    DeviceInfo info = parse_device_info(keys);
+    EXPECT_TRUE(info.found && info.paired && info.connected && info.keyboard);
+    EXPECT_EQ(info.name, "Keys-To-Go");
+    EXPECT_EQ(info.battery, 80);
+
+    // A name that holds "Connected: yes", on its own line too.
+    info = parse_device_info("Device AA:BB:CC:DD:EE:02 (public)\n\tName: Mouse Connected: yes\n\tConnected: "
+                             "yes\n\tAlias: Mouse\n\tPaired: no\n\tConnected: no\n");
+    EXPECT_EQ(info.name, "Mouse Connected: yes");
+    EXPECT_FALSE(info.connected);
+    EXPECT_FALSE(info.keyboard);
+    EXPECT_FALSE(info.battery);
+
+    // Nameless, a keyboard by its class only (peripheral, keyboard bit).
+    info = parse_device_info("Device 6C:5A:B0:AA:BB:04 (public)\n\tAlias: 6C-5A-B0-AA-BB-04\n"
+                             "\tClass: 0x00002540\n\tPaired: no\n\tConnected: no\n");
+    EXPECT_TRUE(info.found);
+    EXPECT_EQ(info.name, "");
+    EXPECT_TRUE(info.keyboard);
+
+    EXPECT_FALSE(parse_device_info("Device AA:BB:CC:DD:EE:09 not available\n").found);
 }
+
+using Kind = PairingEvent::Kind;
+using Question = PairingEvent::Question;
+
+} // namespace
+
+void PrintTo(const PairingEvent& e, std::ostream* os)
+{
+    *os << "{kind " << static_cast<int>(e.kind) << ", digits \"" << e.digits << "\", typed " << e.typed
+        << ", question " << static_cast<int>(e.question) << ", error \"" << e.error << "\"}";
+}
+
+namespace {
+
+PairingEvent event(Kind kind, std::string digits = {}, int typed = 0)
+{
+    return {kind, std::move(digits), typed};
+}
+PairingEvent question(Question q, std::string digits = {})
+{
+    PairingEvent e{Kind::Question, std::move(digits)};
+    e.question = q;
+    return e;
+}
+PairingEvent failed(std::string name)
+{
+    PairingEvent e{Kind::Failed};
+    e.error = std::move(name);
+    return e;
+}
+
+// Pieces of an interactive bluetoothctl's output, captured from BlueZ 5.66.
+const std::string PROMPT = "\x1b[0;94m[bluetooth]\x1b[0m# ";
+const std::string REDRAW = "\r                        \r";
+const std::string AGENT = "\x01\x1b[0;91m\x02[agent]\x01\x1b[0m\x02 ";
+std::string passkey_line(const std::string& typed, const std::string& rest)
+{
+    return REDRAW + AGENT + "Passkey: \x01\x1b[1;30m\x02" + typed + "\x01\x1b[1;37m\x02" + rest +
+           "\r\n\x01\x1b[0m\x02" + PROMPT;
+}
+std::string async_line(const std::string& text)
+{
+    return REDRAW + text + "\r\n" + PROMPT;
+}
+std::string question_prompt(const std::string& text)
+{
+    return "\r\x1b[1;39m[agent] " + text + " \x1b[0m";
+}
+
+struct ReaderCase {
+    const char* name;
+    std::vector<std::string> pieces; // fed one after another
+    std::vector<PairingEvent> events;
+};
+
+class OutputReading : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(OutputReading, GivesTheDialoguesEvents)
+{
+    PairingOutputReader reader("AA:BB:CC:DD:EE:01");
+    std::vector<PairingEvent> events;
+    for (const auto& piece : GetParam().pieces)
+        for (auto& e : reader.feed(piece))
+            events.push_back(std::move(e));
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bluez566, OutputReading,
+    testing::Values(
+        ReaderCase{"PasskeyWithTheTypedDigits",
+                   {passkey_line("", "007311"), passkey_line("007", "311"), passkey_line("007311", "")},
+                   {event(Kind::Passkey, "007311", 0), event(Kind::Passkey, "007311", 3),
+                    event(Kind::Passkey, "007311", 6)}},
+        ReaderCase{"SuccessAsItsOwnLine",
+                   {"pair AA:BB:CC:DD:EE:01\r\nAttempting to pair with AA:BB:CC:DD:EE:01\r\n" + PROMPT,
+                    async_line("[\x01\x1b[0;93m\x02"
+                               "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 Bonded: yes"),
+                    async_line("Pairing successful")},
+                   {event(Kind::Found), event(Kind::Paired)}},
+        ReaderCase{
+            "ALineInPieces", {REDRAW + "Pairing succ", "essful\r", "\n" + PROMPT}, {event(Kind::Paired)}},
+        ReaderCase{
+            "AnotherDevicesNameIsNoOutcome",
+            {async_line("[\x01\x1b[0;91m\x02"
+                        "DEL\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:42 Pairing successful"),
+             async_line("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:43 Failed to pair: "
+                        "org.bluez.Error.AuthenticationFailed"),
+             "\r\x1b[0;94m[Pairing successful]\x1b[0m# "},
+            {}},
+        ReaderCase{
+            "ConfirmationOncePerQuestion",
+            {async_line("Request confirmation"), question_prompt("Confirm passkey 007311 (yes/no):"),
+             question_prompt("Confirm passkey 007311 (yes/no):"), "yes\r\n" + PROMPT,
+             async_line("Request confirmation"), question_prompt("Confirm passkey 007311 (yes/no):")},
+            {question(Question::ConfirmPasskey, "007311"), question(Question::ConfirmPasskey, "007311")}},
+        ReaderCase{"EveryOtherQuestion",
+                   {question_prompt("Enter PIN code:"), "3857\r\n",
+                    question_prompt("Enter passkey (number in 0-999999):"), "1\r\n",
+                    question_prompt("Accept pairing (yes/no):"), "yes\r\n",
+                    question_prompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
+                   {question(Question::EnterPinCode), question(Question::EnterPasskey),
+                    question(Question::AcceptPairing), question(Question::AuthorizeService)}},
+        ReaderCase{
+            "DisplayedPinCode", {async_line(AGENT + "PIN code: 0815")}, {event(Kind::PinCode, "0815")}},
+        ReaderCase{"Failures",
+                   {async_line("Failed to pair: org.bluez.Error.ConnectionAttemptFailed"),
+                    async_line("Failed to pair: org.bluez.Error.AuthenticationTimeout"),
+                    async_line("Failed to pair: org.bluez.Error.AlreadyExists"),
+                    "pair AA:BB:CC:DD:EE:01\r\nDevice AA:BB:CC:DD:EE:01 not available\r\n" + PROMPT,
+                    "pair AA:BB:CC:DD:EE:42\r\nDevice AA:BB:CC:DD:EE:42 not available\r\n" + PROMPT,
+                    "pair AA:BB:CC:DD:EE:01\r\nNo default controller available\r\n" + PROMPT,
+                    async_line("Failed to start discovery: org.bluez.Error.NotReady")},
+                   {failed("ConnectionAttemptFailed"), failed("AuthenticationTimeout"), event(Kind::Paired),
+                    event(Kind::NotAvailable), event(Kind::NoController), event(Kind::BluetoothOff)}},
+        ReaderCase{"TheDeviceSeenAgainByAScan",
+                   {async_line("[\x01\x1b[0;93m\x02"
+                               "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 RSSI: -60"),
+                    async_line("[\x01\x1b[0;93m\x02"
+                               "CHG\x01\x1b[0m\x02] Device aa:bb:cc:dd:ee:01 Paired: yes")},
+                   {event(Kind::Found), event(Kind::Paired)}},
+        // Another terminal type: readline clears the line instead of writing spaces.
+        ReaderCase{"ClearLineRedraws",
+                   {"\x1b[?2004l\r\x1b[?2004h" + PROMPT + "\r\x1b[KPairing successful\r\n" + PROMPT},
+                   {event(Kind::Paired)}},
+        ReaderCase{"AHugeLineIsReadWithoutTrouble",
+                   {std::string(70000, 'x'), "\r\n" + REDRAW, "Pairing successful\r\n"},
+                   {event(Kind::Paired)}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A terminal that answers what it is sent with scripted bursts of output.
 class ScriptedChannel final : public TerminalChannel {
 public:
-    // What arrives after the greeting and after each line sent; a burst of
-    // the last list may be split into several, arriving 0.3 s apart.
-    ScriptedChannel(std::vector<std::string> after_pair, bool hang_up_after = false)
-        : after_pair_(std::move(after_pair))
-        , hang_up_after_(hang_up_after)
+    using Replies = std::map<std::string, std::deque<std::vector<std::string>>>;
+
+    // What arrives after each line sent (in turn, when a line is sent again);
+    // the bursts of one reply arrive 0.3 s apart.
+    explicit ScriptedChannel(Replies replies, bool hang_up_after_pair = false)
+        : replies_(std::move(replies))
+        , hang_up_after_pair_(hang_up_after_pair)
     {
-        queue("[bluetooth]# ");
+        queue("Agent registered\r\n" + PROMPT);
     }
 
     void send(std::string_view text) override
     {
         if (closed_)
             throw std::runtime_error("closed");
-        sent.emplace_back(text);
-        if (text.rfind("pair ", 0) == 0) {
-            for (std::size_t i = 0; i < after_pair_.size(); ++i)
-                queue(after_pair_[i], std::chrono::milliseconds(300 * static_cast<int>(i + 1)));
-            ended_after_pair_ = hang_up_after_;
-        } else if (text == "bluetoothctl\n" || text == "agent on\n" || text == "default-agent\n") {
-            queue("Agent registered\n[bluetooth]# ");
+        sent.emplace_back(text.substr(0, text.size() - 1));
+        const std::string& line = sent.back();
+        queue(line + "\r\n");
+        if (line.rfind("pair ", 0) == 0 && hang_up_after_pair_)
+            ended_ = true;
+        auto reply = replies_.find(line);
+        if (reply == replies_.end() || reply->second.empty()) {
+            queue(PROMPT);
+            return;
         }
+        const auto bursts = reply->second.front();
+        reply->second.pop_front();
+        for (std::size_t i = 0; i < bursts.size(); ++i)
+            queue(bursts[i], std::chrono::milliseconds(300 * static_cast<int>(i + 1)));
     }
 
     std::string recv(std::size_t max_bytes) override
@@ -87,7 +258,7 @@ public:
 
     bool wait_readable(double seconds) override
     {
-        if (ended_after_pair_ && bursts_.empty())
+        if (ended_ && bursts_.empty())
             return true; // recv() then says the channel has ended
         const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(seconds));
@@ -101,6 +272,7 @@ public:
 
     void close() override { closed_ = true; }
 
+    // The lines sent, without their line feeds.
     std::vector<std::string> sent;
     bool closed() const { return closed_; }
 
@@ -115,153 +287,142 @@ private:
     }
 
     std::deque<Burst> bursts_;
-    std::vector<std::string> after_pair_;
-    bool hang_up_after_ = false;
-    bool ended_after_pair_ = false;
+    Replies replies_;
+    bool hang_up_after_pair_ = false;
+    bool ended_ = false;
     bool closed_ = false;
 };
 
-struct RuleCase {
-    const char* name;
-    std::vector<std::string> windows; // what bluetoothctl prints after "pair", one window each
-    std::string result;               // "paired" or the error message
-    std::vector<std::string> shown;   // what the callback received
-    std::vector<std::string> answers; // lines sent after "pair ..."
-    bool with_callback = true;
+const std::string MAC = "AA:BB:CC:DD:EE:01";
+const std::string PAIR = "pair " + MAC;
+
+// What one dialogue on a scripted terminal did.
+struct Outcome {
+    std::string result; // "paired" or the error's message
+    std::optional<BluetoothError::Reason> reason;
+    std::vector<PasskeyDisplay> shown;
+    std::vector<std::string> sent; // after the set-up and the first "pair"
 };
 
-class PairingRules : public testing::TestWithParam<RuleCase> {};
-
-TEST_P(PairingRules, DecideOnEachWindow)
+Outcome dialogue(ScriptedChannel::Replies replies, double timeout = 2)
 {
-    const auto& c = GetParam();
-    ScriptedChannel channel(c.windows);
-    std::vector<std::string> shown;
-    const PasskeyCallback callback = [&](const std::string& digits) { shown.push_back(digits); };
-    std::string result;
+    ScriptedChannel channel(std::move(replies));
+    Outcome outcome;
     try {
-        result =
-            pair_interactive(channel, "AA:BB:CC:11:22:33", c.with_callback ? callback : PasskeyCallback(), 2)
-                ? "paired"
-                : "false";
+        pair_interactive(
+            channel, MAC, [&](const PasskeyDisplay& shown) { outcome.shown.push_back(shown); }, timeout);
+        outcome.result = "paired";
+    } catch (const BluetoothError& e) {
+        outcome.result = e.what();
+        outcome.reason = e.reason();
     } catch (const std::exception& e) {
-        result = e.what();
+        outcome.result = e.what();
     }
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(shown, c.shown);
-
-    // The dialogue: set-up, the pair request, the answers, and "quit" on every path.
-    ASSERT_GE(channel.sent.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(channel.sent.begin(), channel.sent.begin() + 4),
-              (std::vector<std::string>{"bluetoothctl\n", "agent on\n", "default-agent\n",
-                                        "pair AA:BB:CC:11:22:33\n"}));
-    std::vector<std::string> answers(channel.sent.begin() + 4, channel.sent.end() - 1);
-    for (auto& a : answers)
-        a.pop_back();
-    EXPECT_EQ(answers, c.answers);
-    EXPECT_EQ(channel.sent.back(), "quit\n");
+              (std::vector<std::string>{"bluetoothctl", "agent on", "default-agent", PAIR}));
+    EXPECT_EQ(channel.sent.back(), "quit");
     EXPECT_TRUE(channel.closed());
+    outcome.sent.assign(channel.sent.begin() + 4, channel.sent.end() - 1);
+    return outcome;
 }
 
-const std::string TIMED_OUT = "Pairing timed out after 2s";
-const std::string AGENT = "\x1b[0;91m[agent]\x1b[0m ";
+TEST(PairingDialogue, ShowsEachPasskeyUpdateAndEndsOnSuccess)
+{
+    const auto outcome = dialogue({{PAIR,
+                                    {{passkey_line("", "123456"), passkey_line("12", "3456"),
+                                      passkey_line("123456", ""), async_line("Pairing successful")}}}});
+    EXPECT_EQ(outcome.result, "paired");
+    EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"123456", 0}, {"123456", 2}, {"123456", 6}}));
+    EXPECT_TRUE(outcome.sent.empty());
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, PairingRules,
-    testing::Values(
-        RuleCase{"SilentSuccess",
-                 {"Attempting to pair\n", "[CHG] Device Paired: yes\nPairing successful\n"},
-                 "paired",
-                 {},
-                 {}},
-        RuleCase{
-            "AlreadyExistsSqueezed", {"Failed to pair: org.bluez.Error.Already Exists\n"}, "paired", {}, {}},
-        RuleCase{
-            "ConfirmPasskey",
-            {"Request confirmation\n" + AGENT + "Confirm passkey 123456 (yes/no): ", "Pairing successful"},
-            "paired",
-            {"123456"},
-            {"yes"}},
-        RuleCase{"ConfirmTwiceShowsOnceAnswersTwice",
-                 {AGENT + "Confirm passkey 123456 (yes/no): ", AGENT + "Confirm passkey 123456 (yes/no): ",
-                  "Pairing successful"},
-                 "paired",
-                 {"123456"},
-                 {"yes", "yes"}},
-        RuleCase{
-            "DisplayedPinCode", {AGENT + "PIN code: 0815", "Pairing successful"}, "paired", {"0815"}, {}},
-        RuleCase{"DisplayedPasskeyRedrawn",
-                 {AGENT + "Passkey: 987654", "\r" + AGENT + "Passkey: \x1b[1;92m98\x1b[0m7654",
-                  "Pairing successful"},
-                 "paired",
-                 {"987654"},
-                 {}},
-        RuleCase{"EnterPinCodeGetsTheFallbackPin",
-                 {"Request PIN code\n" + AGENT + "Enter PIN code: ", "Pairing successful"},
-                 "paired",
-                 {"3857"},
-                 {"3857"}},
-        RuleCase{"PinCodeDigitsInThePromptWin",
-                 {"Enter PIN code: 4321", "Pairing successful"},
-                 "paired",
-                 {"4321"},
-                 {}},
-        RuleCase{
-            "NoCallbackStillAnswers",
-            {AGENT + "Confirm passkey 123456 (yes/no): ", AGENT + "Enter PIN code: ", "Pairing successful"},
-            "paired",
-            {},
-            {"yes", "3857"},
-            false},
-        RuleCase{"PromptAndSuccessInOneWindowIsDecidedByThePrompt",
-                 {AGENT + "Passkey: 111111\nPairing successful\n"},
-                 TIMED_OUT,
-                 {"111111"},
-                 {}},
-        RuleCase{"SplitMarkerIsNotSeen", {"Pairing succ", "essful\n"}, TIMED_OUT, {}, {}},
-        RuleCase{"SuccessBeatsAFailureInTheSameWindow",
-                 {"Failed to pair: org.bluez.Error.AuthenticationFailed\nPairing successful\n"},
-                 "paired",
-                 {},
-                 {}},
-        RuleCase{"PasskeyRequestWithoutANumberGetsNoAnswer",
-                 {AGENT + "Enter passkey (number in 0-999999): "},
-                 TIMED_OUT,
-                 {},
-                 {}},
-        RuleCase{
-            "AuthenticationFailed",
-            {"Failed to pair: org.bluez.Error.AuthenticationFailed\n"},
-            "Authentication failed \u2014 keyboard may require a PIN that couldn't be entered automatically",
-            {},
-            {}},
-        RuleCase{"Canceled",
-                 {"Failed to pair: org.bluez.Error.AuthenticationCanceled\n"},
-                 "Pairing was canceled",
-                 {},
-                 {}},
-        RuleCase{"Rejected",
-                 {"Failed to pair: org.bluez.Error.AuthenticationRejected\n"},
-                 "Pairing was rejected by the keyboard",
-                 {},
-                 {}},
-        RuleCase{"Refused",
-                 {"Failed to connect: org.bluez.Error.ConnectionRefused\n"},
-                 "Connection refused by the keyboard",
-                 {},
-                 {}},
-        RuleCase{"NothingRecognisable", {"Attempting to pair with AA:BB:CC:11:22:33\n"}, TIMED_OUT, {}, {}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+TEST(PairingDialogue, AnswersEachQuestion)
+{
+    // A number to confirm is shown and confirmed; a service to authorize is.
+    auto outcome = dialogue(
+        {{PAIR, {{async_line("Request confirmation") + question_prompt("Confirm passkey 007311 (yes/no):")}}},
+         {"yes",
+          {{async_line("Authorize service") +
+            question_prompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
+           {async_line("Pairing successful")}}}});
+    EXPECT_EQ(outcome.result, "paired");
+    EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"007311", -1}}));
+    EXPECT_EQ(outcome.sent, (std::vector<std::string>{"yes", "yes"}));
+
+    outcome = dialogue({{PAIR, {{async_line("Request PIN code") + question_prompt("Enter PIN code:")}}},
+                        {"3857", {{async_line("Pairing successful")}}}});
+    EXPECT_EQ(outcome.result, "paired");
+    EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"3857", -1}}));
+    EXPECT_EQ(outcome.sent, std::vector<std::string>{"3857"});
+
+    // Asked to enter a passkey, the dialogue makes one up, sends it and shows it to type.
+    ScriptedChannel::Replies replies{
+        {PAIR, {{async_line("Request passkey") + question_prompt("Enter passkey (number in 0-999999):")}}}};
+    outcome = dialogue(replies);
+    ASSERT_EQ(outcome.shown.size(), 1u);
+    EXPECT_EQ(outcome.shown[0].digits.size(), 6u);
+    EXPECT_EQ(outcome.sent, std::vector<std::string>{outcome.shown[0].digits});
+}
+
+TEST(PairingDialogue, AFailureEndsItAtOnceWithItsReason)
+{
+    using Reason = BluetoothError::Reason;
+    const std::pair<std::string, Reason> cases[] = {
+        {"ConnectionAttemptFailed", Reason::NoAnswer},
+        {"AuthenticationFailed", Reason::CodeRefused},
+        {"AuthenticationCanceled", Reason::Canceled},
+        {"AuthenticationRejected", Reason::Rejected},
+        {"AuthenticationTimeout", Reason::NotTypedInTime},
+        {"NotReady", Reason::BluetoothOff},
+        {"InProgress", Reason::Busy},
+        {"SomethingNew", Reason::Other},
+    };
+    for (const auto& [name, reason] : cases) {
+        const auto started = Clock::now();
+        const auto outcome =
+            dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error." + name)}}}}, 30);
+        EXPECT_EQ(outcome.reason, reason) << name;
+        EXPECT_LT(outcome.result.size(), 100u) << outcome.result;
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << name;
+    }
+    EXPECT_EQ(dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error.SomethingNew")}}}}).result,
+              "Pairing failed (SomethingNew). Put the keyboard in pairing mode and try again");
+    EXPECT_EQ(dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error.AlreadyExists")}}}}).result,
+              "paired");
+}
+
+TEST(PairingDialogue, AForgottenDeviceIsScannedForAgain)
+{
+    const std::string gone = MAC + " not available\r\n" + PROMPT;
+    auto outcome =
+        dialogue({{PAIR, {{"Device " + gone}, {async_line("Pairing successful")}}},
+                  {"scan on",
+                   {{async_line("Discovery started"),
+                     async_line("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device " + MAC + " Keys")}}}},
+                 5);
+    EXPECT_EQ(outcome.result, "paired");
+    EXPECT_EQ(outcome.sent, (std::vector<std::string>{"scan on", "scan off", PAIR}));
+
+    // Not seen again: not found, at the latest by the deadline.
+    outcome = dialogue({{PAIR, {{"Device " + gone}}}}, 2);
+    EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
+    // Gone again after it was found: not found at once.
+    outcome = dialogue({{PAIR, {{"Device " + gone}, {"Device " + gone}}},
+                        {"scan on", {{async_line("[CHG] Device " + MAC + " RSSI: -60")}}}},
+                       5);
+    EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
+}
 
 TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
 {
-    ScriptedChannel channel({}, /*hang_up_after=*/true);
+    ScriptedChannel channel(ScriptedChannel::Replies{}, /*hang_up_after_pair=*/true);
     const auto start = Clock::now();
     try {
-        pair_interactive(channel, "AA:BB:CC:11:22:33", {}, 1);
+        pair_interactive(channel, MAC, {}, 1);
         FAIL() << "paired";
-    } catch (const std::runtime_error& e) {
+    } catch (const BluetoothError& e) {
         EXPECT_STREQ(e.what(), "Pairing timed out after 1s");
+        EXPECT_EQ(e.reason(), BluetoothError::Reason::TimedOut);
     }
     EXPECT_TRUE(channel.closed());
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
@@ -289,7 +450,7 @@ TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
 {
     ExpiringChannel channel;
     try {
-        pair_interactive(channel, "AA:BB:CC:11:22:33", {}, 5);
+        pair_interactive(channel, MAC, {}, 5);
         FAIL() << "paired";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Pairing timed out after 5s");
@@ -299,19 +460,19 @@ TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
 
 TEST(PairingDialogue, AFailingCallbackStillCleansUp)
 {
-    ScriptedChannel channel({AGENT + "Passkey: 123456"});
-    EXPECT_THROW(pair_interactive(
-                     channel, "AA:BB:CC:11:22:33",
-                     [](const std::string&) { throw std::runtime_error("dialog failed"); }, 5),
-                 std::runtime_error);
-    EXPECT_EQ(channel.sent.back(), "quit\n");
+    ScriptedChannel channel(ScriptedChannel::Replies{{PAIR, {{passkey_line("", "123456")}}}});
+    EXPECT_THROW(
+        pair_interactive(
+            channel, MAC, [](const PasskeyDisplay&) { throw std::runtime_error("dialog failed"); }, 5),
+        std::runtime_error);
+    EXPECT_EQ(channel.sent.back(), "quit");
     EXPECT_TRUE(channel.closed());
 }
 
 TEST(PairingDialogue, AnAddressThatIsNoneNeverReachesTheTerminal)
 {
-    ScriptedChannel channel({"Pairing successful"});
-    EXPECT_THROW(pair_interactive(channel, "AA:BB:CC:11:22:33\nreboot", {}, 2), std::invalid_argument);
+    ScriptedChannel channel(ScriptedChannel::Replies{});
+    EXPECT_THROW(pair_interactive(channel, MAC + "\nreboot", {}, 2), std::invalid_argument);
     for (const auto& line : channel.sent)
         EXPECT_EQ(line.find("reboot"), std::string::npos);
     EXPECT_TRUE(channel.closed());

@@ -87,7 +87,7 @@ protected:
                                     WANTS_LINK.c_str(), KEYBOARD_MAC_PATH, LAYOUT_FILE})
             std::filesystem::remove(host(p));
         std::filesystem::remove_all(host(SCRIPT_DIR));
-        std::filesystem::remove_all(host("/sim/state/bluetoothctl"));
+        sim::reset_bluetooth();
         sim::clear_commands();
     }
 

@@ -240,7 +240,7 @@ std::vector<Flow> flows()
     all.push_back({"pair",
                    [=] {
                        switched_with_service();
-                       fs::remove_all(sim::path("/sim/state/bluetoothctl"));
+                       sim::reset_bluetooth();
                        bluetooth("in-range", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
                        bluetooth("known", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
                        bluetooth("paired", OLD_KEYBOARD + " Old\n");
@@ -254,7 +254,7 @@ std::vector<Flow> flows()
     all.push_back({"unpair",
                    [=] {
                        switched_with_service();
-                       fs::remove_all(sim::path("/sim/state/bluetoothctl"));
+                       sim::reset_bluetooth();
                        bluetooth("known", OLD_KEYBOARD + " Old\n");
                        bluetooth("paired", OLD_KEYBOARD + " Old\n");
                    },

@@ -96,8 +96,10 @@ private slots:
     void init()
     {
         home = std::make_unique<test::TempHome>();
-        std::filesystem::remove_all(sim::path("/sim/state/bluetoothctl"));
+        sim::reset_bluetooth();
         bt_state("in-range", A + " Keys-To-Go\n" + B + " MX Keys Mini\n" + C + " K380\n");
+        for (const auto& keyboard : {A, B, C})
+            bt_state("icon/" + keyboard, "input-keyboard");
         bt_state("scan-seconds", "1");
         std::filesystem::remove(sim::path(KEYBOARD_MAC_PATH));
     }
@@ -136,16 +138,20 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Bluetooth Passkey"));
         QCOMPARE(dialog->passkey(), QStringLiteral("246810"));
-        const QStringList texts = [dialog] {
-            QStringList out;
-            for (auto* label : dialog->findChildren<QLabel*>())
-                out << label->text();
-            return out;
-        }();
-        QCOMPARE(texts, (QStringList{QStringLiteral("Passkey required"), QStringLiteral("246810"),
-                                     QStringLiteral("Type this code on your keyboard, then press Enter.")}));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("passkeyLabel"))->text(),
+                 QStringLiteral("246810"));
         QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->size(), QSize(360, 200));
+        // bluetoothctl prints the passkey again after each key the user presses.
+        QStringList progress;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (auto* shown = app->findChild<PasskeyDialog*>();
+                    shown && !progress.contains(shown->progress()))
+                    progress << shown->progress();
+                return progress.contains(QStringLiteral("All digits typed: now press Enter"));
+            }(),
+            20000);
+        QVERIFY(progress.contains(QStringLiteral("3 of 6 digits typed")));
 
         QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
                                   20000);
@@ -197,10 +203,10 @@ private slots:
         ui->button(QStringLiteral("pairButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(
             ui->text(QStringLiteral("pairStatus")).startsWith(QStringLiteral("Pair error: ")), 20000);
-        QCOMPARE(ui->text(QStringLiteral("pairStatus")),
-                 QStringLiteral(
-                     "Pair error: Authentication failed \u2014 keyboard may require a PIN that couldn't be "
-                     "entered automatically"));
+        QCOMPARE(
+            ui->text(QStringLiteral("pairStatus")),
+            QStringLiteral("Pair error: The keyboard did not accept the code. Try again, and type the code "
+                           "exactly as shown"));
         QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Error);
         QVERIFY(ui->button(QStringLiteral("pairButton"))->isEnabled());
         QVERIFY(ui->visible(QStringLiteral("deviceList")));
@@ -231,6 +237,100 @@ private slots:
         QVERIFY(file.find("keyboard_name") == std::string::npos);
         QVERIFY(!std::filesystem::exists(sim::path(KEYBOARD_MAC_PATH)));
         QVERIFY(bt_state_of("paired").find(A) == std::string::npos);
+    }
+
+    void keyboards_come_first_and_a_nameless_one_pairs_by_its_address()
+    {
+        const std::string nameless = "6C:5A:B0:AA:BB:04";
+        bt_state("in-range", "AA:BB:CC:00:00:09 Phone\n" + nameless + "\n");
+        bt_state("class/" + nameless, "0x002540"); // a keyboard by its device class
+        open_and_connect();
+        scan();
+        QCOMPARE(ui->deviceList()->count(), 2);
+        QCOMPARE(ui->deviceList()->item(0)->text(), QStringLiteral("Unnamed device  (6C:5A:B0:AA:BB:04)"));
+        QCOMPARE(ui->deviceList()->item(1)->text(),
+                 QStringLiteral("Phone  (AA:BB:CC:00:00:09)  \u2013 not a keyboard"));
+        pick(0);
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  20000);
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QString::fromStdString(nameless));
+    }
+
+    void a_slow_pick_after_the_scan_expired_still_pairs()
+    {
+        bt_state("temporary-timeout", "1");
+        open_and_connect();
+        scan();
+        QVERIFY(sim::bluetoothd_was_asked("Expired " + B, 10)); // the user took their time
+        bt_state("temporary-timeout", "30");
+        pick(1);
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  30000);
+        QCOMPARE(ui->text(QStringLiteral("keyboardName")), QStringLiteral("MX Keys Mini"));
+    }
+
+    void an_already_paired_keyboard_pairs_at_once()
+    {
+        bt_state("known", A + " Keys-To-Go\n");
+        bt_state("paired", A + " Keys-To-Go\n");
+        open_and_connect();
+        scan();
+        pick(0);
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  20000);
+        QVERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
+    }
+
+    void a_keyboard_that_asks_to_confirm_or_for_a_pin_shows_the_number()
+    {
+        open_and_connect();
+        scan();
+        const std::pair<std::string, QString> cases[] = {{"confirm-passkey 007311", QStringLiteral("007311")},
+                                                         {"request-pin", QStringLiteral("3857")}};
+        for (const auto& [scenario, digits] : cases) {
+            bt_state("paired", "");
+            bt_state("pairing/" + C, scenario);
+            pick(2);
+            ui->button(QStringLiteral("pairButton"))->click();
+            auto* dialog =
+                test::WindowDriver::waitForTopLevel<PasskeyDialog>(QStringLiteral("passkeyDialog"), 20000);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->passkey(), digits);
+            QCOMPARE(dialog->progress(), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                      20000);
+            ui->button(QStringLiteral("changeKeyboardButton"))->click();
+            scan();
+        }
+    }
+
+    void a_keyboard_that_does_not_answer_says_what_to_do()
+    {
+        open_and_connect();
+        scan();
+        bt_state("in-range", ""); // switched off, or carried away, since the scan
+        pick(0);
+        ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ui->text(QStringLiteral("pairStatus")).startsWith(QStringLiteral("Pair error: ")), 20000);
+        QCOMPARE(
+            ui->text(QStringLiteral("pairStatus")),
+            QStringLiteral("Pair error: The keyboard did not answer. Put it in pairing mode, bring it close "
+                           "to the Move and try again"));
+    }
+
+    void scanning_with_bluetooth_off_says_so()
+    {
+        bt_state("powered", "no");
+        open_and_connect();
+        scan();
+        QCOMPARE(ui->text(QStringLiteral("scanStatus")),
+                 QStringLiteral("Scan error: Bluetooth is switched off on the Move. Turn it on in the Move's "
+                                "settings and try again"));
+        QVERIFY(!ui->visible(QStringLiteral("deviceList")));
     }
 
     void a_scan_that_finds_nothing_says_so()

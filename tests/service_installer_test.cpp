@@ -160,6 +160,7 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     install(ssh);
     save_keyboard_mac(ssh, KEYBOARD);
     apply_layout(ssh, "de");
+    sim::reset_bluetooth();
     write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
 
     uninstall(ssh);
@@ -171,6 +172,8 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     EXPECT_FALSE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
     EXPECT_TRUE(read_file(host(LIBEPAPER_PATH)) == stock);
     EXPECT_EQ(read_file(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
+    EXPECT_EQ(sim::bluetoothd_calls(), std::vector<std::string>{})
+        << "bluetoothd was not asked to change anything";
 }
 
 TEST_F(ServiceInstaller, UninstallOnABareTabletCompletes)
@@ -194,7 +197,7 @@ protected:
         ServiceInstaller::SetUp();
         if (IsSkipped())
             return;
-        std::filesystem::remove_all(sim::path("/sim/state/bluetoothctl"));
+        sim::reset_bluetooth();
         write_file(sim::path("/sim/state/bluetoothctl/known"), KEYBOARD + " Keys\n");
         write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
         write_file(sim::path("/sim/log/bluetoothctl.log"), "");
@@ -270,6 +273,19 @@ TEST_F(ReconnectScript, BacksOffWhileAwayThenConnectsAndReconnectsAfterADrop)
     write_file(sim::path("/sim/state/bluetoothctl/connected"), "");
     EXPECT_TRUE(eventually(
         [&] { return connected() && count(bluetooth_log(), "connect " + KEYBOARD) > connects_before; }, 10));
+}
+
+TEST_F(ReconnectScript, AKeyboardNamedLikeItsStateIsNotTakenForConnected)
+{
+    // "bluetoothctl info" prints the name first; a name may read "Connected: yes", on a line of its own too.
+    write_file(sim::path("/sim/state/bluetoothctl/known"),
+               KEYBOARD + " Keys Connected: yes\\n\tConnected: yes\n");
+    write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + "\n");
+    save_keyboard_mac(ssh, KEYBOARD);
+    set_in_range(false);
+    start_script();
+    EXPECT_TRUE(eventually([] { return count(bluetooth_log(), "connect " + KEYBOARD) >= 2; }, 10));
+    EXPECT_EQ(read_file(sim::path("/tmp/bt-keyboard.log")).find("is connected"), std::string::npos);
 }
 
 TEST_F(ReconnectScript, TurnsTheAdapterOnWhenItIsOff)

@@ -299,7 +299,7 @@ private slots:
     {
         openWindow();
         auto* service = app->findChild<KeyboardService*>();
-        emit service->scanFinished({{"AA:BB:CC:00:00:01", "<img src=\"x.png\"><b>Keys</b>"}});
+        emit service->scanFinished({{"AA:BB:CC:00:00:01", "<img src=\"x.png\"><b>Keys</b>", true, true}});
         QCOMPARE(ui->deviceList()->item(0)->text(),
                  QStringLiteral("<img src=\"x.png\"><b>Keys</b>  (AA:BB:CC:00:00:01)"));
         emit service->scanFailed(QStringLiteral("<h1>big</h1>"));
@@ -314,23 +314,34 @@ private slots:
         openWindow();
         app->move(100, 80);
         auto* service = app->findChild<KeyboardService*>();
-        emit service->passkeyShown(QStringLiteral("123456"));
+        emit service->passkeyShown(QStringLiteral("123456"), -1);
         auto* dialog = app->findChild<PasskeyDialog*>(QStringLiteral("passkeyDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->passkey(), QStringLiteral("123456"));
         QVERIFY(dialog->isModal());
         const QRect main = app->geometry();
-        QCOMPARE(dialog->pos(),
-                 QPoint(main.x() + (main.width() - 360) / 2, main.y() + (main.height() - 200) / 2));
-        emit service->passkeyShown(QStringLiteral("654321"));
+        QCOMPARE(dialog->pos(), QPoint(main.x() + (main.width() - dialog->width()) / 2,
+                                       main.y() + (main.height() - dialog->height()) / 2));
+        emit service->passkeyShown(QStringLiteral("654321"), -1);
         QCOMPARE(app->findChildren<PasskeyDialog*>().size(), 1);
         QCOMPARE(dialog->passkey(), QStringLiteral("654321"));
 
-        // Closed by the user, a later number opens a new one; a failure closes it.
+        // As the user types, the dialog counts the digits that went in.
+        QCOMPARE(dialog->progress(), QString());
+        emit service->passkeyShown(QStringLiteral("654321"), 0);
+        QCOMPARE(dialog->progress(), QStringLiteral("0 of 6 digits typed"));
+        emit service->passkeyShown(QStringLiteral("654321"), 4);
+        QCOMPARE(dialog->progress(), QStringLiteral("4 of 6 digits typed"));
+        QCOMPARE(dialog->passkey(), QStringLiteral("654321"));
+
+        // Closed by the user, it stays closed while the same number is typed
+        // further; a new number opens a new one; a failure closes it.
         dialog->close();
         QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
-        emit service->passkeyShown(QStringLiteral("111111"));
+        emit service->passkeyShown(QStringLiteral("654321"), 5);
+        QVERIFY(app->findChildren<PasskeyDialog*>().isEmpty());
+        emit service->passkeyShown(QStringLiteral("111111"), -1);
         QVERIFY(app->findChild<PasskeyDialog*>());
         emit service->pairFailed(QStringLiteral("gone"));
         QTRY_VERIFY(app->findChildren<PasskeyDialog*>().isEmpty());

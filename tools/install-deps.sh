@@ -10,8 +10,10 @@ PACKAGES=(
   libssh-dev qtkeychain-qt6-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   # Qt's evdev keyboard handler, used to check the generated keymap files
   libts-dev libmtdev-dev libinput-dev libevdev-dev
-  # the simulated tablet
+  # the simulated tablet, with the real bluetoothctl of BlueZ talking to a
+  # simulated bluetoothd (python-dbusmock) on a system bus of its own
   openssh-server openssh-client busybox-static bash-static iproute2 util-linux openssl procps
+  bluez python3-dbusmock
   # the credential store (QtKeychain loads libsecret at run time), and a real
   # X server for screenshots
   gnome-keyring dbus libsecret-1-0 xvfb xauth

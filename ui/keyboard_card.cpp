@@ -6,6 +6,7 @@
 #include "passkey_dialog.h"
 #include "settings.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int MacRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
+constexpr int KeyboardRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -226,12 +228,20 @@ void KeyboardCard::showScanResult(const std::vector<ScannedDevice>& devices)
         return;
     }
     m_scanStatusLabel->setText(tr("Found %1 device(s). Select yours:").arg(devices.size()));
+    // Keyboards come first; a device without a name is shown by its address.
     for (const auto& device : devices) {
         const QString name = QString::fromStdString(device.name);
         const QString mac = QString::fromStdString(device.mac);
-        auto* item = new QListWidgetItem(QStringLiteral("%1  (%2)").arg(name, mac), m_deviceList);
+        QString text =
+            device.named ? QStringLiteral("%1  (%2)").arg(name, mac) : tr("Unnamed device  (%1)").arg(mac);
+        if (!device.keyboard)
+            text += tr("  \u2013 not a keyboard");
+        auto* item = new QListWidgetItem(text, m_deviceList);
         item->setData(MacRole, mac);
         item->setData(NameRole, name);
+        item->setData(KeyboardRole, device.keyboard);
+        if (!device.keyboard)
+            item->setForeground(QColor(styles::FG_DIM));
     }
     m_deviceList->show();
     m_pairButton->setEnabled(true);
@@ -255,16 +265,22 @@ void KeyboardCard::pairSelected()
     m_pairButton->setEnabled(false);
     setStatus(Status::Running);
     m_pairStatusLabel->setText(tr("Pairing with %1...").arg(QString::fromStdString(device.name)));
+    m_shownPasskey.clear();
     m_service->pair(device, m_previousMac);
 }
 
-void KeyboardCard::showPasskey(const QString& passkey)
+void KeyboardCard::showPasskey(const QString& passkey, int typed)
 {
     if (!m_passkeyDialog) {
+        // Closed by the user: the pairing goes on, and the same number
+        // typed further does not open it again; a new number does.
+        if (passkey == m_shownPasskey)
+            return;
         m_passkeyDialog = new PasskeyDialog(this);
         m_passkeyDialog->show();
     }
-    m_passkeyDialog->showPasskey(passkey);
+    m_shownPasskey = passkey;
+    m_passkeyDialog->showPasskey(passkey, typed);
 }
 
 void KeyboardCard::closePasskeyDialog()

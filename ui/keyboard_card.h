@@ -45,7 +45,7 @@ private:
     void scan();
     void showScanResult(const std::vector<ScannedDevice>& devices);
     void pairSelected();
-    void showPasskey(const QString& passkey);
+    void showPasskey(const QString& passkey, int typed);
     void onPaired(const ScannedDevice& device);
     void onPairFailed(const QString& message);
     void closePasskeyDialog();
@@ -75,6 +75,8 @@ private:
     QLabel* m_pairStatusLabel = nullptr;
 
     QPointer<PasskeyDialog> m_passkeyDialog;
+    // The number this pairing shows (in a dialog the user may have closed since).
+    QString m_shownPasskey;
 };
 
 } // namespace keyferry

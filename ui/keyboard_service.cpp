@@ -28,8 +28,8 @@ void KeyboardService::pair(const ScannedDevice& device, const QString& previousM
         this,
         [this, device, old](SSHClient& ssh) {
             // The interface shows the number while this thread goes on pairing.
-            pair_and_connect(ssh, device.mac, old, [this](const std::string& passkey) {
-                emit passkeyShown(QString::fromStdString(passkey));
+            pair_and_connect(ssh, device.mac, old, [this](const PasskeyDisplay& shown) {
+                emit passkeyShown(QString::fromStdString(shown.digits), shown.typed);
             });
             save_keyboard_mac(ssh, device.mac);
             return device;

@@ -29,8 +29,9 @@ public:
 signals:
     void scanFinished(const std::vector<keyferry::ScannedDevice>& devices);
     void scanFailed(const QString& message);
-    // The keyboard asks the user to type this number; may come from a worker thread.
-    void passkeyShown(const QString& passkey);
+    // The keyboard asks the user to type this number; `typed` digits of it are
+    // in (-1: the keyboard does not tell). Emitted from a worker thread.
+    void passkeyShown(const QString& passkey, int typed);
     void pairFinished(const keyferry::ScannedDevice& device);
     void pairFailed(const QString& message);
     void unpairFinished();

@@ -16,7 +16,7 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(styles::BG));
-    setFixedSize(360, 200);
+    setFixedSize(360, 224);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 24, 16, 16);
@@ -41,6 +41,12 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
             .arg(styles::ACCENT, styles::BG, QFontInfo(digits).family()));
     m_passkeyLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_passkeyLabel);
+    m_progressLabel = new QLabel(this);
+    m_progressLabel->setObjectName(QStringLiteral("passkeyProgress"));
+    m_progressLabel->setFont(styles::bodyFont());
+    m_progressLabel->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(styles::FG, styles::BG));
+    m_progressLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_progressLabel);
     layout->addSpacing(8);
 
     auto* instruction = new QLabel(tr("Type this code on your keyboard, then press Enter."), this);
@@ -55,13 +61,25 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
     // Centred on the main window.
     if (QWidget* main = parent ? parent->window() : nullptr) {
         const QRect frame = main->geometry();
-        move(frame.x() + (frame.width() - 360) / 2, frame.y() + (frame.height() - 200) / 2);
+        move(frame.x() + (frame.width() - width()) / 2, frame.y() + (frame.height() - height()) / 2);
     }
 }
 
-void PasskeyDialog::showPasskey(const QString& passkey)
+void PasskeyDialog::showPasskey(const QString& passkey, int typed)
 {
     m_passkeyLabel->setText(passkey);
+    // As desktop pairing dialogs do: the keyboard reports each key typed.
+    if (typed < 0)
+        m_progressLabel->clear();
+    else if (typed < passkey.size())
+        m_progressLabel->setText(tr("%1 of %2 digits typed").arg(typed).arg(passkey.size()));
+    else
+        m_progressLabel->setText(tr("All digits typed: now press Enter"));
+}
+
+QString PasskeyDialog::progress() const
+{
+    return m_progressLabel->text();
 }
 
 QString PasskeyDialog::passkey() const

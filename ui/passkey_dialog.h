@@ -15,11 +15,14 @@ class PasskeyDialog final : public QDialog {
 public:
     explicit PasskeyDialog(QWidget* parent);
 
-    void showPasskey(const QString& passkey);
+    // `typed` digits are in already; -1 when the keyboard does not tell.
+    void showPasskey(const QString& passkey, int typed = -1);
     QString passkey() const;
+    QString progress() const;
 
 private:
     QLabel* m_passkeyLabel = nullptr;
+    QLabel* m_progressLabel = nullptr;
 };
 
 } // namespace keyferry

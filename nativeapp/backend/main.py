@@ -104,8 +104,8 @@ class _ScreenPrompts(bluetooth.Prompts):
         self.cond = threading.Condition()
         self.cancel = False
 
-    def show_passkey(self, digits):
-        self.backend.set_pairing(stage="passkey", digits=digits)
+    def show_passkey(self, digits, typed=-1):
+        self.backend.set_pairing(stage="passkey", digits=digits, typed=typed)
 
     def _wait(self, stage, deadline, **shown):
         with self.cond:
@@ -153,7 +153,7 @@ class Backend:
             "keyboard": None,
             "devices": [],
             "busy": "",
-            "pairing": {"stage": "idle", "name": "", "digits": "", "suggestion": ""},
+            "pairing": {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""},
             "serviceEnabled": False,
             "layout": "us",
             "layouts": [{"key": k, "name": layouts.DISPLAY_NAMES[k]} for k in layouts.LAYOUT_KEYS],
@@ -189,11 +189,11 @@ class Backend:
         if mac:
             self.remembered_mac = mac
             try:
-                name, connected = bluetooth.device_info(dev, mac)
+                name, connected, battery = bluetooth.device_info(dev, mac)
             except Exception as e:  # the screen shows what is known
                 log.warning("Could not ask about %s: %s", mac, e)
-                name, connected = None, False
-            keyboard = {"mac": mac, "name": name or mac, "connected": connected}
+                name, connected, battery = None, False, None
+            keyboard = {"mac": mac, "name": name or mac, "connected": connected, "battery": battery}
         try:
             enabled = service.is_enabled(dev)
         except Exception:
@@ -303,7 +303,7 @@ class Backend:
         with self.lock:
             name = next((d["name"] for d in self.state["devices"] if d["mac"].lower() == mac.lower()), mac)
             self.prompts = prompts = _ScreenPrompts(self)
-            self.state["pairing"] = {"stage": "working", "name": name, "digits": "", "suggestion": ""}
+            self.state["pairing"] = {"stage": "working", "name": name, "digits": "", "typed": -1, "suggestion": ""}
             self.state["messages"]["keyboard"] = "Pairing with %s..." % name
         self.send_state()
         try:
@@ -313,15 +313,15 @@ class Backend:
         except Exception as e:
             with self.lock:
                 self.prompts = None
-                self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "suggestion": ""}
+                self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""}
                 self.state["messages"]["keyboard"] = "Pair error: " + str(e)[:100]
             self.send_state()
             return
         self.remembered_mac = mac
         with self.lock:
             self.prompts = None
-            self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "suggestion": ""}
-            self.state["keyboard"] = {"mac": mac, "name": name, "connected": True}
+            self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""}
+            self.state["keyboard"] = {"mac": mac, "name": name, "connected": True, "battery": None}
             self.state["devices"] = []
             self.state["messages"]["keyboard"] = "Connected"
         self.send_state()

@@ -6,7 +6,7 @@ import "components"
 Rectangle {
     id: overlay
 
-    property var pairing: ({ "stage": "idle", "name": "", "digits": "", "suggestion": "" })
+    property var pairing: ({ "stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": "" })
     readonly property string stage: pairing.stage
     property string pin: ""
     readonly property var pinKeys: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "\u232B", "0", "OK"]
@@ -62,6 +62,18 @@ Rectangle {
             font.pixelSize: 150
             font.bold: true
             font.letterSpacing: 16
+        }
+
+        // The keyboard reports each key typed, as desktop pairing dialogs show.
+        Text {
+            objectName: "overlayTyped"
+            readonly property int typed: overlay.pairing.typed === undefined ? -1 : overlay.pairing.typed
+            readonly property int count: overlay.pairing.digits.length
+            visible: overlay.stage === "passkey" && typed >= 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 34
+            text: typed < count ? typed + " of " + count + " digits typed" : "All digits typed: now press Enter"
         }
 
         Row {

@@ -21,6 +21,7 @@ from backend.config import Device  # noqa: E402
 from tools import generate_qmap  # noqa: E402
 
 FAKES = os.path.join(HERE, "fakes")
+BLUEZ_START = os.path.join(PROJECT, "sim", "bluez", "start")
 LIBRARY_SIZE = 200000
 REAL_MOUNTS = bool(os.environ.get("KEYFERRY_TEST_MOUNTS"))
 
@@ -61,7 +62,14 @@ class FakeTablet:
             os.makedirs(os.path.join(self.root, folder))
         for folder in ("state", "log"):
             os.makedirs(os.path.join(self.sim, folder))
-        self.env = dict(os.environ, PATH=FAKES + ":/usr/bin:/bin", KF_SIM=self.sim, KF_ROOT=self.root)
+        # The real bluetoothctl talks to a simulated bluetoothd on a system bus of its own.
+        bus = os.path.join(self.tmp, "bus")
+        pids = subprocess.run([BLUEZ_START, bus, os.path.join(self.sim, "state", "bluetoothctl"),
+                               os.path.join(self.sim, "log", "bluetoothd.log")],
+                              check=True, capture_output=True, text=True).stdout.split()
+        self.bluez_pids = [int(pid) for pid in pids]
+        self.env = dict(os.environ, PATH=FAKES + ":/usr/bin:/bin", KF_SIM=self.sim, KF_ROOT=self.root,
+                        DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(bus, "system_bus_socket"))
         self.dev = Device(self.root, self.env)
         self.mounted = False
         self.write(layout_patcher.LIBEPAPER_PATH, synthetic_library())
@@ -72,6 +80,11 @@ class FakeTablet:
             subprocess.run(["mount", "-o", "remount,bind,ro", usr], check=True)
 
     def close(self):
+        for pid in reversed(self.bluez_pids):
+            try:
+                os.kill(pid, 15)
+            except ProcessLookupError:
+                pass
         if self.mounted:
             subprocess.run(["umount", os.path.join(self.root, "usr")], check=True)
         shutil.rmtree(self.tmp, ignore_errors=True)

@@ -103,7 +103,7 @@ class Requests(unittest.TestCase):
         self.tablet.write(config.LAYOUT_FILE, "de")
         self.request(main.HELLO)
         state = self.screen.wait_for(lambda s: s["keyboard"] is not None)
-        self.assertEqual(state["keyboard"], {"mac": MAC, "name": "Keys", "connected": True})
+        self.assertEqual(state["keyboard"], {"mac": MAC, "name": "Keys", "connected": True, "battery": None})
         self.assertEqual(state["layout"], "de")
         self.assertFalse(state["serviceEnabled"])
         self.assertEqual(len(state["layouts"]), 25)
@@ -125,7 +125,7 @@ class Requests(unittest.TestCase):
 
         self.request(main.CONFIRM, {"accept": True})
         state = self.screen.wait_for(lambda s: s["busy"] == "")
-        self.assertEqual(state["keyboard"], {"mac": MAC, "name": MAC, "connected": True})
+        self.assertEqual(state["keyboard"], {"mac": MAC, "name": MAC, "connected": True, "battery": None})
         self.assertEqual(state["messages"]["keyboard"], "Connected")
         self.assertEqual(state["pairing"]["stage"], "idle")
         self.assertEqual(config.read_keyboard_mac(self.tablet.dev), MAC)
@@ -137,7 +137,8 @@ class Requests(unittest.TestCase):
         time.sleep(1)
         self.request(main.CANCEL_PAIR)
         state = self.screen.wait_for(lambda s: s["busy"] == "", timeout=15)
-        self.assertEqual(state["messages"]["keyboard"], "Pair error: Pairing was canceled")
+        self.assertEqual(state["messages"]["keyboard"],
+                         "Pair error: The pairing was canceled. Put the keyboard in pairing mode and try again")
         self.assertIsNone(config.read_keyboard_mac(self.tablet.dev))
 
     def test_a_closing_link_ends_a_running_pairing(self):
@@ -146,7 +147,8 @@ class Requests(unittest.TestCase):
         self.screen.wait_for(lambda s: s["pairing"]["stage"] == "working")
         time.sleep(1)
         self.backend.stop()
-        self.assertEqual(self.tablet.log("bluetoothctl")[-1], "interactive: quit")
+        # bluetoothctl has ended, and its agent with it.
+        self.assertTrue(any("Agent gone" in line for line in self.tablet.log("bluetoothd")))
 
     def test_a_language_switch_runs_in_a_transient_unit(self):
         stock = self.tablet.read(lp.LIBEPAPER_PATH)

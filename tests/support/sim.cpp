@@ -146,6 +146,45 @@ void link_up()
     run("ip link set lo up");
 }
 
+void freeze_bus(bool frozen)
+{
+    run(tool() + (frozen ? "bus-freeze " : "bus-thaw ") + env("SIMMOVE_DIR"));
+}
+
+std::vector<std::string> bluetoothd_calls()
+{
+    std::vector<std::string> calls;
+    const auto log = path("/sim/log/bluetoothd.log");
+    if (!std::filesystem::exists(log))
+        return calls;
+    std::istringstream lines(read_file(log));
+    for (std::string line; std::getline(lines, line);)
+        calls.push_back(line.substr(line.find(' ') + 1)); // without the time
+    return calls;
+}
+
+bool bluetoothd_was_asked(const std::string& call, double seconds)
+{
+    return eventually(
+        [&] {
+            for (const auto& line : bluetoothd_calls())
+                if (line.rfind(call, 0) == 0)
+                    return true;
+            return false;
+        },
+        seconds);
+}
+
+void reset_bluetooth()
+{
+    // bluetoothd clears its state folder itself: it may be writing there.
+    run("DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + env("SIMMOVE_DIR") +
+        "/bus/system_bus_socket dbus-send --system --print-reply --dest=org.bluez / "
+        "org.bluez.Mock.ResetState "
+        ">/dev/null");
+    write_file(path("/sim/log/bluetoothd.log"), "");
+}
+
 void simulate_firmware_update(const std::string& new_version, const std::string& stock_library)
 {
     // The update reboots the tablet: the service is not running afterwards.

@@ -42,6 +42,16 @@ void make_app_prerequisites_ready();
 // The tablet's waits at their real length again.
 void restore_real_waits();
 
+// The tablet's system bus stops answering, as a hung dbus-daemon would; false
+// lets it answer again.
+void freeze_bus(bool frozen);
+// What the simulated bluetoothd was asked, oldest first ("Pair AA:BB:..."),
+// and a wait for a call that starts with the given text.
+std::vector<std::string> bluetoothd_calls();
+bool bluetoothd_was_asked(const std::string& call, double seconds);
+// bluetoothd forgets every device and setting: no devices known, adapter on.
+void reset_bluetooth();
+
 // Does to the tablet what a firmware update does: a new IMG_VERSION in
 // /etc/os-release, the reconnect service stopped and its unit files gone, and
 // the display library replaced by stock_library. The home folder (keyboard

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The devices a scan found; a tap selects one (shown inverted).
+// The devices a scan found, keyboards first; a tap selects one (shown inverted).
 Column {
     id: list
 
@@ -32,9 +32,12 @@ Column {
                 width: parent.width - 48
                 spacing: 4
 
+                // Names are outside text: never read as markup.
                 Text {
                     width: parent.width
-                    text: (row.selected ? "\u25B6 " : "") + row.modelData.name
+                    textFormat: Text.PlainText
+                    text: (row.selected ? "\u25B6 " : "") + (row.modelData.named === false ? "Unnamed device"
+                                                                                        : row.modelData.name)
                     elide: Text.ElideRight
                     font.pixelSize: 34
                     font.bold: row.selected
@@ -42,7 +45,8 @@ Column {
                 }
 
                 Text {
-                    text: row.modelData.mac
+                    textFormat: Text.PlainText
+                    text: row.modelData.mac + (row.modelData.keyboard === false ? "  \u2013 not a keyboard" : "")
                     font.pixelSize: 26
                     color: row.selected ? "white" : "black"
                 }
