@@ -172,7 +172,9 @@ int main(int argc, char* argv[])
         spin(20000, [&] { return scanButton->isEnabled(); });
         child(static_cast<QListWidget*>(nullptr), "deviceList")->setCurrentRow(0);
         child(static_cast<QPushButton*>(nullptr), "pairButton")->click();
-        spin(30000, [&] { return keyboardStatus->text() == QStringLiteral("Connected"); });
+        spin(30000, [&] {
+            return keyboardStatus->isVisible() && keyboardStatus->text() == QStringLiteral("Connected");
+        });
         const auto prompts = moments("Agent DisplayPasskey");
         if (prompts.empty() || watch.shown_at == 0) {
             std::fprintf(stderr, "no prompt or no dialog in round %d\n", i + 1);

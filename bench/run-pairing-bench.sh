@@ -10,4 +10,6 @@ dir=$(mktemp -d /tmp/kfpbench.XXXXXX)
 rmdir "$dir"
 trap '"$sim" stop "$dir" 2>/dev/null || true; rm -rf "$home"' EXIT
 "$sim" start --dir "$dir" >/dev/null
-HOME="$home" "$sim" run "$dir" -- xvfb-run -a -s "-screen 0 1280x1080x24" "$build/bench/pairing_bench" 2>/dev/null
+# No session bus: the credential store is not what is measured, and an
+# autolaunched one would wait on a keyring that nobody can unlock here.
+HOME="$home" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus "$sim" run "$dir" -- xvfb-run -a -s "-screen 0 1280x1080x24" "$build/bench/pairing_bench" 2>/dev/null
