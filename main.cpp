@@ -1,10 +1,10 @@
 #include "app.h"
 #include "command_line.h"
 #include "device_card.h"
-#include "diagnostics_log.h"
-#include "local_files.h"
+#include "host/diagnostics_log.h"
+#include "host/local_files.h"
+#include "host/resource_dir.h"
 #include "main_screen.h"
-#include "resource_dir.h"
 #include "single_instance.h"
 #include "styles.h"
 

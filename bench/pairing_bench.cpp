@@ -7,11 +7,11 @@
 //   pairing_bench            (inside the simulated Move's namespace, under X)
 
 #include "app.h"
-#include "bluetooth.h"
+#include "keyboard/bluetooth.h"
 
 #include "passkey_dialog.h"
-#include "ssh_client.h"
 #include "styles.h"
+#include "transport/ssh_client.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

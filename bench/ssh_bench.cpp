@@ -8,7 +8,7 @@
 // PORT is 22 for plain loopback or the port of a delaying relay. OpenSSH logs
 // in with KEY_FILE, over one ControlMaster connection.
 
-#include "ssh_client.h"
+#include "transport/ssh_client.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

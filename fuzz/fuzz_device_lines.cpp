@@ -1,6 +1,6 @@
 // The parser of "bluetoothctl devices" listings on arbitrary output: every
 // device it returns has an address that may go into a command, and a name.
-#include "bluetooth.h"
+#include "keyboard/bluetooth.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The keymap table check and the patch on arbitrary library bytes. The first
 // byte picks a layout; the rest is the library's start (for the ELF checks)
 // and, laid at the table's place, its keymap table.
-#include "layout_patcher.h"
+#include "language/layout_patcher.h"
 #include "layouts.h"
 
 #include <QLoggingCategory>

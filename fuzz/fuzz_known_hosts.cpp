@@ -1,6 +1,6 @@
 // The known-hosts parser on arbitrary file contents: a key is found only for
 // an address a line really names, and what it returns came from that line.
-#include "known_hosts.h"
+#include "transport/known_hosts.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // split anywhere: whatever the terminal sends, a passkey is digits with no
 // more typed than there are, a question asking to confirm carries digits,
 // and a failure names bluetoothd's error.
-#include "bluetoothctl_output.h"
+#include "keyboard/bluetoothctl_output.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The settings loader on arbitrary file contents: it never crashes, what it
 // accepts saves and loads back to the same text, and emptying a legacy
 // password from a broken file is done once and for all.
-#include "config.h"
+#include "host/config.h"
 
 #include <QLoggingCategory>
 

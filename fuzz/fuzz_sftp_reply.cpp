@@ -1,7 +1,7 @@
 // The SFTP reply parser on arbitrary server output: every malformed reply is
 // an SshError, never a crash or a read outside the bytes received.
-#include "sftp_transfer.h"
-#include "ssh_errors.h"
+#include "transport/sftp_transfer.h"
+#include "transport/ssh_errors.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,9 @@
 // The Bluetooth command set and the pairing dialogue against the simulated
 // Move: the real bluetoothctl of BlueZ, talking to a simulated bluetoothd.
-#include "bluetooth.h"
-#include "ssh_client.h"
-#include "ssh_errors.h"
+#include "host/config.h"
+#include "keyboard/bluetooth.h"
+#include "transport/ssh_client.h"
+#include "transport/ssh_errors.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 TEST_F(BluetoothOnMove, ScanningListsKeyboardsFirstAndEachDeviceAsItIs)

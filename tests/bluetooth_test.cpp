@@ -1,9 +1,9 @@
 // The Bluetooth command set's parsing, the reading of bluetoothctl's output
 // and the pairing dialogue, on output captured from the real bluetoothctl.
-#include "bluetooth.h"
-#include "bluetoothctl_output.h"
-#include "ssh_connection.h"
-#include "ssh_errors.h"
+#include "keyboard/bluetooth.h"
+#include "keyboard/bluetoothctl_output.h"
+#include "transport/ssh_connection.h"
+#include "transport/ssh_errors.h"
 
 #include <gtest/gtest.h>
 

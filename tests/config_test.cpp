@@ -1,7 +1,7 @@
-#include "config.h"
-#include "credential_store.h"
-#include "known_hosts.h"
-#include "ssh_client.h"
+#include "host/config.h"
+#include "host/credential_store.h"
+#include "transport/known_hosts.h"
+#include "transport/ssh_client.h"
 
 #include "support/temp_home.h"
 
@@ -178,15 +178,15 @@ TEST_F(SettingsFile, TheFolderAndItsFilesAreTheUsersAlone)
     std::filesystem::create_directories(config::CONFIG_DIR());
     std::filesystem::permissions(config::CONFIG_DIR(), perms(0755));
     config::save(config::load());
-    known_hosts::remember(SSHClient::default_known_hosts_file(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    known_hosts::remember(config::KNOWN_HOSTS_FILE(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
     EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
-    for (const auto& file : {config::CONFIG_FILE(), SSHClient::default_known_hosts_file()})
+    for (const auto& file : {config::CONFIG_FILE(), config::KNOWN_HOSTS_FILE()})
         EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
             << file;
 
     // A first host key creates the folder private as well.
     std::filesystem::remove_all(config::CONFIG_DIR());
-    known_hosts::remember(SSHClient::default_known_hosts_file(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    known_hosts::remember(config::KNOWN_HOSTS_FILE(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
     EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
 }
 

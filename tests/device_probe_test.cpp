@@ -1,9 +1,11 @@
 // The device state probe against the simulated Move: what it finds for each
 // shape of the tablet, what it sends, and that a lost link never escapes it.
-#include "bluetooth.h"
-#include "layout_patcher.h"
-#include "service_installer.h"
-#include "ssh_client.h"
+#include "host/config.h"
+#include "keyboard/bluetooth.h"
+#include "language/layout_patcher.h"
+#include "probe/device_probe.h"
+#include "service/service_installer.h"
+#include "transport/ssh_client.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
@@ -107,7 +109,7 @@ protected:
     std::string os_release;
     std::optional<std::string> library;
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 // --- Service and keyboard ----------------------------------------------------------

@@ -1,5 +1,6 @@
-#include "diagnostics_log.h"
-#include "ssh_client.h"
+#include "host/config.h"
+#include "host/diagnostics_log.h"
+#include "transport/ssh_client.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -119,7 +120,7 @@ TEST_F(LogFixture, OnMoveTheLogNamesCommandsButNeverThePasswordOrFileContents)
     start(1024 * 1024, 2);
     const std::string secret_content = "file-content-marker-7f3a";
     {
-        SSHClient ssh;
+        SSHClient ssh{config::KNOWN_HOSTS_FILE()};
         EXPECT_THROW(ssh.connect(sim::host(), "wrong-" + sim::password()), std::exception);
         ssh.connect(sim::host(), sim::password());
         EXPECT_EQ(ssh.exec("echo hello; exit 3").exit_code, 3);

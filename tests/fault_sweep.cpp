@@ -13,13 +13,14 @@
 // A new flow is one more entry of flows(): how to set up its starting state,
 // how to run it, and which files may hold which contents.
 
-#include "bluetooth.h"
-#include "layout_patcher.h"
-#include "native_app_installer.h"
-#include "native_app_steps.h"
-#include "service_installer.h"
-#include "ssh_client.h"
-#include "tablet_guard.h"
+#include "companion/native_app_installer.h"
+#include "companion/native_app_steps.h"
+#include "host/config.h"
+#include "keyboard/bluetooth.h"
+#include "language/layout_patcher.h"
+#include "safety/tablet_guard.h"
+#include "service/service_installer.h"
+#include "transport/ssh_client.h"
 
 #include "support/app_sources.h"
 #include "support/fake_libepaper.h"
@@ -140,7 +141,7 @@ std::vector<std::string> file_problems(const std::vector<FileRule>& rules)
 
 std::unique_ptr<SSHClient> connected()
 {
-    auto ssh = std::make_unique<SSHClient>();
+    auto ssh = std::make_unique<SSHClient>(config::KNOWN_HOSTS_FILE());
     ssh->connect(sim::host(), sim::password());
     return ssh;
 }
@@ -152,7 +153,7 @@ std::unique_ptr<SSHClient> the_observer;
 SSHClient& observer()
 {
     if (!the_observer)
-        the_observer = std::make_unique<SSHClient>();
+        the_observer = std::make_unique<SSHClient>(config::KNOWN_HOSTS_FILE());
     if (!the_observer->is_connected())
         the_observer->connect(sim::host(), sim::password());
     return *the_observer;

@@ -3,9 +3,9 @@
 // again. Nothing is re-applied without that click.
 #include "app.h"
 #include "card.h"
-#include "config.h"
-#include "layout_patcher.h"
-#include "service_installer.h"
+#include "host/config.h"
+#include "language/layout_patcher.h"
+#include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
 
@@ -65,7 +65,7 @@ private slots:
         std::filesystem::remove(sim::path(BACKUP_PATH));
         test::write_file(sim::path(LIBEPAPER_PATH), test::fake_libepaper());
         {
-            SSHClient ssh;
+            SSHClient ssh{config::KNOWN_HOSTS_FILE()};
             ssh.connect(sim::host(), sim::password());
             install(ssh);
             save_keyboard_mac(ssh, MAC);

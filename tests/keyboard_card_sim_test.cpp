@@ -2,11 +2,11 @@
 // as a user would: scan, pick, pair (with the passkey dialog), unpair, and
 // switch the language.
 #include "app.h"
-#include "config.h"
+#include "host/config.h"
+#include "language/layout_patcher.h"
 #include "language_row.h"
-#include "layout_patcher.h"
 #include "passkey_dialog.h"
-#include "service_installer.h"
+#include "service/service_installer.h"
 #include "styles.h"
 
 #include "support/fake_libepaper.h"

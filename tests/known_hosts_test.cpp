@@ -1,4 +1,4 @@
-#include "known_hosts.h"
+#include "transport/known_hosts.h"
 
 #include "support/temp_home.h"
 

@@ -1,7 +1,8 @@
-#include "layout_patcher.h"
+#include "host/config.h"
+#include "language/layout_patcher.h"
 #include "layouts.h"
-#include "ssh_client.h"
-#include "tablet_guard.h"
+#include "safety/tablet_guard.h"
+#include "transport/ssh_client.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
@@ -177,7 +178,7 @@ protected:
     // What a fresh login finds on the tablet.
     TabletTruth truth()
     {
-        SSHClient probe;
+        SSHClient probe{config::KNOWN_HOSTS_FILE()};
         probe.connect(sim::host(), sim::password());
         return read_truth(probe, {LIBEPAPER_PATH});
     }
@@ -215,7 +216,7 @@ protected:
 
     const std::string stock = fake_libepaper();
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
@@ -449,7 +450,7 @@ TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
 TEST_F(LayoutPatcherOnMove, ASwitchAndARestoreNeverInterleave)
 {
     switch_to("de");
-    SSHClient other;
+    SSHClient other{config::KNOWN_HOSTS_FILE()};
     other.connect(sim::host(), sim::password());
     for (int round = 0; round < 3; ++round) {
         auto restoring = std::async(std::launch::async, [&] { restore_original(other); });

@@ -2,8 +2,8 @@
 // the questions, every progress message, the outcome and the link monitor.
 #include "app.h"
 #include "card.h"
-#include "config.h"
-#include "native_app_installer.h"
+#include "companion/native_app_installer.h"
+#include "host/config.h"
 #include "native_app_service.h"
 #include "questions.h"
 #include "settings.h"

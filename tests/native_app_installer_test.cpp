@@ -1,8 +1,9 @@
-#include "native_app_installer.h"
-#include "native_app_scripts.h"
-#include "native_app_steps.h"
-#include "ssh_client.h"
-#include "tablet_guard.h"
+#include "companion/native_app_installer.h"
+#include "companion/native_app_scripts.h"
+#include "companion/native_app_steps.h"
+#include "host/config.h"
+#include "safety/tablet_guard.h"
+#include "transport/ssh_client.h"
 
 #include "support/app_sources.h"
 #include "support/sim.h"
@@ -186,7 +187,7 @@ protected:
     }
 
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     std::optional<AppSources> src; // made once the tablet is bare
     std::vector<std::string> messages;
 };
@@ -801,7 +802,7 @@ TEST(NativeAppRoot, IsTheNativeappFolderOfTheProgramsData)
 TEST(NativeAppProbe, IsFalseWithoutASession)
 {
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     EXPECT_FALSE(app::is_installed(ssh));
 }
 

@@ -3,8 +3,9 @@
 // probe's results given directly.
 #include "app.h"
 #include "card.h"
-#include "config.h"
 #include "device_state_sync.h"
+#include "host/config.h"
+#include "probe/device_probe.h"
 #include "styles.h"
 
 #include "support/temp_home.h"

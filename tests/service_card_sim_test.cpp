@@ -3,10 +3,10 @@
 // together with the companion app, the question, and a failing install.
 #include "app.h"
 #include "card.h"
-#include "config.h"
-#include "native_app_installer.h"
+#include "companion/native_app_installer.h"
+#include "host/config.h"
 #include "questions.h"
-#include "service_installer.h"
+#include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
 
@@ -65,7 +65,7 @@ private:
 
     void installServiceOnTablet()
     {
-        SSHClient ssh;
+        SSHClient ssh{config::KNOWN_HOSTS_FILE()};
         ssh.connect(sim::host(), sim::password());
         install(ssh);
     }
@@ -83,7 +83,7 @@ private slots:
         home = std::make_unique<test::TempHome>();
         asked.clear();
         std::filesystem::remove_all(sim::path("/sim/state/systemctl/fail-start"));
-        SSHClient ssh;
+        SSHClient ssh{config::KNOWN_HOSTS_FILE()};
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
         std::filesystem::remove_all(sim::path(native_app_installer::DEST_DIR));

@@ -1,6 +1,7 @@
-#include "layout_patcher.h"
-#include "service_installer.h"
-#include "ssh_client.h"
+#include "host/config.h"
+#include "language/layout_patcher.h"
+#include "service/service_installer.h"
+#include "transport/ssh_client.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
@@ -62,7 +63,7 @@ protected:
     }
 
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)

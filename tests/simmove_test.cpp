@@ -1,5 +1,6 @@
 // The simulated Move behaves as the tablet does in what the program relies on.
-#include "ssh_client.h"
+#include "host/config.h"
+#include "transport/ssh_client.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -23,7 +24,7 @@ protected:
     std::string out(const std::string& cmd) { return ssh.exec(cmd, 10).out; }
 
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 TEST_F(SimulatedMove, RootIsWritableOnlyInsideTheRemountBracket)

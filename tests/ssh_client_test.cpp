@@ -1,5 +1,6 @@
-#include "ssh_client.h"
-#include "ssh_errors.h"
+#include "host/config.h"
+#include "transport/ssh_client.h"
+#include "transport/ssh_errors.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -31,7 +32,7 @@ std::string random_bytes(std::size_t n)
 TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
 {
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     EXPECT_FALSE(ssh.is_connected());
     const auto expect_not_connected = [](auto&& call) {
         try {
@@ -58,7 +59,7 @@ TEST(SshClientOffline, TimeOutMessageNamesTheLimitAsGiven)
 TEST(SshClientOffline, UnreachableAddressFailsWithinTheLimit)
 {
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     // Nothing listens on port 9 of the loopback address.
     EXPECT_THROW(ssh.connect("127.0.0.1", "pw", 9, 2), SshError);
     EXPECT_FALSE(ssh.is_connected());
@@ -73,7 +74,7 @@ protected:
     }
 
     test::TempHome home;
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
 };
 
 TEST_F(SshClientTest, TrueOnAHealthyLinkReturnsNothingAndZero)
@@ -273,7 +274,7 @@ protected:
 
 TEST_F(SshLogin, AWrongPasswordIsRefusedWithAClearMessage)
 {
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     try {
         ssh.connect(sim::host(), "not the password");
         FAIL() << "connected";
@@ -286,7 +287,7 @@ TEST_F(SshLogin, AWrongPasswordIsRefusedWithAClearMessage)
 TEST_F(SshLogin, AnEmptyPasswordLogsInWithTheUsersKey)
 {
     make_user_key();
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     ssh.connect(sim::host(), "");
     EXPECT_EQ(ssh.exec("echo key", 3).out, "key\n");
 }
@@ -294,13 +295,13 @@ TEST_F(SshLogin, AnEmptyPasswordLogsInWithTheUsersKey)
 TEST_F(SshLogin, AGivenPasswordIsTheOnlyThingTried)
 {
     make_user_key();
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     EXPECT_THROW(ssh.connect(sim::host(), "wrong"), SshError);
 }
 
 TEST_F(SshLogin, WithoutPasswordOrKeyTheLoginFails)
 {
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     ::unsetenv("SSH_AUTH_SOCK");
     EXPECT_THROW(ssh.connect(sim::host(), ""), SshError);
 }
@@ -311,14 +312,14 @@ TEST_F(SshLogin, TheUsersOwnOpenSshFilesChangeNothing)
     write_file(
         home.path() / ".ssh/known_hosts",
         "127.0.0.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     ssh.connect(sim::host(), sim::password());
     EXPECT_EQ(ssh.exec("echo fine", 3).out, "fine\n");
 }
 
 TEST_F(SshLogin, TheFirstConnectionRecordsTheHostKey)
 {
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     ssh.connect(sim::host(), sim::password());
     EXPECT_EQ(ssh.known_hosts_file(), home.path() / ".keyferry/known_hosts");
     EXPECT_EQ(read_file(ssh.known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
@@ -332,7 +333,7 @@ TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
         "10.11.99.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeepThisLineForAnotherTablet00000000000000\n";
     const std::string stale =
         sim::host() + " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
-    SSHClient ssh;
+    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
     write_file(ssh.known_hosts_file(), other + stale);
     try {
         ssh.connect(sim::host(), sim::password());

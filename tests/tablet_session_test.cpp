@@ -1,5 +1,6 @@
 // The session object against the simulated Move: its states and signals as
 // the cards see them.
+#include "host/config.h"
 #include "tablet_session.h"
 
 #include "support/sim.h"
@@ -84,7 +85,7 @@ private slots:
     void a_changed_host_key_is_reported_and_trusted_only_as_shown()
     {
         test::write_file(
-            SSHClient::default_known_hosts_file(),
+            config::KNOWN_HOSTS_FILE(),
             sim::host() +
                 " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
         QSignalSpy changed(session.get(), &TabletSession::hostKeyChanged);
@@ -97,8 +98,7 @@ private slots:
         session->trustKeyAndConnect(host(), password(), changed.at(0).at(2).toString(),
                                     changed.at(0).at(3).toString());
         QVERIFY(connected.wait(15000));
-        QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()),
-                 sim::host() + " " + sim::host_key() + "\n");
+        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), sim::host() + " " + sim::host_key() + "\n");
     }
 
     void a_lost_link_is_noticed_by_the_monitor_and_a_reconnect_works()

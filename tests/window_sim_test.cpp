@@ -2,8 +2,8 @@
 // lost link and the changed host key, as a user meets them.
 #include "app.h"
 #include "card.h"
-#include "config.h"
-#include "credential_store.h"
+#include "host/config.h"
+#include "host/credential_store.h"
 #include "questions.h"
 #include "styles.h"
 #include "tablet_session.h"
@@ -188,7 +188,7 @@ private slots:
         const std::string stale =
             sim::host() +
             " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
-        test::write_file(SSHClient::default_known_hosts_file(), stale);
+        test::write_file(config::KNOWN_HOSTS_FILE(), stale);
         openWindow();
         connectWith(QString::fromStdString(sim::password()));
         auto* question = test::WindowDriver::waitForTopLevel<QMessageBox>(QStringLiteral("hostKeyQuestion"));
@@ -200,7 +200,7 @@ private slots:
         // No: nothing is trusted.
         question->button(QMessageBox::No)->click();
         QTest::qWait(200);
-        QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()), stale);
+        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), stale);
 
         // Again, and yes: the new key is recorded and the connection made.
         ui->button(QStringLiteral("connectButton"))->click();
@@ -208,8 +208,7 @@ private slots:
         QVERIFY(question);
         question->button(QMessageBox::Yes)->click();
         waitConnected();
-        QCOMPARE(test::read_file(SSHClient::default_known_hosts_file()),
-                 sim::host() + " " + sim::host_key() + "\n");
+        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), sim::host() + " " + sim::host_key() + "\n");
     }
 
     void closing_while_the_tablet_is_being_worked_on_asks_first()

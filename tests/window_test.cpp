@@ -2,7 +2,7 @@
 // cards' starting state, and what the cards do before a connection.
 #include "app.h"
 #include "card.h"
-#include "config.h"
+#include "host/config.h"
 #include "keyboard_service.h"
 #include "passkey_dialog.h"
 #include "questions.h"

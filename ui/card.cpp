@@ -3,7 +3,7 @@
 #include "card_widgets.h"
 #include "styles.h"
 
-#include "diagnostics_log.h"
+#include "host/diagnostics_log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "device_state_sync.h"
 
 #include "card.h"
-#include "native_app_installer.h"
+#include "companion/native_app_installer.h"
 #include "settings.h"
 #include "tablet_session.h"
 

@@ -5,7 +5,8 @@
 // update that removed what the user had set up is announced, not repaired
 // behind the user's back.
 
-#include "bluetooth.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 
 #include <QObject>
 #include <QString>

@@ -3,8 +3,9 @@
 // The Keyboard card. Its saved page shows the paired keyboard with its
 // language; its scan page finds and pairs a new one.
 
-#include "bluetooth.h"
 #include "card.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 #include "tablet_session.h"
 
 #include <QPointer>

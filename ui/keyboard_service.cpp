@@ -1,6 +1,6 @@
 #include "keyboard_service.h"
 
-#include "service_installer.h"
+#include "service/service_installer.h"
 #include "tablet_session.h"
 
 namespace keyferry {

@@ -3,7 +3,7 @@
 // Keyboard work on the tablet, in the background: scanning, pairing (with the
 // passkey to show the user) and unpairing.
 
-#include "bluetooth.h"
+#include "keyboard/bluetooth.h"
 
 #include <QObject>
 #include <QString>

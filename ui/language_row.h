@@ -4,7 +4,8 @@
 // tablet is connected, switched to on the tablet. A choice made while
 // disconnected is switched to as soon as the connection is made.
 
-#include "bluetooth.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 #include "tablet_session.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "language_service.h"
 
-#include "layout_patcher.h"
+#include "language/layout_patcher.h"
 #include "tablet_session.h"
 
 namespace keyferry {

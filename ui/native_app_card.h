@@ -2,8 +2,9 @@
 
 // The Native App card: installs or removes the companion app on the tablet.
 
-#include "bluetooth.h"
 #include "card.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 #include "tablet_session.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #include "native_app_service.h"
 
-#include "native_app_installer.h"
+#include "companion/native_app_installer.h"
 #include "tablet_session.h"
 
 namespace keyferry {

@@ -1,7 +1,7 @@
 #include "reconnect_service.h"
 
-#include "native_app_installer.h"
-#include "service_installer.h"
+#include "companion/native_app_installer.h"
+#include "service/service_installer.h"
 #include "tablet_session.h"
 
 namespace keyferry {

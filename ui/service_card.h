@@ -2,8 +2,9 @@
 
 // The Bluetooth Service card: the toggle for the reconnect service on the tablet.
 
-#include "bluetooth.h"
 #include "card.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 #include "tablet_session.h"
 
 class QLabel;

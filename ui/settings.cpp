@@ -1,7 +1,7 @@
 #include "settings.h"
 
+#include "host/local_files.h"
 #include "keyboard_layouts.h"
-#include "local_files.h"
 
 #include <QLoggingCategory>
 

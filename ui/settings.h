@@ -4,8 +4,9 @@
 // accessors. Every change is saved at once; a save that fails is announced
 // (saveFailed) and the change is kept in memory for the next save.
 
-#include "bluetooth.h"
-#include "config.h"
+#include "host/config.h"
+#include "keyboard/bluetooth.h"
+#include "probe/device_probe.h"
 
 #include <QObject>
 #include <QString>

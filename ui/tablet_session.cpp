@@ -1,7 +1,7 @@
 #include "tablet_session.h"
 
-#include "known_hosts.h"
-#include "ssh_errors.h"
+#include "transport/known_hosts.h"
+#include "transport/ssh_errors.h"
 
 namespace keyferry {
 

@@ -3,7 +3,8 @@
 // The window's link to the tablet: the one SSH session, its state, the link
 // monitor and the background work that talks to the tablet.
 
-#include "ssh_client.h"
+#include "host/config.h"
+#include "transport/ssh_client.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -89,7 +90,7 @@ private:
                          const QString& keyType, const QString& keyBase64);
     void checkLink();
 
-    std::shared_ptr<SSHClient> m_ssh = std::make_shared<SSHClient>();
+    std::shared_ptr<SSHClient> m_ssh = std::make_shared<SSHClient>(config::KNOWN_HOSTS_FILE());
     QThreadPool m_pool;
     State m_state = State::Disconnected;
     int m_operations = 0;

@@ -2,8 +2,8 @@
 
 #include "card_widgets.h"
 #include "keyboard_layouts.h"
-#include "layout_patcher.h"
-#include "service_installer.h"
+#include "language/layout_patcher.h"
+#include "service/service_installer.h"
 #include "settings.h"
 #include "tablet_session.h"
 

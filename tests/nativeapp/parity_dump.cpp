@@ -10,7 +10,7 @@
 //                        refuses, with its verdict ("name<TAB>problem" lines)
 
 #include "keyboard_layouts.h"
-#include "layout_patcher.h"
+#include "language/layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
 #include "support/fake_libepaper.h"

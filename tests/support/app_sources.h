@@ -4,7 +4,7 @@
 // with the app's file names, the program's own resources folder, and the two
 // downloads served by the simulated Move.
 
-#include "native_app_installer.h"
+#include "companion/native_app_installer.h"
 
 #include <QTemporaryDir>
 

@@ -2,8 +2,8 @@
 
 #include "temp_home.h"
 
-#include "layout_patcher.h"
-#include "service_installer.h"
+#include "language/layout_patcher.h"
+#include "service/service_installer.h"
 
 #include <chrono>
 #include <csignal>

@@ -3,8 +3,8 @@
 //
 //   generate_qmap [--all | LAYOUT]      (no argument: us)
 
+#include "host/resource_dir.h"
 #include "qmap.h"
-#include "resource_dir.h"
 
 #include <QCoreApplication>
 

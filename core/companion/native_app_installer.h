@@ -1,0 +1,82 @@
+#pragma once
+
+// The companion app on the tablet (the "Native App"): an AppLoad application
+// in XOVI's extension home. Installing it adds the outside tools it needs
+// where they are missing (Entware, Entware's python3, Vellum, and through
+// Vellum XOVI and AppLoad), brings them in line with the firmware, uploads
+// the app, protects the interface from the watchdog and the emergency
+// reboot, sets up a boot autostart that loads XOVI, rebuilds XOVI's resource
+// hashtab and starts the interface with XOVI loaded.
+
+#include "companion/app_downloads.h"
+#include "host/resource_dir.h"
+#include "safety/status_callback.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace keyferry {
+
+class SSHClient;
+
+namespace native_app_installer {
+
+inline constexpr const char* XOVI_DIR = "/home/root/xovi";
+inline constexpr const char* APPLOAD_DIR = "/home/root/xovi/extensions.d/appload";
+// Put directly in front of the Vellum commands that need Entware's and Vellum's tools.
+inline constexpr const char* VELLUM_ENV = "export PATH=/opt/bin:/opt/sbin:/home/root/.vellum/bin:$PATH; ";
+
+inline constexpr const char* DEST_DIR = "/home/root/xovi/exthome/appload/keyferry";
+inline constexpr const char* WATCHDOG_DROPIN_DIR = "/usr/lib/systemd/system/xochitl.service.d";
+inline constexpr const char* WATCHDOG_DROPIN_PATH =
+    "/usr/lib/systemd/system/xochitl.service.d/zz-keyferry-overrides.conf";
+inline constexpr const char* EMERGENCY_DROPIN_DIR = "/usr/lib/systemd/system/rm-emergency.service.d";
+inline constexpr const char* EMERGENCY_DROPIN_PATH =
+    "/usr/lib/systemd/system/rm-emergency.service.d/zz-keyferry.conf";
+inline constexpr const char* AUTOSTART_SERVICE_PATH = "/usr/lib/systemd/system/keyferry-xovi.service";
+inline constexpr const char* AUTOSTART_SYMLINK_PATH =
+    "/usr/lib/systemd/system/multi-user.target.wants/keyferry-xovi.service";
+inline constexpr const char* AUTOSTART_SCRIPT_PATH = "/usr/lib/keyferry-xovi-autostart.sh";
+inline constexpr const char* HASHTAB_PATH = "/home/root/xovi/exthome/qt-resource-rebuilder/hashtab";
+inline constexpr const char* ACTIVATION_ATTEMPTS_PATH = "/home/root/.keyferry/xovi-activation-attempts";
+
+// The app's files: folder (relative to the payload root and to DEST_DIR; empty
+// for the root itself) and its files, in upload order.
+using PayloadTable = std::vector<std::pair<std::string, std::vector<std::string>>>;
+const PayloadTable& app_files();
+
+// Directives that must appear nowhere in a unit file written to the tablet, in
+// the order they are looked for: a drop-in for the interface's unit with
+// dependency directives once led to a factory reset.
+inline constexpr const char* FORBIDDEN_DIRECTIVES[] = {
+    "Requires=", "Wants=", "After=", "Before=", "BindsTo="};
+
+// The app's folder on this computer: nativeapp/ in the folder of the
+// program's data (beside an installed program, or the source tree).
+std::filesystem::path native_app_root(const std::filesystem::path& data_dir = resource_base_dir());
+
+// Whether the app's folder exists on the tablet; false on any error.
+bool is_installed(SSHClient& ssh);
+
+// Where an install takes its files and downloads from; the defaults are the program's own.
+struct InstallSources {
+    // Holds nativeapp/ and resources/.
+    std::filesystem::path data_dir = resource_base_dir();
+    Download entware{std::string(ENTWARE_INSTALLER_URL), std::string(ENTWARE_INSTALLER_SHA256)};
+    Download vellum{std::string(VELLUM_BOOTSTRAP_URL), std::string(VELLUM_BOOTSTRAP_SHA256)};
+};
+
+// Installs the app and everything it needs; progress goes to status_cb.
+// Stops at the first failure with a message for the user. Once the interface
+// has been stopped for the rebuild, a failure first makes sure an interface
+// runs again (while the link holds).
+void install(SSHClient& ssh, const StatusCallback& status_cb = {}, const InstallSources& sources = {});
+
+// Removes the app, the crash protection and the autostart, and restarts the
+// interface (which then comes back without XOVI). The outside tools stay.
+void uninstall(SSHClient& ssh, const StatusCallback& status_cb = {});
+
+} // namespace native_app_installer
+} // namespace keyferry

@@ -1,0 +1,213 @@
+#include "host/config.h"
+
+#include "host/credential_store.h"
+#include "host/local_files.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace keyferry::config {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcConfig, "keyferry.config")
+
+void ensure_config_dir()
+{
+    create_private_folder(CONFIG_DIR());
+}
+
+// An older version kept the password in the file as Base64: the copy of a
+// broken file must not carry it on.
+std::string drop_legacy_password(std::string text)
+{
+    static const std::string key = "\"password_b64\"";
+    const auto skip_space = [&](std::size_t at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at;
+    };
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        std::size_t value = skip_space(at + key.size());
+        if (value >= text.size() || text[value] != ':')
+            continue;
+        value = skip_space(value + 1);
+        if (value >= text.size() || text[value] != '"')
+            continue;
+        std::size_t end = value + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2u : 1u;
+        const bool unterminated = end >= text.size();
+        text.replace(value + 1, std::min(end, text.size()) - value - 1, "");
+        if (unterminated)
+            text += '"';
+    }
+    return text;
+}
+
+// Keys written by the program that are not among the defaults, with the JSON
+// type their readers expect.
+bool has_expected_type(const std::string& key, const Settings& value)
+{
+    if (const auto it = DEFAULTS().find(key); it != DEFAULTS().end())
+        return it->type() == value.type();
+    if (key == "native_app_installed")
+        return value.is_boolean();
+    return true;
+}
+
+std::filesystem::path move_aside(const std::filesystem::path& file, const QByteArray& content)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    std::filesystem::path target = file;
+    target += ".bad-" + stamp.toStdString();
+    for (int n = 1; std::filesystem::exists(target); ++n) {
+        target = file;
+        target += ".bad-" + stamp.toStdString() + "-" + std::to_string(n);
+    }
+    if (const QString error = write_atomically(target, _without_legacy_password(content.toStdString()));
+        !error.isEmpty())
+        throw std::runtime_error("Could not move the unreadable settings file aside: " + error.toStdString());
+    std::filesystem::remove(file);
+    return target;
+}
+
+std::string decode_legacy_password(const std::string& encoded)
+{
+    // Standard Base64 comes in whole groups of four characters, padding included.
+    if (encoded.size() % 4 != 0)
+        return {};
+    const auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(encoded),
+                                       QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(*decoded);
+    if (utf8.hasError())
+        return {};
+    return text.toStdString();
+}
+
+} // namespace
+
+std::string _without_legacy_password(const std::string& text)
+{
+    return drop_legacy_password(text);
+}
+
+std::filesystem::path CONFIG_DIR()
+{
+    return std::filesystem::path(QDir::homePath().toStdU16String()) / ".keyferry";
+}
+
+std::filesystem::path CONFIG_FILE()
+{
+    return CONFIG_DIR() / "config.json";
+}
+
+std::filesystem::path KNOWN_HOSTS_FILE()
+{
+    return CONFIG_DIR() / "known_hosts";
+}
+
+const Settings& DEFAULTS()
+{
+    static const Settings defaults = {
+        {"ip", "10.11.99.1"},
+        {"password_b64", ""},
+        {"setup_complete", false},
+        {"service_installed", false},
+        {"keyboard_mac", ""},
+        {"keyboard_name", ""},
+        {"keyboard_layout", "US English"},
+    };
+    return defaults;
+}
+
+Settings load(LoadReport* report)
+{
+    ensure_config_dir();
+    Settings settings = DEFAULTS();
+    const auto file = CONFIG_FILE();
+    if (!std::filesystem::exists(file))
+        return settings;
+
+    QFile in(qpath(file));
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read the settings file " + file.string() + ": " +
+                                 in.errorString().toStdString());
+    const QByteArray bytes = in.readAll();
+    in.close();
+
+    auto parsed = parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!parsed) {
+        const auto moved = move_aside(file, bytes);
+        qCWarning(lcConfig) << "Settings file was unreadable and was moved to" << qpath(moved);
+        if (report)
+            report->moved_aside = moved;
+        return settings;
+    }
+    return *parsed;
+}
+
+std::optional<Settings> parse_settings(std::string_view bytes)
+{
+    const auto stored = Settings::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (!stored.is_object())
+        return std::nullopt;
+    Settings settings = DEFAULTS();
+    for (const auto& [key, value] : stored.items()) {
+        if (has_expected_type(key, value))
+            settings[key] = value;
+        else
+            qCWarning(lcConfig) << "Ignoring a settings value of the wrong type under"
+                                << QString::fromStdString(key);
+    }
+    return settings;
+}
+
+void save(const Settings& settings)
+{
+    ensure_config_dir();
+    const std::string text = settings.dump(2, ' ', /*ensure_ascii=*/true);
+    if (const QString error = write_atomically(CONFIG_FILE(), text); !error.isEmpty())
+        throw std::runtime_error("Could not save the settings file " + CONFIG_FILE().string() + ": " +
+                                 error.toStdString());
+}
+
+std::string get_password(const Settings& settings)
+{
+    if (auto stored = credential_store::read_password())
+        return *stored;
+    const std::string legacy = text_value(settings, "password_b64");
+    return legacy.empty() ? std::string() : decode_legacy_password(legacy);
+}
+
+void set_password(Settings& settings, const std::string& password)
+{
+    if (password.empty() || !credential_store::write_password(password))
+        credential_store::erase_password();
+    settings["password_b64"] = "";
+}
+
+std::string text_value(const Settings& settings, const std::string& key, const std::string& fallback)
+{
+    const auto it = settings.find(key);
+    return it != settings.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool flag_value(const Settings& settings, const std::string& key)
+{
+    const auto it = settings.find(key);
+    return it != settings.end() && it->is_boolean() && it->get<bool>();
+}
+
+} // namespace keyferry::config

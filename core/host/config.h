@@ -1,0 +1,60 @@
+#pragma once
+
+// The desktop side's memory between runs: one JSON settings file in the
+// user's home folder, and the SSH password in the platform credential store.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace keyferry::config {
+
+// Text keys to JSON values, in the order the keys were first put in.
+using Settings = nlohmann::ordered_json;
+
+// The folder `.keyferry` in the user's home folder, and the settings file in it.
+std::filesystem::path CONFIG_DIR();
+std::filesystem::path CONFIG_FILE();
+// The host keys of the tablets connected to, beside the settings.
+std::filesystem::path KNOWN_HOSTS_FILE();
+
+// The seven keys every settings map starts from, in file order.
+const Settings& DEFAULTS();
+
+struct LoadReport {
+    // Where an unreadable settings file was moved; empty when nothing was moved.
+    std::filesystem::path moved_aside;
+};
+
+// Reads the settings file over the defaults. A file that is not a JSON object
+// is moved aside (reported through `report`) and the defaults are returned.
+Settings load(LoadReport* report = nullptr);
+
+// The settings a file's bytes hold over the defaults; nullopt when they are
+// not a JSON object. Values of the wrong type are ignored.
+std::optional<Settings> parse_settings(std::string_view bytes);
+
+// The text with every legacy `password_b64` value emptied, however broken the
+// rest: what an unreadable settings file keeps when it is moved aside.
+std::string _without_legacy_password(const std::string& text);
+
+// Writes the whole map, atomically: a crash never leaves a half-written file.
+// Throws std::runtime_error when the folder or the file cannot be written.
+void save(const Settings& settings);
+
+// The remembered SSH password: the credential store's entry, else the legacy
+// `password_b64` value, else the empty text.
+std::string get_password(const Settings& settings);
+
+// Remembers the password in the credential store (an empty one forgets it) and
+// empties `password_b64`. Does not save the file.
+void set_password(Settings& settings, const std::string& password);
+
+// Reads that tolerate a missing key or a value of another type.
+std::string text_value(const Settings& settings, const std::string& key, const std::string& fallback = {});
+bool flag_value(const Settings& settings, const std::string& key);
+
+} // namespace keyferry::config

@@ -1,0 +1,67 @@
+#include "host/credential_store.h"
+
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <qt6keychain/keychain.h>
+
+namespace keyferry::credential_store {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCredentials, "keyferry.credentials")
+
+const QString SERVICE = QStringLiteral("KeyFerry");
+const QString ACCOUNT = QStringLiteral("ssh-password");
+
+// QtKeychain jobs report through a signal; the callers want an answer now.
+void run_to_end(QKeychain::Job& job)
+{
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    job.setKey(ACCOUNT);
+    bool finished = false;
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job.start();
+    if (!finished)
+        loop.exec();
+}
+
+} // namespace
+
+std::optional<std::string> read_password()
+{
+    QKeychain::ReadPasswordJob job(SERVICE);
+    run_to_end(job);
+    if (job.error() == QKeychain::NoError)
+        return job.textData().toStdString();
+    if (job.error() != QKeychain::EntryNotFound)
+        qCWarning(lcCredentials) << "Credential store unavailable:" << job.errorString();
+    return std::nullopt;
+}
+
+bool write_password(const std::string& password)
+{
+    QKeychain::WritePasswordJob job(SERVICE);
+    job.setTextData(QString::fromStdString(password));
+    run_to_end(job);
+    if (job.error() == QKeychain::NoError)
+        return true;
+    qCWarning(lcCredentials) << "Password not remembered:" << job.errorString();
+    return false;
+}
+
+bool erase_password()
+{
+    QKeychain::DeletePasswordJob job(SERVICE);
+    run_to_end(job);
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        return true;
+    qCWarning(lcCredentials) << "Could not remove the stored password:" << job.errorString();
+    return false;
+}
+
+} // namespace keyferry::credential_store

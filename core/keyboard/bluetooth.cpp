@@ -1,0 +1,239 @@
+#include "keyboard/bluetooth.h"
+#include "keyboard/bluetoothctl_output.h"
+#include "transport/text.h"
+
+#include "transport/ssh_client.h"
+#include "transport/ssh_errors.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+namespace keyferry {
+
+namespace {
+
+using text::lower;
+using text::trimmed;
+
+std::string err_or_out(const CommandResult& r)
+{
+    return r.err.empty() ? r.out : r.err;
+}
+
+bool is_hex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string message_for(BluetoothError::Reason reason, const std::string& detail)
+{
+    using Reason = BluetoothError::Reason;
+    switch (reason) {
+    case Reason::NoAnswer:
+        return "The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try "
+               "again";
+    case Reason::CodeRefused:
+        return "The keyboard did not accept the code. Try again, and type the code exactly as shown";
+    case Reason::Canceled: return "The pairing was canceled. Put the keyboard in pairing mode and try again";
+    case Reason::Rejected: return "The keyboard rejected the pairing. Put it in pairing mode and try again";
+    case Reason::NotTypedInTime:
+        return "The passkey was not typed in time. Try again, and press Enter after the last digit";
+    case Reason::BluetoothOff:
+        return "Bluetooth is switched off on the Move. Turn it on in the Move's settings and try again";
+    case Reason::NoBluetooth: return "The Move's Bluetooth is not available. Restart the Move and try again";
+    case Reason::Busy: return "The Move is busy pairing another device. Wait a moment and try again";
+    case Reason::NotFound:
+        return "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again";
+    case Reason::TimedOut: return "Pairing timed out after " + detail + "s";
+    case Reason::Other: break;
+    }
+    return "Pairing failed (" + detail + "). Put the keyboard in pairing mode and try again";
+}
+
+// Each device's "bluetoothctl info", in one remote command. Every block
+// starts with a line that holds a number the tablet cannot guess, so a
+// device name cannot pass for the start of another device's block.
+std::map<std::string, DeviceInfo> describe_devices(SSHClient& ssh, const std::vector<ScannedDevice>& devices)
+{
+    std::random_device random;
+    const std::string marker = "KF-INFO-" + std::to_string(random()) + std::to_string(random());
+    std::string command;
+    for (const auto& device : devices)
+        command += "echo " + marker + " " + command_safe_mac(device.mac) + "; bluetoothctl info " +
+                   device.mac + "; ";
+    const std::string out = ssh.exec(command + "true", 10 + 2 * static_cast<double>(devices.size())).out;
+
+    std::map<std::string, DeviceInfo> infos;
+    std::size_t at = out.find(marker + " ");
+    while (at != std::string::npos) {
+        const std::size_t body = out.find('\n', at);
+        if (body == std::string::npos)
+            break;
+        const std::string mac =
+            lower(trimmed(out.substr(at + marker.size() + 1, body - at - marker.size() - 1)));
+        const std::size_t next = out.find(marker + " ", body);
+        infos[mac] = parse_device_info(std::string_view(out).substr(body + 1, next - body - 1));
+        at = next;
+    }
+    return infos;
+}
+
+} // namespace
+
+BluetoothError::BluetoothError(Reason reason, std::string detail)
+    : std::runtime_error(message_for(reason, detail))
+    , reason_(reason)
+    , detail_(std::move(detail))
+{
+}
+
+BluetoothError::Reason reason_of_error(const std::string& name)
+{
+    using Reason = BluetoothError::Reason;
+    static const std::map<std::string, Reason> reasons = {
+        {"ConnectionAttemptFailed", Reason::NoAnswer},
+        {"PageTimeout", Reason::NoAnswer},
+        {"ConnectionRefused", Reason::NoAnswer},
+        {"AuthenticationFailed", Reason::CodeRefused},
+        {"AuthenticationCanceled", Reason::Canceled},
+        {"AuthenticationRejected", Reason::Rejected},
+        {"AuthenticationTimeout", Reason::NotTypedInTime},
+        {"NotReady", Reason::BluetoothOff},
+        {"InProgress", Reason::Busy},
+        {"DoesNotExist", Reason::NotFound},
+    };
+    const auto found = reasons.find(name);
+    return found == reasons.end() ? Reason::Other : found->second;
+}
+
+const std::string& command_safe_mac(const std::string& mac)
+{
+    // Nothing a shell would act on can pass.
+    if (mac.size() != 17 ||
+        !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || is_hex(c); }))
+        throw std::invalid_argument("Not a Bluetooth address: " + mac);
+    return mac;
+}
+
+bool is_valid_mac(std::string_view text)
+{
+    if (text.size() != 17)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i % 3 == 2 ? text[i] != ':' : !is_hex(text[i]))
+            return false;
+    return true;
+}
+
+std::vector<ScannedDevice> parse_device_lines(const std::string& listing)
+{
+    std::vector<ScannedDevice> devices;
+    std::set<std::string> seen;
+    for (const std::string& shown : visible_lines(listing)) {
+        // "Device", white space, 17 address characters, white space, the name.
+        const std::string line = trimmed(shown);
+        if (line.rfind("Device", 0) != 0 || line.size() < 6 + 1 + 17 + 1 + 1 ||
+            !std::isspace(static_cast<unsigned char>(line[6])))
+            continue;
+        const std::size_t mac_at = line.find_first_not_of(" \t", 6);
+        const std::string mac = line.substr(mac_at, 17);
+        if (mac.size() != 17 ||
+            !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || is_hex(c); }))
+            continue;
+        if (mac_at + 17 >= line.size() || !std::isspace(static_cast<unsigned char>(line[mac_at + 17])))
+            continue;
+        const std::string name = trimmed(line.substr(mac_at + 17));
+        if (name.empty() || !seen.insert(lower(mac)).second)
+            continue;
+        devices.push_back({mac, name});
+    }
+    return devices;
+}
+
+std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout)
+{
+    try {
+        const auto scan =
+            ssh.exec("bluetoothctl --timeout " + std::to_string(timeout) + " scan on", timeout + 5);
+        for (const std::string& line : visible_lines(scan.out + "\n" + scan.err)) {
+            if (line.rfind("Failed to start discovery: ", 0) == 0 &&
+                line.find("NotReady") != std::string::npos)
+                throw BluetoothError(BluetoothError::Reason::BluetoothOff);
+            if (line == "No default controller available")
+                throw BluetoothError(BluetoothError::Reason::NoBluetooth);
+        }
+    } catch (const CommandTimeoutError&) {
+        // A scan that outlives its limit has still found what it found.
+    }
+    const auto listed = parse_device_lines(ssh.exec("bluetoothctl devices", 30).out);
+    if (listed.empty())
+        return {};
+
+    const auto infos = describe_devices(ssh, listed);
+    std::vector<ScannedDevice> devices;
+    for (ScannedDevice device : listed) {
+        const auto info = infos.find(lower(device.mac));
+        // Gone since the listing, or a line that a name's line feed made.
+        if (info == infos.end() || !info->second.found)
+            continue;
+        device.named = !info->second.name.empty();
+        device.name = device.named ? info->second.name : device.mac;
+        device.keyboard = info->second.keyboard;
+        devices.push_back(std::move(device));
+    }
+    std::stable_partition(devices.begin(), devices.end(), [](const ScannedDevice& d) { return d.keyboard; });
+    return devices;
+}
+
+std::string pair(SSHClient& ssh, const std::string& mac)
+{
+    const auto r = ssh.exec("bluetoothctl pair " + command_safe_mac(mac), 30);
+    if (r.exit_code != 0 && lower(r.out + r.err).find("alreadyexists") == std::string::npos)
+        throw std::runtime_error("Pair failed: " + err_or_out(r));
+    return r.out;
+}
+
+std::string trust(SSHClient& ssh, const std::string& mac)
+{
+    const auto r = ssh.exec("bluetoothctl trust " + command_safe_mac(mac), 10);
+    if (r.exit_code != 0)
+        throw std::runtime_error("Trust failed: " + err_or_out(r));
+    return r.out;
+}
+
+void remove(SSHClient& ssh, const std::string& mac)
+{
+    ssh.exec("bluetoothctl remove " + command_safe_mac(mac), 10);
+}
+
+std::string connect(SSHClient& ssh, const std::string& mac)
+{
+    const auto r = ssh.exec("bluetoothctl connect " + command_safe_mac(mac), 15);
+    // bluetoothd refuses to connect a device that is connected already.
+    if (r.exit_code != 0 && (r.out + r.err).find("org.bluez.Error.AlreadyConnected") == std::string::npos)
+        throw std::runtime_error("Connect failed: " + err_or_out(r));
+    return r.out;
+}
+
+bool get_connection_status(SSHClient& ssh, const std::string& mac)
+{
+    return parse_device_info(ssh.exec("bluetoothctl info " + command_safe_mac(mac), 30).out).connected;
+}
+
+void pair_and_connect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& old_mac,
+                      const PasskeyCallback& passkey_callback)
+{
+    if (old_mac && !old_mac->empty() && lower(*old_mac) != lower(mac))
+        remove(ssh, *old_mac);
+    pair_interactive(ssh, mac, passkey_callback);
+    trust(ssh, mac);
+    connect(ssh, mac);
+    if (!get_connection_status(ssh, mac))
+        throw std::runtime_error("Pairing succeeded but device is not connected");
+}
+
+} // namespace keyferry

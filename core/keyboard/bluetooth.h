@@ -1,0 +1,121 @@
+#pragma once
+
+// The tablet's bluetoothctl, driven over the SSH session: scanning, pairing
+// (interactively, answering the keyboard's passkey or PIN prompts), trusting,
+// connecting and removing a keyboard.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyferry {
+
+class SSHClient;
+
+// One device found by a scan.
+struct ScannedDevice {
+    std::string mac;  // as bluetoothctl printed it, case kept
+    std::string name; // never empty: the address when the device has no name
+    bool named = true;
+    bool keyboard = false; // a keyboard by its icon or device class
+
+    bool operator==(const ScannedDevice&) const = default;
+};
+
+// What the user has to type on the keyboard while it pairs.
+struct PasskeyDisplay {
+    std::string digits;
+    // How many digits the keyboard reports typed, or -1 when it does not tell.
+    int typed = -1;
+
+    bool operator==(const PasskeyDisplay&) const = default;
+};
+
+// Receives the digits to show, again whenever they or the typed count change.
+using PasskeyCallback = std::function<void(const PasskeyDisplay& display)>;
+
+// A Bluetooth step failed for a reason the user can act on.
+class BluetoothError : public std::runtime_error {
+public:
+    enum class Reason {
+        NoAnswer,       // not in pairing mode, or out of reach
+        CodeRefused,    // the keyboard did not accept the code
+        Canceled,       // the keyboard or bluetoothd canceled the pairing
+        Rejected,       // the keyboard rejected the pairing
+        NotTypedInTime, // the passkey was never typed
+        BluetoothOff,   // the tablet's Bluetooth is switched off
+        NoBluetooth,    // the tablet has no Bluetooth adapter
+        Busy,           // another pairing is under way
+        NotFound,       // the device is gone from bluetoothd and did not come back
+        TimedOut,       // no outcome before the dialogue's deadline
+        Other,          // any other error of bluetoothd, named in detail()
+    };
+
+    explicit BluetoothError(Reason reason, std::string detail = {});
+    Reason reason() const { return reason_; }
+    // bluetoothd's error name, or the dialogue's deadline in seconds.
+    const std::string& detail() const { return detail_; }
+
+private:
+    Reason reason_;
+    std::string detail_;
+};
+
+// The reason bluetoothd's error (the name after "org.bluez.Error.") stands for.
+BluetoothError::Reason reason_of_error(const std::string& name);
+
+// Whether text is a Bluetooth address: six two-digit hexadecimal groups joined by colons.
+bool is_valid_mac(std::string_view text);
+
+// The address unchanged when it may go into a command line: 17 hexadecimal
+// digits and colons, as bluetoothctl lists addresses. std::invalid_argument otherwise.
+const std::string& command_safe_mac(const std::string& mac);
+
+// The devices of a "bluetoothctl devices" listing, in order, each address once.
+// Their names are as listed; a name with a line feed may have added a line,
+// so scan_devices checks each device with "bluetoothctl info".
+std::vector<ScannedDevice> parse_device_lines(const std::string& listing);
+
+// Scans for `timeout` seconds and lists what bluetoothd knows, keyboards
+// first. BluetoothError when the tablet's Bluetooth is off or missing.
+std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout = 15);
+std::string pair(SSHClient& ssh, const std::string& mac);
+std::string trust(SSHClient& ssh, const std::string& mac);
+void remove(SSHClient& ssh, const std::string& mac);
+std::string connect(SSHClient& ssh, const std::string& mac);
+bool get_connection_status(SSHClient& ssh, const std::string& mac);
+
+// Forgets old_mac (when given and another keyboard), pairs mac interactively,
+// trusts and connects it, and checks that it is connected.
+void pair_and_connect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& old_mac = {},
+                      const PasskeyCallback& passkey_callback = {});
+
+// --- The interactive pairing dialogue ---------------------------------------------
+
+// The terminal channel the dialogue talks on; SSH channels are one, and tests
+// give it scripted output.
+class TerminalChannel {
+public:
+    virtual ~TerminalChannel() = default;
+    virtual void send(std::string_view text) = 0;
+    // Up to max_bytes; empty once the far end has closed.
+    virtual std::string recv(std::size_t max_bytes) = 0;
+    // Whether recv() would return at once, waiting at most `seconds`.
+    virtual bool wait_readable(double seconds) = 0;
+    virtual void close() = 0;
+};
+
+// Pairs mac through bluetoothctl's interactive agent on a terminal channel of
+// the session. True when paired (or already paired); BluetoothError or the
+// session's error otherwise. A device that bluetoothd forgot since the scan
+// is looked for again, for a while, before it counts as not found.
+bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkey_callback = {},
+                      double timeout = 60);
+// The same dialogue on a given channel (which it closes).
+bool pair_interactive(TerminalChannel& channel, const std::string& mac,
+                      const PasskeyCallback& passkey_callback, double timeout = 60);
+
+} // namespace keyferry

@@ -1,0 +1,191 @@
+#include "safety/tablet_guard.h"
+#include "transport/text.h"
+
+#include "transport/ssh_client.h"
+
+#include <QCryptographicHash>
+#include <QLoggingCategory>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace keyferry {
+
+namespace {
+
+using text::lower;
+using text::trimmed;
+
+Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
+
+// Room left over beyond the files themselves: file system overhead, logs.
+constexpr std::size_t SPACE_MARGIN = 1024 * 1024;
+
+std::mutex& guard_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string digest_test(const std::string& file, const std::string& sha256_hex)
+{
+    return "[ \"$(sha256sum " + file + " | cut -d' ' -f1)\" = " + sha256_hex + " ]";
+}
+
+} // namespace
+
+std::string sha256_hex(std::string_view data)
+{
+    return QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what)
+{
+    CommandResult result = ssh.exec(cmd, timeout);
+    if (result.exit_code != 0) {
+        const std::string detail = trimmed(result.err.empty() ? result.out : result.err);
+        throw std::runtime_error(what + (detail.empty()
+                                             ? " (exit code " + std::to_string(result.exit_code) + ")"
+                                             : ": " + detail));
+    }
+    return result;
+}
+
+TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files, double delay)
+    : exclusive_(guard_mutex())
+    , ssh_(ssh)
+{
+    std::string cleanup;
+    for (const auto& file : root_temp_files)
+        cleanup += "rm -f " + file + "; ";
+    const std::string unit = GUARD_UNIT;
+    // A guard left by an interrupted run has the same duty as this one, which
+    // takes its place. The guard's script runs in bash, root's shell on the
+    // tablet, so that it finds the same tools as the commands sent over SSH.
+    exec_checked(
+        ssh_,
+        "systemctl stop " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
+            "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
+            "systemd-run --quiet --collect --unit=" + unit +
+            " --on-active=" + std::to_string(static_cast<int>(delay)) +
+            " --description='KeyFerry: bring the interface back' /bin/bash -c '" + cleanup +
+            "mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
+        10, "Could not start the safety guard on the Move; nothing was changed");
+}
+
+TabletGuard::~TabletGuard()
+{
+    if (ended_ || !ssh_.is_connected())
+        return;
+    try {
+        const TabletTruth truth = read_truth(ssh_);
+        if (truth.interface_active && truth.root_read_only)
+            end();
+    } catch (...) {
+        // Left running, the guard finds the tablet as it is and puts it right.
+    }
+}
+
+void TabletGuard::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    // Should this fail, the guard finds the tablet whole when it runs and
+    // changes nothing.
+    const auto result = ssh_.exec("systemctl stop " + std::string(GUARD_UNIT) + ".timer", 5);
+    if (result.exit_code != 0)
+        qCWarning(lcGuard) << "The safety guard could not be ended:" << QString::fromStdString(result.err);
+}
+
+TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files)
+{
+    std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; "
+                      "echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
+    for (const auto& file : files)
+        cmd += "; echo \"digest=$(sha256sum " + file + " 2>/dev/null | cut -d' ' -f1)\"";
+    const auto result = ssh.exec(cmd, 5);
+    TabletTruth truth;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (line == "interface=active")
+            truth.interface_active = true;
+        else if (line.starts_with("root="))
+            truth.root_read_only = (line.substr(5) + ",").starts_with("ro,");
+        else if (line.starts_with("digest="))
+            truth.digests.push_back(line.substr(7));
+    }
+    return truth;
+}
+
+void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
+                   bool interface_must_run, double guard_delay)
+{
+    std::vector<std::string> files;
+    for (const auto& [file, digest] : file_digests)
+        files.push_back(file);
+    const TabletTruth truth = read_truth(ssh, files);
+    std::vector<std::string> wrong;
+    if (interface_must_run && !truth.interface_active)
+        wrong.push_back("its interface is not running");
+    if (!truth.root_read_only)
+        wrong.push_back("its system partition is still writable");
+    for (std::size_t i = 0; i < file_digests.size(); ++i)
+        if (i >= truth.digests.size() || truth.digests[i] != file_digests[i].second)
+            wrong.push_back(file_digests[i].first + " is not the file that was written");
+    if (wrong.empty())
+        return;
+    std::string message = "The Move did not come back as expected: ";
+    for (std::size_t i = 0; i < wrong.size(); ++i)
+        message += (i ? "; " : "") + wrong[i];
+    throw std::runtime_error(message + ". It puts itself right within " +
+                             std::to_string(static_cast<int>(guard_delay)) + " seconds; then try again.");
+}
+
+void require_free_space(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
+{
+    std::string cmd = "df -Pk";
+    for (const auto& [path, bytes] : needs)
+        cmd += " " + path;
+    const auto result = exec_checked(ssh, cmd, 10, "Could not read the Move's free space");
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line); // the heading
+    for (const auto& [path, bytes] : needs) {
+        std::string fs, blocks, used;
+        unsigned long long available_kb = 0;
+        if (!std::getline(lines, line) || !(std::istringstream(line) >> fs >> blocks >> used >> available_kb))
+            throw std::runtime_error("Could not read the Move's free space for " + path);
+        const unsigned long long needed = bytes + SPACE_MARGIN;
+        if (available_kb * 1024 < needed)
+            throw std::runtime_error("Not enough free space on the Move for " + path + ": " +
+                                     std::to_string(needed / 1024) + " KB needed, " +
+                                     std::to_string(available_kb) + " KB free. Nothing was changed.");
+    }
+}
+
+std::string install_file_command(const std::string& from, const std::string& temp, const std::string& to,
+                                 const std::string& sha256_hex)
+{
+    return "cp " + from + " " + temp + " && sync && " + digest_test(temp, sha256_hex) + " && mv -f " + temp +
+           " " + to + " && sync || { rm -f " + temp + "; exit 1; }";
+}
+
+std::string commit_file_command(const std::string& temp, const std::string& to, const std::string& sha256_hex)
+{
+    return "sync && " + digest_test(temp, sha256_hex) + " && mv -f " + temp + " " + to +
+           " && sync || { rm -f " + temp + "; exit 1; }";
+}
+
+void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
+                      const std::string& data, const std::string& what)
+{
+    ssh.upload_bytes(data, temp);
+    exec_checked(ssh, commit_file_command(temp, path, sha256_hex(data)), 30, what);
+}
+
+} // namespace keyferry

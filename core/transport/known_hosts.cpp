@@ -1,0 +1,94 @@
+#include "transport/known_hosts.h"
+
+#include "host/local_files.h"
+
+#include <QFile>
+
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace keyferry::known_hosts {
+
+namespace {
+
+std::vector<std::string> read_lines(const std::filesystem::path& file)
+{
+    QFile in(qpath(file));
+    if (!in.exists())
+        return {};
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Could not read " + file.string() + ": " + in.errorString().toStdString());
+    return split_lines(in.readAll().toStdString());
+}
+
+void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    create_private_folder(file.parent_path());
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    if (const QString error = write_atomically(file, text); !error.isEmpty())
+        throw std::runtime_error("Could not write " + file.string() + ": " + error.toStdString());
+}
+
+struct Fields {
+    std::string address, type, base64;
+};
+
+std::optional<Fields> parse(const std::string& line)
+{
+    std::istringstream in(line);
+    Fields f;
+    if (!(in >> f.address >> f.type >> f.base64) || f.address.starts_with('#'))
+        return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std::string& address)
+{
+    for (const auto& line : lines)
+        if (auto f = parse(line); f && f->address == address)
+            return HostKey{f->type, f->base64};
+    return std::nullopt;
+}
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address)
+{
+    return find_in(read_lines(file), address);
+}
+
+void remember(const std::filesystem::path& file, const std::string& address, const HostKey& key)
+{
+    auto lines = read_lines(file);
+    lines.push_back(address + " " + key.type + " " + key.base64);
+    write_lines(file, lines);
+}
+
+bool forget(const std::filesystem::path& file, const std::string& address)
+{
+    auto lines = read_lines(file);
+    const auto removed = std::erase_if(lines, [&](const std::string& line) {
+        const auto f = parse(line);
+        return f && f->address == address;
+    });
+    if (removed)
+        write_lines(file, lines);
+    return removed > 0;
+}
+
+} // namespace keyferry::known_hosts

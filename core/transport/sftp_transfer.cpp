@@ -1,0 +1,402 @@
+#include "transport/sftp_transfer.h"
+
+#include "transport/ssh_errors.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace keyferry::sftp {
+
+namespace {
+
+// Message types and status codes of SFTP version 3.
+enum : uint8_t {
+    FXP_INIT = 1,
+    FXP_VERSION = 2,
+    FXP_OPEN = 3,
+    FXP_CLOSE = 4,
+    FXP_READ = 5,
+    FXP_WRITE = 6,
+    FXP_FSTAT = 8,
+    FXP_STATUS = 101,
+    FXP_HANDLE = 102,
+    FXP_DATA = 103,
+    FXP_ATTRS = 105,
+};
+enum : uint32_t { FX_OK = 0, FX_EOF = 1 };
+enum : uint32_t { FILEXFER_ATTR_SIZE = 0x01 };
+enum : uint32_t { FXF_READ = 0x01, FXF_WRITE = 0x02, FXF_CREAT = 0x08, FXF_TRUNC = 0x10 };
+
+// OpenSSH's server drops messages over 256 KiB: a write stays below that.
+constexpr std::size_t WRITE_BLOCK = 255 * 1024;
+constexpr std::size_t WRITES_IN_FLIGHT = 8;
+constexpr uint32_t READ_BLOCK = 32 * 1024;
+constexpr std::size_t READS_IN_FLIGHT = 64;
+
+const char* status_text(uint32_t code)
+{
+    switch (code) {
+    case 1: return "End of file";
+    case 2: return "No such file";
+    case 3: return "Permission denied";
+    case 4: return "Failure";
+    case 5: return "Bad message";
+    case 6: return "No connection";
+    case 7: return "Connection lost";
+    case 8: return "Operation unsupported";
+    default: return "Unknown error";
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(uint8_t type) { u32(0).u8(type); }
+    Writer& u8(uint8_t v)
+    {
+        bytes.push_back(static_cast<char>(v));
+        return *this;
+    }
+    Writer& u32(uint32_t v)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            u8(static_cast<uint8_t>(v >> shift));
+        return *this;
+    }
+    Writer& u64(uint64_t v) { return u32(static_cast<uint32_t>(v >> 32)).u32(static_cast<uint32_t>(v)); }
+    Writer& str(std::string_view s)
+    {
+        u32(static_cast<uint32_t>(s.size()));
+        bytes.append(s);
+        return *this;
+    }
+    // The finished packet with its length prefix filled in.
+    std::string& done()
+    {
+        const auto len = static_cast<uint32_t>(bytes.size() - 4);
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<char>(len >> (24 - 8 * i));
+        return bytes;
+    }
+
+    std::string bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view data)
+        : data_(data)
+    {
+    }
+    uint8_t u8()
+    {
+        need(1);
+        const auto v = static_cast<uint8_t>(data_[0]);
+        data_.remove_prefix(1);
+        return v;
+    }
+    uint32_t u32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | u8();
+        return v;
+    }
+    uint64_t u64()
+    {
+        const uint64_t high = u32();
+        return (high << 32) | u32();
+    }
+    std::string_view str()
+    {
+        const uint32_t len = u32();
+        need(len);
+        const auto s = data_.substr(0, len);
+        data_.remove_prefix(len);
+        return s;
+    }
+    bool empty() const { return data_.empty(); }
+
+private:
+    void need(std::size_t n) const
+    {
+        if (data_.size() < n)
+            throw SshError("The tablet sent a malformed SFTP message");
+    }
+    std::string_view data_;
+};
+
+// An SFTP session on its own channel.
+class Session {
+public:
+    explicit Session(const std::shared_ptr<Connection>& connection)
+        : channel_(connection)
+    {
+        Deadline deadline(STALL_LIMIT);
+        channel_.open_session(deadline);
+        channel_.request_subsystem("sftp", deadline);
+        send(Writer(FXP_INIT).u32(3).done());
+        const Packet version = receive(/*has_id=*/false);
+        if (version.type != FXP_VERSION)
+            throw SshError("The tablet's SFTP server did not answer as expected");
+    }
+
+    uint32_t next_id() { return ++last_id_; }
+
+    void send(std::string_view bytes) { channel_.write_all(bytes, Deadline(STALL_LIMIT)); }
+
+    // A WRITE request, sent without copying the data into a packet first.
+    void send_write(const std::string& handle, uint64_t offset, std::string_view data)
+    {
+        Writer head(FXP_WRITE);
+        head.u32(next_id()).str(handle).u64(offset).u32(static_cast<uint32_t>(data.size()));
+        std::string& bytes = head.done();
+        const auto total = static_cast<uint32_t>(bytes.size() - 4 + data.size());
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<char>(total >> (24 - 8 * i));
+        send(bytes);
+        send(data);
+    }
+
+    // The next whole packet, waiting at most STALL_LIMIT for more of it to arrive.
+    Packet receive(bool has_id = true)
+    {
+        // What the previous packet pointed into may go now.
+        if (consumed_ > 0 && consumed_ * 2 >= inbox_.size()) {
+            inbox_.erase(0, consumed_);
+            consumed_ = 0;
+        }
+        Deadline deadline(STALL_LIMIT);
+        for (;;) {
+            if (auto packet = take_packet(has_id))
+                return *packet;
+            // Taking in a bounded amount at a time keeps the buffer small.
+            if (channel_.read_available(inbox_, nullptr, 256 * 1024) > 0) {
+                deadline = Deadline(STALL_LIMIT);
+                continue;
+            }
+            if (channel_.at_end())
+                throw SshError("The tablet closed the SFTP session");
+            channel_.pause(deadline);
+        }
+    }
+
+    std::string open(const std::string& path, uint32_t flags)
+    {
+        const uint32_t id = next_id();
+        send(Writer(FXP_OPEN).u32(id).str(path).u32(flags).u32(0).done());
+        return expect_handle(receive(), path);
+    }
+
+    void close(const std::string& handle, const std::string& path)
+    {
+        const uint32_t id = next_id();
+        send(Writer(FXP_CLOSE).u32(id).str(handle).done());
+        expect_ok(receive(), path);
+    }
+
+    static std::string expect_handle(const Packet& p, const std::string& path) { return handle_of(p, path); }
+    static void expect_ok(const Packet& p, const std::string& path) { sftp::expect_ok(p, path); }
+    static uint32_t status_code(const Packet& p) { return sftp::status_code(p); }
+
+private:
+    std::optional<Packet> take_packet(bool has_id)
+    {
+        std::size_t size = 0;
+        auto packet = parse_packet(std::string_view(inbox_).substr(consumed_), has_id, size);
+        consumed_ += size;
+        return packet;
+    }
+
+    ChannelIo channel_;
+    std::string inbox_;
+    std::size_t consumed_ = 0;
+    uint32_t last_id_ = 0;
+};
+
+} // namespace
+
+std::optional<Packet> parse_packet(std::string_view rest, bool has_id, std::size_t& size)
+{
+    size = 0;
+    if (rest.size() < 4)
+        return std::nullopt;
+    const uint32_t len = Reader(rest.substr(0, 4)).u32();
+    const std::size_t header = has_id ? 5 : 1;
+    if (len < header || len > 16u * 1024 * 1024)
+        throw SshError("The tablet sent a malformed SFTP message");
+    if (rest.size() < 4 + std::size_t{len})
+        return std::nullopt;
+    Reader r(rest.substr(4, len));
+    Packet p;
+    p.type = r.u8();
+    if (has_id)
+        p.id = r.u32();
+    p.body = rest.substr(4 + header, len - header);
+    size = 4 + std::size_t{len};
+    return p;
+}
+
+void expect_ok(const Packet& p, const std::string& path)
+{
+    if (p.type != FXP_STATUS)
+        throw SshError("The tablet sent an unexpected SFTP message for " + path);
+    Reader r(p.body);
+    const uint32_t code = r.u32();
+    if (code == FX_OK)
+        return;
+    std::string message = r.empty() ? std::string() : std::string(r.str());
+    if (message.empty())
+        message = status_text(code);
+    throw SshError("SFTP error: " + message + ": " + path);
+}
+
+uint32_t status_code(const Packet& p)
+{
+    return Reader(p.body).u32();
+}
+
+std::string handle_of(const Packet& p, const std::string& path)
+{
+    if (p.type == FXP_HANDLE)
+        return std::string(Reader(p.body).str());
+    expect_ok(p, path);
+    throw SshError("SFTP: no file handle for " + path);
+}
+
+std::string_view data_of(const Packet& p)
+{
+    return Reader(p.body).str();
+}
+
+std::optional<uint64_t> size_of_attrs(const Packet& p)
+{
+    Reader attrs(p.body);
+    if (attrs.u32() & FILEXFER_ATTR_SIZE)
+        return attrs.u64();
+    return std::nullopt;
+}
+
+void write_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path,
+                std::string_view data)
+{
+    Session sftp(connection);
+    const std::string handle = sftp.open(remote_path, FXF_WRITE | FXF_CREAT | FXF_TRUNC);
+
+    std::size_t sent = 0;
+    std::size_t in_flight = 0;
+    std::optional<SshError> failure;
+    while (sent < data.size() || in_flight > 0) {
+        while (!failure && sent < data.size() && in_flight < WRITES_IN_FLIGHT) {
+            const std::size_t n = std::min(WRITE_BLOCK, data.size() - sent);
+            sftp.send(
+                Writer(FXP_WRITE).u32(sftp.next_id()).str(handle).u64(sent).str(data.substr(sent, n)).done());
+            sent += n;
+            ++in_flight;
+        }
+        if (in_flight == 0)
+            break;
+        const Packet reply = sftp.receive();
+        --in_flight;
+        try {
+            Session::expect_ok(reply, remote_path);
+        } catch (const SshError& e) {
+            // Collect the remaining answers so the handle can still be closed cleanly.
+            if (!failure)
+                failure.emplace(e);
+        }
+    }
+    sftp.close(handle, remote_path);
+    if (failure)
+        throw *failure;
+}
+
+std::string read_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path)
+{
+    Session sftp(connection);
+    const std::string handle = sftp.open(remote_path, FXF_READ);
+
+    struct Request {
+        uint64_t offset;
+        uint32_t length;
+    };
+    std::map<uint32_t, Request> pending;
+    std::string content; // blocks are copied straight to their place in here
+    uint64_t received = 0;
+    uint64_t next_offset = 0;
+    uint64_t end = std::numeric_limits<uint64_t>::max();
+    std::optional<SshError> failure;
+
+    const auto request = [&](uint64_t offset, uint32_t length) {
+        const uint32_t id = sftp.next_id();
+        sftp.send(Writer(FXP_READ).u32(id).str(handle).u64(offset).u32(length).done());
+        pending[id] = {offset, length};
+    };
+
+    // The file's size, asked for ahead of the reads, lets the content be
+    // allocated once. It is only a hint: the reads decide where the file ends.
+    const uint32_t stat_id = sftp.next_id();
+    sftp.send(Writer(FXP_FSTAT).u32(stat_id).str(handle).done());
+    pending[stat_id] = {0, 0};
+
+    for (;;) {
+        while (!failure && next_offset < end && pending.size() < READS_IN_FLIGHT) {
+            request(next_offset, READ_BLOCK);
+            next_offset += READ_BLOCK;
+        }
+        if (pending.empty())
+            break;
+        const Packet reply = sftp.receive();
+        const auto it = pending.find(reply.id);
+        if (it == pending.end())
+            throw SshError("The tablet answered an SFTP request that was never sent");
+        const Request req = it->second;
+        pending.erase(it);
+
+        if (reply.id == stat_id) {
+            if (reply.type == FXP_ATTRS) {
+                if (const auto size = size_of_attrs(reply))
+                    content.reserve(
+                        static_cast<std::size_t>(std::min<uint64_t>(*size, std::size_t{1} << 30)));
+            }
+            continue;
+        }
+        if (reply.type == FXP_DATA) {
+            const std::string_view chunk = data_of(reply);
+            if (chunk.size() > req.length)
+                throw SshError("The tablet sent more SFTP data than was asked for");
+            if (chunk.empty()) {
+                end = std::min(end, req.offset);
+                continue;
+            }
+            const auto chunk_end = static_cast<std::size_t>(req.offset + chunk.size());
+            if (content.size() < chunk_end)
+                content.resize(chunk_end);
+            std::memcpy(content.data() + req.offset, chunk.data(), chunk.size());
+            received += chunk.size();
+            // A short read leaves a gap: ask for the rest of the block.
+            if (chunk.size() < req.length && chunk_end < end)
+                request(chunk_end, req.length - static_cast<uint32_t>(chunk.size()));
+        } else if (reply.type == FXP_STATUS && Session::status_code(reply) == FX_EOF) {
+            end = std::min(end, req.offset);
+        } else if (!failure) {
+            try {
+                Session::expect_ok(reply, remote_path);
+                failure.emplace("The tablet sent an unexpected SFTP message for " + remote_path);
+            } catch (const SshError& e) {
+                failure.emplace(e);
+            }
+        }
+    }
+    sftp.close(handle, remote_path);
+    if (failure)
+        throw *failure;
+    // Every byte before the end must have arrived exactly once.
+    if (content.size() != end || received != end)
+        throw SshError("The file changed while it was being read: " + remote_path);
+    return content;
+}
+
+} // namespace keyferry::sftp
