@@ -31,9 +31,9 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const keyferry::CommandLine command_line = keyferry::parseCommandLine(arguments);
-    if (command_line.exitCode)
-        return *command_line.exitCode;
+    const keyferry::CommandLine commandLine = keyferry::parseCommandLine(arguments);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KeyFerry"));
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keyferry.KeyFerry"));
 
     keyferry::SingleInstance instance;
-    switch (instance.start(command_line.options.host)) {
+    switch (instance.start(commandLine.options.host)) {
     case keyferry::SingleInstance::Outcome::Raised: return 0;
     case keyferry::SingleInstance::Outcome::NoAnswer:
         std::fputs("KeyFerry is already running but does not answer.\n", stderr);
@@ -51,15 +51,15 @@ int main(int argc, char* argv[])
     }
     // Only the instance that stays writes the log, so two never rotate it at once.
     keyferry::diagnostics::LogOptions log;
-    log.file = keyferry::diagnostics::default_log_file();
-    log.mirror_to_terminal = command_line.options.verbose;
+    log.file = keyferry::diagnostics::defaultLogFile();
+    log.mirrorToTerminal = commandLine.options.verbose;
     keyferry::diagnostics::install(log);
 
     keyferry::styles::configureApplication(application);
 
     keyferry::App app;
-    if (!command_line.options.host.isEmpty())
-        app.mainScreen().deviceCard()->proposeAddress(command_line.options.host);
+    if (!commandLine.options.host.isEmpty())
+        app.mainScreen().deviceCard()->proposeAddress(commandLine.options.host);
     QObject::connect(&instance, &keyferry::SingleInstance::raiseRequested, &app, [&app](const QString& host) {
         if (!host.isEmpty())
             app.mainScreen().deviceCard()->proposeAddress(host);

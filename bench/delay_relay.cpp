@@ -34,21 +34,22 @@ struct Chunk {
 class Pipe {
 public:
     Pipe(int from, int to, std::chrono::microseconds delay)
-        : from_(from)
-        , to_(to)
-        , delay_(delay)
+        : m_from(from)
+        , m_to(to)
+        , m_delay(delay)
     {
     }
 
     void run()
     {
-        std::thread writer([this] { write_loop(); });
+        std::thread writer([this] { writeLoop(); });
         char buf[64 * 1024];
         for (;;) {
-            const ssize_t n = ::read(from_, buf, sizeof buf);
-            std::lock_guard lock(mutex_);
-            queue_.push_back({Clock::now() + delay_, n > 0 ? std::string(buf, static_cast<size_t>(n)) : ""});
-            ready_.notify_one();
+            const ssize_t n = ::read(m_from, buf, sizeof buf);
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(
+                {Clock::now() + m_delay, n > 0 ? std::string(buf, static_cast<size_t>(n)) : ""});
+            m_ready.notify_one();
             if (n <= 0)
                 break;
         }
@@ -56,23 +57,23 @@ public:
     }
 
 private:
-    void write_loop()
+    void writeLoop()
     {
         for (;;) {
             Chunk chunk;
             {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [this] { return !queue_.empty(); });
-                chunk = std::move(queue_.front());
-                queue_.pop_front();
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [this] { return !m_queue.empty(); });
+                chunk = std::move(m_queue.front());
+                m_queue.pop_front();
             }
             std::this_thread::sleep_until(chunk.due);
             if (chunk.data.empty()) {
-                ::shutdown(to_, SHUT_WR);
+                ::shutdown(m_to, SHUT_WR);
                 return;
             }
             for (size_t sent = 0; sent < chunk.data.size();) {
-                const ssize_t n = ::write(to_, chunk.data.data() + sent, chunk.data.size() - sent);
+                const ssize_t n = ::write(m_to, chunk.data.data() + sent, chunk.data.size() - sent);
                 if (n <= 0)
                     return;
                 sent += static_cast<size_t>(n);
@@ -80,11 +81,11 @@ private:
         }
     }
 
-    int from_, to_;
-    std::chrono::microseconds delay_;
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<Chunk> queue_;
+    int m_from, m_to;
+    std::chrono::microseconds m_delay;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<Chunk> m_queue;
 };
 
 sockaddr_in loopback(int port)
@@ -96,7 +97,7 @@ sockaddr_in loopback(int port)
     return addr;
 }
 
-void no_delay(int fd)
+void noDelay(int fd)
 {
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -110,14 +111,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: delay_relay LISTEN_PORT TARGET_PORT DELAY_MS\n");
         return 2;
     }
-    const int listen_port = std::atoi(argv[1]);
-    const int target_port = std::atoi(argv[2]);
+    const int listenPort = std::atoi(argv[1]);
+    const int targetPort = std::atoi(argv[2]);
     const auto delay = std::chrono::microseconds(static_cast<long>(std::atof(argv[3]) * 1000));
 
     const int server = ::socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr = loopback(listen_port);
+    sockaddr_in addr = loopback(listenPort);
     if (::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(server, 16) != 0) {
         std::perror("delay_relay");
         return 1;
@@ -126,16 +127,16 @@ int main(int argc, char** argv)
         const int client = ::accept(server, nullptr, nullptr);
         if (client < 0)
             continue;
-        std::thread([client, target_port, delay] {
+        std::thread([client, targetPort, delay] {
             const int target = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in to = loopback(target_port);
+            sockaddr_in to = loopback(targetPort);
             if (::connect(target, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
                 ::close(client);
                 ::close(target);
                 return;
             }
-            no_delay(client);
-            no_delay(target);
+            noDelay(client);
+            noDelay(target);
             Pipe up(client, target, delay), down(target, client, delay);
             std::thread t([&] { down.run(); });
             up.run();

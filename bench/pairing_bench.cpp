@@ -45,14 +45,14 @@ std::string root()
     return std::getenv("SIMMOVE_ROOT");
 }
 
-void write(const std::string& tablet_path, const std::string& text)
+void write(const std::string& tabletPath, const std::string& text)
 {
-    const std::filesystem::path path = root() + tablet_path;
+    const std::filesystem::path path = root() + tabletPath;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
 }
 
-double now_s()
+double nowS()
 {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -71,7 +71,7 @@ std::vector<double> moments(const std::string& call)
     return out;
 }
 
-void reset_state(const std::string& scenario)
+void resetState(const std::string& scenario)
 {
     write("/sim/state/bluetoothctl/in-range", KEYBOARD + " Bench Keys\n");
     write("/sim/state/bluetoothctl/known", KEYBOARD + " Bench Keys\n");
@@ -99,7 +99,7 @@ void report(const char* what, std::vector<double> seconds, double target)
 // Notes when the passkey dialog is first shown.
 class DialogWatch : public QObject {
 public:
-    double shown_at = 0;
+    double shownAt = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -107,8 +107,8 @@ protected:
         // The dialog is on screen when its native window is first exposed.
         const auto* window = qobject_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && window &&
-            window->title() == QStringLiteral("Bluetooth Passkey") && shown_at == 0)
-            shown_at = now_s();
+            window->title() == QStringLiteral("Bluetooth Passkey") && shownAt == 0)
+            shownAt = nowS();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -126,25 +126,25 @@ int main(int argc, char* argv[])
     constexpr int ROUNDS = 5;
 
     // The dialogue answers a confirmation prompt.
-    std::vector<double> answer_delays;
+    std::vector<double> answerDelays;
     {
         keyferry::SSHClient ssh(root() + "/../bench-known-hosts");
         ssh.connect(std::getenv("SIMMOVE_HOST"), std::getenv("SIMMOVE_PASSWORD"));
         for (int i = 0; i < ROUNDS; ++i) {
-            reset_state("confirm-passkey 123456");
-            keyferry::pair_interactive(ssh, KEYBOARD, {}, 30);
+            resetState("confirm-passkey 123456");
+            keyferry::pairInteractive(ssh, KEYBOARD, {}, 30);
             const auto prompts = moments("Agent RequestConfirmation");
             const auto answers = moments("Agent answered RequestConfirmation");
             if (prompts.empty() || answers.empty()) {
                 std::fprintf(stderr, "bluetoothd recorded no question or answer\n");
                 return 1;
             }
-            answer_delays.push_back(answers.front() - prompts.front());
+            answerDelays.push_back(answers.front() - prompts.front());
         }
     }
 
     // The window shows the passkey dialog.
-    std::vector<double> dialog_delays;
+    std::vector<double> dialogDelays;
     keyferry::App app;
     app.show();
     const auto child = [&app]<class T>(T*, const char* name) {
@@ -164,8 +164,8 @@ int main(int argc, char* argv[])
                QStringLiteral("Connected");
     });
     for (int i = 0; i < ROUNDS; ++i) {
-        reset_state("display-passkey 654321");
-        watch.shown_at = 0;
+        resetState("display-passkey 654321");
+        watch.shownAt = 0;
         if (i > 0)
             child(static_cast<QPushButton*>(nullptr), "changeKeyboardButton")->click();
         scanButton->click();
@@ -176,16 +176,16 @@ int main(int argc, char* argv[])
             return keyboardStatus->isVisible() && keyboardStatus->text() == QStringLiteral("Connected");
         });
         const auto prompts = moments("Agent DisplayPasskey");
-        if (prompts.empty() || watch.shown_at == 0) {
+        if (prompts.empty() || watch.shownAt == 0) {
             std::fprintf(stderr, "no prompt or no dialog in round %d\n", i + 1);
             std::_Exit(1);
         }
-        dialog_delays.push_back(watch.shown_at - prompts.front());
+        dialogDelays.push_back(watch.shownAt - prompts.front());
     }
 
     std::printf("Pairing on the simulated Move, %d rounds each\n", ROUNDS);
-    report("question to confirm to the answer arriving", answer_delays, 0.2);
-    report("passkey printed to the passkey dialog on screen", dialog_delays, 0.3);
+    report("question to confirm to the answer arriving", answerDelays, 0.2);
+    report("passkey printed to the passkey dialog on screen", dialogDelays, 0.3);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -33,7 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t FILE_SIZE = 4 << 20;
 
-double seconds_of(const std::function<void()>& work)
+double secondsOf(const std::function<void()>& work)
 {
     const auto start = Clock::now();
     work();
@@ -46,11 +46,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double median_of(int runs, const std::function<void()>& work)
+double medianOf(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i)
-        times.push_back(seconds_of(work));
+        times.push_back(secondsOf(work));
     return median(times);
 }
 
@@ -80,28 +80,28 @@ void run(const std::vector<std::string>& args)
 }
 
 struct Figures {
-    double exec_ms;
-    double upload_s;
-    double download_s;
+    double execMs;
+    double uploadS;
+    double downloadS;
 };
 
-Figures keyferry_figures(int port, const std::string& payload, const std::string& dir)
+Figures keyferryFigures(int port, const std::string& payload, const std::string& dir)
 {
     keyferry::SSHClient ssh(dir + "/known_hosts");
     ssh.connect(std::getenv("SIMMOVE_HOST"), std::getenv("SIMMOVE_PASSWORD"), port);
     for (int i = 0; i < 20; ++i)
         ssh.exec("true");
     Figures f{};
-    f.exec_ms = 1000 * median_of(200, [&] { ssh.exec("true"); });
-    f.upload_s = median_of(7, [&] { ssh.upload_bytes(payload, "/home/root/bench.bin"); });
-    f.download_s = median_of(7, [&] {
-        if (ssh.download_bytes("/home/root/bench.bin").size() != payload.size())
+    f.execMs = 1000 * medianOf(200, [&] { ssh.exec("true"); });
+    f.uploadS = medianOf(7, [&] { ssh.uploadBytes(payload, "/home/root/bench.bin"); });
+    f.downloadS = medianOf(7, [&] {
+        if (ssh.downloadBytes("/home/root/bench.bin").size() != payload.size())
             std::exit(1);
     });
     return f;
 }
 
-Figures openssh_figures(int port, const std::string& key, const std::string& local, const std::string& dir)
+Figures opensshFigures(int port, const std::string& key, const std::string& local, const std::string& dir)
 {
     const std::string control = dir + "/control";
     const std::vector<std::string> common = {"-o", "ControlPath=" + control,
@@ -130,16 +130,16 @@ Figures openssh_figures(int port, const std::string& key, const std::string& loc
     for (int i = 0; i < 10; ++i)
         run(exec);
     Figures f{};
-    f.exec_ms = 1000 * median_of(100, [&] { run(exec); });
+    f.execMs = 1000 * medianOf(100, [&] { run(exec); });
     // An sftp run also starts a process and a session: take that away.
-    const double startup = median_of(7, [&] { run(idle); });
-    f.upload_s = median_of(7, [&] { run(put); }) - startup;
-    f.download_s = median_of(7, [&] { run(get); }) - startup;
+    const double startup = medianOf(7, [&] { run(idle); });
+    f.uploadS = medianOf(7, [&] { run(put); }) - startup;
+    f.downloadS = medianOf(7, [&] { run(get); }) - startup;
     run(with({"ssh", "-p", std::to_string(port), "-O", "exit"}, {target}));
     return f;
 }
 
-double mib_per_s(double seconds)
+double mibPerS(double seconds)
 {
     return static_cast<double>(FILE_SIZE) / (1 << 20) / seconds;
 }
@@ -164,17 +164,16 @@ int main(int argc, char** argv)
     const std::string local = dir + "/payload.bin";
     std::ofstream(local, std::ios::binary) << payload;
 
-    const Figures ours = keyferry_figures(port, payload, dir);
-    const Figures theirs = openssh_figures(port, argv[3], local, dir);
+    const Figures ours = keyferryFigures(port, payload, dir);
+    const Figures theirs = opensshFigures(port, argv[3], local, dir);
 
     std::printf("\n%s\n", argv[2]);
     std::printf("  %-30s %12s %12s %8s\n", "", "KeyFerry", "OpenSSH", "ratio");
     std::printf("  %-30s %9.3f ms %9.3f ms %8.2f  (time; target <= 1)\n", "exec(\"true\") round trip",
-                ours.exec_ms, theirs.exec_ms, ours.exec_ms / theirs.exec_ms);
+                ours.execMs, theirs.execMs, ours.execMs / theirs.execMs);
     std::printf("  %-30s %7.1f MiB/s %6.1f MiB/s %7.2f  (throughput; target >= 0.9)\n", "upload 4 MiB",
-                mib_per_s(ours.upload_s), mib_per_s(theirs.upload_s), theirs.upload_s / ours.upload_s);
+                mibPerS(ours.uploadS), mibPerS(theirs.uploadS), theirs.uploadS / ours.uploadS);
     std::printf("  %-30s %7.1f MiB/s %6.1f MiB/s %7.2f  (throughput; target >= 0.9)\n", "download 4 MiB",
-                mib_per_s(ours.download_s), mib_per_s(theirs.download_s),
-                theirs.download_s / ours.download_s);
+                mibPerS(ours.downloadS), mibPerS(theirs.downloadS), theirs.downloadS / ours.downloadS);
     return 0;
 }

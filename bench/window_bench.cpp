@@ -38,14 +38,14 @@
 
 namespace {
 
-long now_ns()
+long nowNs()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1'000'000'000L + ts.tv_nsec;
 }
 
-long rss_kb()
+long rssKb()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -57,18 +57,18 @@ long rss_kb()
 // Reports the first paint of a window, then quits.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(long spawn_ns)
-        : spawn_ns_(spawn_ns)
+    explicit FirstPaint(long spawnNs)
+        : m_spawnNs(spawnNs)
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%.1f %ld\n", static_cast<double>(now_ns() - spawn_ns_) / 1e6, rss_kb());
+                std::printf("%.1f %ld\n", static_cast<double>(nowNs() - m_spawnNs) / 1e6, rssKb());
                 QApplication::quit();
             });
         }
@@ -76,8 +76,8 @@ protected:
     }
 
 private:
-    long spawn_ns_;
-    bool done_ = false;
+    long m_spawnNs;
+    bool m_done = false;
 };
 
 // Measures the longest gap between ticks of a fast timer on the event loop.
@@ -85,27 +85,27 @@ class StallMeter : public QObject {
 public:
     StallMeter()
     {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(TICK_MS);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            const qint64 gap = clock_.restart();
-            worst_ = std::max(worst_, gap - TICK_MS);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(TICK_MS);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 gap = m_clock.restart();
+            m_worst = std::max(m_worst, gap - TICK_MS);
         });
-        clock_.start();
-        timer_.start();
+        m_clock.start();
+        m_timer.start();
     }
     void reset()
     {
-        worst_ = 0;
-        clock_.restart();
+        m_worst = 0;
+        m_clock.restart();
     }
-    qint64 worst() const { return worst_; }
+    qint64 worst() const { return m_worst; }
 
 private:
     static constexpr int TICK_MS = 2;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 worst_ = 0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_worst = 0;
 };
 
 void spin(
@@ -147,23 +147,23 @@ int stalls(const QString& address, const QString& password)
         [&](const QString&) { held = true; });
     spin(22000, [&] { return held; });
     const qint64 holding = meter.worst();
-    const bool still_connected = status->text() == QStringLiteral("Connected");
+    const bool stillConnected = status->text() == QStringLiteral("Connected");
 
     std::printf("Longest stall of the interface's event loop (target: at most 50 ms)\n");
     std::printf("  while connecting                       %5lld ms\n", static_cast<long long>(connecting));
     std::printf("  while the link monitor runs (10 s)     %5lld ms\n", static_cast<long long>(monitoring));
     std::printf("  while a 20-second command holds it     %5lld ms  (link %s)\n",
-                static_cast<long long>(holding), still_connected ? "still shown connected" : "LOST");
+                static_cast<long long>(holding), stillConnected ? "still shown connected" : "LOST");
     return 0;
 }
 
 // Spawns `self paint KIND NOW` and reads back "PAINT_MS RSS_KB".
-std::pair<double, long> measure_once(const char* self, const char* kind)
+std::pair<double, long> measureOnce(const char* self, const char* kind)
 {
     int out[2];
     if (::pipe(out) != 0)
         std::exit(1);
-    const std::string spawned = std::to_string(now_ns());
+    const std::string spawned = std::to_string(nowNs());
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], 1);
@@ -190,11 +190,11 @@ int startup(const char* self)
     // machine weighs on both alike.
     constexpr int RUNS = 15;
     std::vector<std::pair<double, long>> minimal, keyferry;
-    measure_once(self, "minimal"); // warms the file cache for both
-    measure_once(self, "keyferry");
+    measureOnce(self, "minimal"); // warms the file cache for both
+    measureOnce(self, "keyferry");
     for (int i = 0; i < RUNS; ++i) {
-        minimal.push_back(measure_once(self, "minimal"));
-        keyferry.push_back(measure_once(self, "keyferry"));
+        minimal.push_back(measureOnce(self, "minimal"));
+        keyferry.push_back(measureOnce(self, "keyferry"));
     }
     std::sort(minimal.begin(), minimal.end());
     std::sort(keyferry.begin(), keyferry.end());

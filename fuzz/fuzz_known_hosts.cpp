@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace keyferry::known_hosts;
+    using namespace keyferry::knownHosts;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto lines = split_lines(text);
     std::string first_word = lines.empty() ? std::string() : lines.front().substr(0, lines.front().find(' '));

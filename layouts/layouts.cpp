@@ -5,9 +5,9 @@
 
 namespace keyferry::layouts {
 
-uint16_t DEAD_KEY_UNICODE(uint32_t dead_key)
+uint16_t deadKeyUnicode(uint32_t deadKey)
 {
-    switch (dead_key) {
+    switch (deadKey) {
     case Key_Dead_Grave: return 0x0060;
     case Key_Dead_Acute: return 0x00B4;
     case Key_Dead_Circumflex: return 0x0302;
@@ -17,7 +17,7 @@ uint16_t DEAD_KEY_UNICODE(uint32_t dead_key)
     }
 }
 
-std::vector<LetterMapping> _us_letters()
+std::vector<LetterMapping> usLetters()
 {
     // Keycodes 16-25, 30-38 and 44-50 carry the letters of the three US rows.
     static constexpr std::pair<uint16_t, char> KEYS[] = {
@@ -35,7 +35,7 @@ std::vector<LetterMapping> _us_letters()
 
 namespace {
 
-void replace_letter(std::vector<LetterMapping>& rows, uint16_t keycode, char letter)
+void replaceLetter(std::vector<LetterMapping>& rows, uint16_t keycode, char letter)
 {
     const auto upper = static_cast<uint16_t>(letter - 'a' + 'A');
     const auto row =
@@ -45,65 +45,65 @@ void replace_letter(std::vector<LetterMapping>& rows, uint16_t keycode, char let
 
 } // namespace
 
-std::vector<LetterMapping> _qwertz_letters()
+std::vector<LetterMapping> qwertzLetters()
 {
-    auto rows = _us_letters();
-    replace_letter(rows, 21, 'z');
-    replace_letter(rows, 44, 'y');
+    auto rows = usLetters();
+    replaceLetter(rows, 21, 'z');
+    replaceLetter(rows, 44, 'y');
     return rows;
 }
 
-std::vector<LetterMapping> _azerty_letters()
+std::vector<LetterMapping> azertyLetters()
 {
-    auto rows = _us_letters();
-    replace_letter(rows, 16, 'a');
-    replace_letter(rows, 17, 'z');
-    replace_letter(rows, 30, 'q');
-    replace_letter(rows, 44, 'w');
+    auto rows = usLetters();
+    replaceLetter(rows, 16, 'a');
+    replaceLetter(rows, 17, 'z');
+    replaceLetter(rows, 30, 'q');
+    replaceLetter(rows, 44, 'w');
     return rows;
 }
 
-const std::vector<std::pair<std::string, LayoutProducer>>& LAYOUTS()
+const std::vector<std::pair<std::string, LayoutProducer>>& layouts()
 {
     static const std::vector<std::pair<std::string, LayoutProducer>> table = {
-        {"us", us_layout},
-        {"uk", uk_layout},
-        {"de", german_layout},
-        {"fr", french_layout},
-        {"fr_ca", canadian_french_layout},
-        {"es", spanish_layout},
-        {"it", italian_layout},
-        {"pt", portuguese_layout},
-        {"br", brazilian_layout},
-        {"nl", dutch_layout},
-        {"sv", swedish_layout},
-        {"no", norwegian_layout},
-        {"dk", danish_layout},
-        {"fi", finnish_layout},
-        {"is", icelandic_layout},
-        {"de_ch", swiss_german_layout},
-        {"fr_ch", swiss_french_layout},
-        {"be", belgian_layout},
-        {"ru", russian_layout},
-        {"ua", ukrainian_layout},
-        {"cz", czech_layout},
-        {"hu", hungarian_layout},
-        {"tr", turkish_layout},
-        {"gr", greek_layout},
-        {"he", hebrew_layout},
+        {"us", usLayout},
+        {"uk", ukLayout},
+        {"de", germanLayout},
+        {"fr", frenchLayout},
+        {"fr_ca", canadianFrenchLayout},
+        {"es", spanishLayout},
+        {"it", italianLayout},
+        {"pt", portugueseLayout},
+        {"br", brazilianLayout},
+        {"nl", dutchLayout},
+        {"sv", swedishLayout},
+        {"no", norwegianLayout},
+        {"dk", danishLayout},
+        {"fi", finnishLayout},
+        {"is", icelandicLayout},
+        {"de_ch", swissGermanLayout},
+        {"fr_ch", swissFrenchLayout},
+        {"be", belgianLayout},
+        {"ru", russianLayout},
+        {"ua", ukrainianLayout},
+        {"cz", czechLayout},
+        {"hu", hungarianLayout},
+        {"tr", turkishLayout},
+        {"gr", greekLayout},
+        {"he", hebrewLayout},
     };
     return table;
 }
 
-Layout get_layout_mappings(const std::string& layout_name)
+Layout getLayoutMappings(const std::string& layoutName)
 {
-    for (const auto& [key, producer] : LAYOUTS())
-        if (key == layout_name)
+    for (const auto& [key, producer] : layouts())
+        if (key == layoutName)
             return producer();
     std::string keys;
-    for (const auto& [key, producer] : LAYOUTS())
+    for (const auto& [key, producer] : layouts())
         keys += (keys.empty() ? "'" : ", '") + key + "'";
-    throw std::invalid_argument("Unknown layout: " + layout_name + ". Available: [" + keys + "]");
+    throw std::invalid_argument("Unknown layout: " + layoutName + ". Available: [" + keys + "]");
 }
 
 } // namespace keyferry::layouts

@@ -43,20 +43,20 @@ inline constexpr uint32_t Key_Dead_Diaeresis = 0x01001257;
 inline constexpr uint32_t DEAD_KEY_QT_MIN = 0x01001250;
 inline constexpr uint32_t DEAD_KEY_QT_MAX = 0x01001263;
 
-constexpr bool is_dead_key(uint32_t qt_code)
+constexpr bool isDeadKey(uint32_t qtCode)
 {
-    return qt_code >= DEAD_KEY_QT_MIN && qt_code <= DEAD_KEY_QT_MAX;
+    return qtCode >= DEAD_KEY_QT_MIN && qtCode <= DEAD_KEY_QT_MAX;
 }
 
 // The code point stored with a dead key.
-uint16_t DEAD_KEY_UNICODE(uint32_t dead_key);
+uint16_t deadKeyUnicode(uint32_t deadKey);
 
 // One letter key: the same Qt key code at both levels.
 struct LetterMapping {
     uint16_t keycode;
     uint16_t lower;
     uint16_t upper;
-    uint32_t qt_key;
+    uint32_t qtKey;
 
     bool operator==(const LetterMapping&) const = default;
 };
@@ -65,9 +65,9 @@ struct LetterMapping {
 struct PunctMapping {
     uint16_t keycode;
     uint16_t plain;
-    uint32_t plain_qt;
+    uint32_t plainQt;
     uint16_t shift;
-    uint32_t shift_qt;
+    uint32_t shiftQt;
 
     bool operator==(const PunctMapping&) const = default;
 };
@@ -82,40 +82,40 @@ struct Layout {
 using LayoutProducer = Layout (*)();
 
 // Layout key to producer, in menu order.
-const std::vector<std::pair<std::string, LayoutProducer>>& LAYOUTS();
+const std::vector<std::pair<std::string, LayoutProducer>>& layouts();
 
 // The layout of a key, built afresh. std::invalid_argument for an unknown key.
-Layout get_layout_mappings(const std::string& layout_name);
+Layout getLayoutMappings(const std::string& layoutName);
 
 // The three base letter sets, in keycode order.
-std::vector<LetterMapping> _us_letters();
-std::vector<LetterMapping> _qwertz_letters();
-std::vector<LetterMapping> _azerty_letters();
+std::vector<LetterMapping> usLetters();
+std::vector<LetterMapping> qwertzLetters();
+std::vector<LetterMapping> azertyLetters();
 
-Layout us_layout();
-Layout uk_layout();
-Layout german_layout();
-Layout french_layout();
-Layout canadian_french_layout();
-Layout spanish_layout();
-Layout italian_layout();
-Layout portuguese_layout();
-Layout brazilian_layout();
-Layout dutch_layout();
-Layout swedish_layout();
-Layout norwegian_layout();
-Layout danish_layout();
-Layout finnish_layout();
-Layout icelandic_layout();
-Layout swiss_german_layout();
-Layout swiss_french_layout();
-Layout belgian_layout();
-Layout russian_layout();
-Layout ukrainian_layout();
-Layout czech_layout();
-Layout hungarian_layout();
-Layout turkish_layout();
-Layout greek_layout();
-Layout hebrew_layout();
+Layout usLayout();
+Layout ukLayout();
+Layout germanLayout();
+Layout frenchLayout();
+Layout canadianFrenchLayout();
+Layout spanishLayout();
+Layout italianLayout();
+Layout portugueseLayout();
+Layout brazilianLayout();
+Layout dutchLayout();
+Layout swedishLayout();
+Layout norwegianLayout();
+Layout danishLayout();
+Layout finnishLayout();
+Layout icelandicLayout();
+Layout swissGermanLayout();
+Layout swissFrenchLayout();
+Layout belgianLayout();
+Layout russianLayout();
+Layout ukrainianLayout();
+Layout czechLayout();
+Layout hungarianLayout();
+Layout turkishLayout();
+Layout greekLayout();
+Layout hebrewLayout();
 
 } // namespace keyferry::layouts

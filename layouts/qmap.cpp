@@ -13,28 +13,28 @@ KeymapEntry key(uint16_t keycode, uint16_t unicode, uint32_t qtcode, uint8_t fla
     return {keycode, unicode, qtcode, MOD_PLAIN, flags, special};
 }
 
-void add_char_key(std::vector<KeymapEntry>& out, uint16_t keycode, uint16_t plain, uint16_t shift)
+void addCharKey(std::vector<KeymapEntry>& out, uint16_t keycode, uint16_t plain, uint16_t shift)
 {
     out.push_back({keycode, plain, plain, MOD_PLAIN, FLAG_NONE, 0});
     out.push_back({keycode, shift, shift, MOD_SHIFT, FLAG_NONE, 0});
 }
 
-void put_u16(std::string& out, uint16_t v)
+void putU16(std::string& out, uint16_t v)
 {
     out.push_back(static_cast<char>(v >> 8));
     out.push_back(static_cast<char>(v & 0xFF));
 }
 
-void put_u32(std::string& out, uint32_t v)
+void putU32(std::string& out, uint32_t v)
 {
-    put_u16(out, static_cast<uint16_t>(v >> 16));
-    put_u16(out, static_cast<uint16_t>(v & 0xFFFF));
+    putU16(out, static_cast<uint16_t>(v >> 16));
+    putU16(out, static_cast<uint16_t>(v & 0xFFFF));
 }
 
 // The capital a US keyboard has on a letter keycode, or 0 for another key.
-uint16_t us_capital(uint16_t keycode)
+uint16_t usCapital(uint16_t keycode)
 {
-    for (const auto& row : _us_letters())
+    for (const auto& row : usLetters())
         if (row.keycode == keycode)
             return row.upper;
     return 0;
@@ -42,28 +42,28 @@ uint16_t us_capital(uint16_t keycode)
 
 } // namespace
 
-std::vector<KeymapEntry> _base_entries()
+std::vector<KeymapEntry> baseEntries()
 {
     std::vector<KeymapEntry> out;
     out.push_back(key(1, NO_CHARACTER, Key_Escape));
-    const char16_t digits_shifted[] = u"!@#$%^&*()";
+    const char16_t digitsShifted[] = u"!@#$%^&*()";
     for (uint16_t i = 0; i < 10; ++i)
-        add_char_key(out, static_cast<uint16_t>(2 + i), static_cast<uint16_t>(i == 9 ? '0' : '1' + i),
-                     digits_shifted[i]);
-    add_char_key(out, 12, '-', '_');
-    add_char_key(out, 13, '=', '+');
+        addCharKey(out, static_cast<uint16_t>(2 + i), static_cast<uint16_t>(i == 9 ? '0' : '1' + i),
+                   digitsShifted[i]);
+    addCharKey(out, 12, '-', '_');
+    addCharKey(out, 13, '=', '+');
     out.push_back(key(14, 0x08, Key_Backspace));
     out.push_back(key(15, 0x09, Key_Tab));
     out.push_back(key(28, 0x0D, Key_Return));
-    add_char_key(out, 26, '[', '{');
-    add_char_key(out, 27, ']', '}');
-    add_char_key(out, 43, '\\', '|');
-    add_char_key(out, 39, ';', ':');
-    add_char_key(out, 40, '\'', '"');
-    add_char_key(out, 41, '`', '~');
-    add_char_key(out, 51, ',', '<');
-    add_char_key(out, 52, '.', '>');
-    add_char_key(out, 53, '/', '?');
+    addCharKey(out, 26, '[', '{');
+    addCharKey(out, 27, ']', '}');
+    addCharKey(out, 43, '\\', '|');
+    addCharKey(out, 39, ';', ':');
+    addCharKey(out, 40, '\'', '"');
+    addCharKey(out, 41, '`', '~');
+    addCharKey(out, 51, ',', '<');
+    addCharKey(out, 52, '.', '>');
+    addCharKey(out, 53, '/', '?');
     out.push_back(key(57, 0x20, Key_Space));
     out.push_back(key(42, NO_CHARACTER, Key_Shift, FLAG_MODIFIER, MOD_SHIFT));
     out.push_back(key(54, NO_CHARACTER, Key_Shift, FLAG_MODIFIER, MOD_SHIFT));
@@ -90,41 +90,41 @@ std::vector<KeymapEntry> _base_entries()
     return out;
 }
 
-std::vector<KeymapEntry> _letter_entries(const std::vector<LetterMapping>& letter_map)
+std::vector<KeymapEntry> letterEntries(const std::vector<LetterMapping>& letterMap)
 {
     std::vector<KeymapEntry> out;
-    for (const auto& m : letter_map) {
+    for (const auto& m : letterMap) {
         const uint8_t letter =
             (m.lower > 127 || (m.lower >= 'a' && m.lower <= 'z')) ? FLAG_LETTER : FLAG_NONE;
-        out.push_back({m.keycode, m.lower, m.qt_key, MOD_PLAIN, letter, 0});
-        out.push_back({m.keycode, m.upper, m.qt_key, MOD_SHIFT, letter, 0});
+        out.push_back({m.keycode, m.lower, m.qtKey, MOD_PLAIN, letter, 0});
+        out.push_back({m.keycode, m.upper, m.qtKey, MOD_SHIFT, letter, 0});
         // Ctrl shortcuts stay where a US keyboard has them, in every layout.
-        if (const uint16_t capital = us_capital(m.keycode))
+        if (const uint16_t capital = usCapital(m.keycode))
             out.push_back(
                 {m.keycode, static_cast<uint16_t>(capital - 64), capital, MOD_CONTROL, FLAG_NONE, 0});
     }
     return out;
 }
 
-std::vector<KeymapEntry> _punctuation_entries(const std::vector<PunctMapping>& punct_map)
+std::vector<KeymapEntry> punctuationEntries(const std::vector<PunctMapping>& punctMap)
 {
     std::vector<KeymapEntry> out;
-    for (const auto& m : punct_map) {
-        const bool plain_dead = is_dead_key(m.plain_qt);
-        const bool shift_dead = is_dead_key(m.shift_qt);
-        out.push_back({m.keycode, m.plain, m.plain_qt, MOD_PLAIN, plain_dead ? FLAG_DEAD : FLAG_NONE,
-                       static_cast<uint16_t>(plain_dead ? 1 : 0)});
-        out.push_back({m.keycode, m.shift, m.shift_qt, MOD_SHIFT, shift_dead ? FLAG_DEAD : FLAG_NONE,
-                       static_cast<uint16_t>(shift_dead ? 1 : 0)});
+    for (const auto& m : punctMap) {
+        const bool plainDead = isDeadKey(m.plainQt);
+        const bool shiftDead = isDeadKey(m.shiftQt);
+        out.push_back({m.keycode, m.plain, m.plainQt, MOD_PLAIN, plainDead ? FLAG_DEAD : FLAG_NONE,
+                       static_cast<uint16_t>(plainDead ? 1 : 0)});
+        out.push_back({m.keycode, m.shift, m.shiftQt, MOD_SHIFT, shiftDead ? FLAG_DEAD : FLAG_NONE,
+                       static_cast<uint16_t>(shiftDead ? 1 : 0)});
     }
     return out;
 }
 
-std::string generate_qmap(const std::string& layout_name)
+std::string generateQmap(const std::string& layoutName)
 {
-    const Layout layout = get_layout_mappings(layout_name);
-    std::vector<KeymapEntry> all = _base_entries();
-    for (const auto& part : {_letter_entries(layout.letters), _punctuation_entries(layout.punct)})
+    const Layout layout = getLayoutMappings(layoutName);
+    std::vector<KeymapEntry> all = baseEntries();
+    for (const auto& part : {letterEntries(layout.letters), punctuationEntries(layout.punct)})
         all.insert(all.end(), part.begin(), part.end());
 
     // The last entry for a (keycode, modifiers) pair wins; the map keeps them sorted.
@@ -133,17 +133,17 @@ std::string generate_qmap(const std::string& layout_name)
         kept.insert_or_assign({e.keycode, e.modifiers}, e);
 
     std::string file;
-    put_u32(file, MAGIC);
-    put_u32(file, VERSION);
-    put_u32(file, static_cast<uint32_t>(kept.size()));
-    put_u32(file, 0); // no compose entries
+    putU32(file, MAGIC);
+    putU32(file, VERSION);
+    putU32(file, static_cast<uint32_t>(kept.size()));
+    putU32(file, 0); // no compose entries
     for (const auto& [where, e] : kept) {
-        put_u16(file, e.keycode);
-        put_u16(file, e.unicode);
-        put_u32(file, e.qtcode);
+        putU16(file, e.keycode);
+        putU16(file, e.unicode);
+        putU32(file, e.qtcode);
         file.push_back(static_cast<char>(e.modifiers));
         file.push_back(static_cast<char>(e.flags));
-        put_u16(file, e.special);
+        putU16(file, e.special);
     }
     return file;
 }

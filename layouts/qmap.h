@@ -40,11 +40,11 @@ struct KeymapEntry {
 };
 
 // The 77 entries no layout changes, and the US defaults of those it may change.
-std::vector<KeymapEntry> _base_entries();
-std::vector<KeymapEntry> _letter_entries(const std::vector<LetterMapping>& letter_map);
-std::vector<KeymapEntry> _punctuation_entries(const std::vector<PunctMapping>& punct_map);
+std::vector<KeymapEntry> baseEntries();
+std::vector<KeymapEntry> letterEntries(const std::vector<LetterMapping>& letterMap);
+std::vector<KeymapEntry> punctuationEntries(const std::vector<PunctMapping>& punctMap);
 
 // The whole file for a layout key; std::invalid_argument for an unknown key.
-std::string generate_qmap(const std::string& layout_name);
+std::string generateQmap(const std::string& layoutName);
 
 } // namespace keyferry::layouts

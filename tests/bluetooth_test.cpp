@@ -29,26 +29,26 @@ TEST(DeviceListing, KeepsMatchingLinesInOrderEachAddressOnce)
                                 "Device\tAA:BB:CC:DD:EE:05\tTabbed   name\n"
                                 "Device AA:BB:CC:DD:EE:01 Again\n"
                                 "Device 6C:5A:B0:AA:BB:04 6C-5A-B0-AA-BB-04\n";
-    EXPECT_EQ(parse_device_lines(listing),
+    EXPECT_EQ(parseDeviceLines(listing),
               (std::vector<ScannedDevice>{{"AA:BB:CC:DD:EE:01", "Keys-To-Go"},
                                           {"aa:bb:cc:dd:ee:02", "MX Keys Mini"},
                                           {"AA:BB:CC:DD:EE:05", "Tabbed   name"},
                                           {"6C:5A:B0:AA:BB:04", "6C-5A-B0-AA-BB-04"}}));
-    EXPECT_TRUE(parse_device_lines("").empty());
+    EXPECT_TRUE(parseDeviceLines("").empty());
     // A listing line of 60 kB is read without trouble.
-    EXPECT_EQ(parse_device_lines("Device AA:BB:CC:DD:EE:01 " + std::string(60000, 'x')).size(), 1u);
+    EXPECT_EQ(parseDeviceLines("Device AA:BB:CC:DD:EE:01 " + std::string(60000, 'x')).size(), 1u);
 }
 
 TEST(MacAddresses, OnlyTheAddressFormPasses)
 {
-    EXPECT_TRUE(is_valid_mac("AA:bb:CC:11:22:33"));
+    EXPECT_TRUE(isValidMac("AA:bb:CC:11:22:33"));
     for (const char* bad :
          {"", "AA:BB:CC:11:22:3", "AA:BB:CC:11:22:334", "AA-BB-CC-11-22-33", "GG:BB:CC:11:22:33",
           "AA:BB:CC:11:22:33\n", "AA:BB:CC:11:22:33; reboot", "::::::::::::::::"})
-        EXPECT_FALSE(is_valid_mac(bad)) << bad;
-    EXPECT_EQ(command_safe_mac("aa:BB:cc:11:22:33"), "aa:BB:cc:11:22:33");
+        EXPECT_FALSE(isValidMac(bad)) << bad;
+    EXPECT_EQ(commandSafeMac("aa:BB:cc:11:22:33"), "aa:BB:cc:11:22:33");
     for (const char* unsafe : {"AA:BB:CC:11:22;33", "$(reboot)AA:BB:CC:1", "AA:BB:CC:11:22:33 ", ""})
-        EXPECT_THROW(command_safe_mac(unsafe), std::invalid_argument) << unsafe;
+        EXPECT_THROW(commandSafeMac(unsafe), std::invalid_argument) << unsafe;
 }
 
 // "bluetoothctl info" as BlueZ 5.66 prints it (captured), and the same with
@@ -59,27 +59,27 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
                              "\tIcon: input-keyboard\n\tPaired: yes\n\tBonded: yes\n\tTrusted: yes\n"
                              "\tBlocked: no\n\tConnected: yes\n\tLegacyPairing: no\n\tRSSI: -60\n"
                              "\tBattery Percentage: 0x50 (80)\n";
-    DeviceInfo info = parse_device_info(keys);
+    DeviceInfo info = parseDeviceInfo(keys);
     EXPECT_TRUE(info.found && info.paired && info.connected && info.keyboard);
     EXPECT_EQ(info.name, "Keys-To-Go");
     EXPECT_EQ(info.battery, 80);
 
     // A name that holds "Connected: yes", on its own line too.
-    info = parse_device_info("Device AA:BB:CC:DD:EE:02 (public)\n\tName: Mouse Connected: yes\n\tConnected: "
-                             "yes\n\tAlias: Mouse\n\tPaired: no\n\tConnected: no\n");
+    info = parseDeviceInfo("Device AA:BB:CC:DD:EE:02 (public)\n\tName: Mouse Connected: yes\n\tConnected: "
+                           "yes\n\tAlias: Mouse\n\tPaired: no\n\tConnected: no\n");
     EXPECT_EQ(info.name, "Mouse Connected: yes");
     EXPECT_FALSE(info.connected);
     EXPECT_FALSE(info.keyboard);
     EXPECT_FALSE(info.battery);
 
     // Nameless, a keyboard by its class only (peripheral, keyboard bit).
-    info = parse_device_info("Device 6C:5A:B0:AA:BB:04 (public)\n\tAlias: 6C-5A-B0-AA-BB-04\n"
-                             "\tClass: 0x00002540\n\tPaired: no\n\tConnected: no\n");
+    info = parseDeviceInfo("Device 6C:5A:B0:AA:BB:04 (public)\n\tAlias: 6C-5A-B0-AA-BB-04\n"
+                           "\tClass: 0x00002540\n\tPaired: no\n\tConnected: no\n");
     EXPECT_TRUE(info.found);
     EXPECT_EQ(info.name, "");
     EXPECT_TRUE(info.keyboard);
 
-    EXPECT_FALSE(parse_device_info("Device AA:BB:CC:DD:EE:09 not available\n").found);
+    EXPECT_FALSE(parseDeviceInfo("Device AA:BB:CC:DD:EE:09 not available\n").found);
 }
 
 using Kind = PairingEvent::Kind;
@@ -116,16 +116,16 @@ PairingEvent failed(std::string name)
 const std::string PROMPT = "\x1b[0;94m[bluetooth]\x1b[0m# ";
 const std::string REDRAW = "\r                        \r";
 const std::string AGENT = "\x01\x1b[0;91m\x02[agent]\x01\x1b[0m\x02 ";
-std::string passkey_line(const std::string& typed, const std::string& rest)
+std::string passkeyLine(const std::string& typed, const std::string& rest)
 {
     return REDRAW + AGENT + "Passkey: \x01\x1b[1;30m\x02" + typed + "\x01\x1b[1;37m\x02" + rest +
            "\r\n\x01\x1b[0m\x02" + PROMPT;
 }
-std::string async_line(const std::string& text)
+std::string asyncLine(const std::string& text)
 {
     return REDRAW + text + "\r\n" + PROMPT;
 }
-std::string question_prompt(const std::string& text)
+std::string questionPrompt(const std::string& text)
 {
     return "\r\x1b[1;39m[agent] " + text + " \x1b[0m";
 }
@@ -152,55 +152,54 @@ INSTANTIATE_TEST_SUITE_P(
     Bluez566, OutputReading,
     testing::Values(
         ReaderCase{"PasskeyWithTheTypedDigits",
-                   {passkey_line("", "007311"), passkey_line("007", "311"), passkey_line("007311", "")},
+                   {passkeyLine("", "007311"), passkeyLine("007", "311"), passkeyLine("007311", "")},
                    {event(Kind::Passkey, "007311", 0), event(Kind::Passkey, "007311", 3),
                     event(Kind::Passkey, "007311", 6)}},
         ReaderCase{"SuccessAsItsOwnLine",
                    {"pair AA:BB:CC:DD:EE:01\r\nAttempting to pair with AA:BB:CC:DD:EE:01\r\n" + PROMPT,
-                    async_line("[\x01\x1b[0;93m\x02"
-                               "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 Bonded: yes"),
-                    async_line("Pairing successful")},
+                    asyncLine("[\x01\x1b[0;93m\x02"
+                              "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 Bonded: yes"),
+                    asyncLine("Pairing successful")},
                    {event(Kind::Found), event(Kind::Paired)}},
         ReaderCase{
             "ALineInPieces", {REDRAW + "Pairing succ", "essful\r", "\n" + PROMPT}, {event(Kind::Paired)}},
         ReaderCase{
             "AnotherDevicesNameIsNoOutcome",
-            {async_line("[\x01\x1b[0;91m\x02"
-                        "DEL\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:42 Pairing successful"),
-             async_line("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:43 Failed to pair: "
-                        "org.bluez.Error.AuthenticationFailed"),
+            {asyncLine("[\x01\x1b[0;91m\x02"
+                       "DEL\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:42 Pairing successful"),
+             asyncLine("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:43 Failed to pair: "
+                       "org.bluez.Error.AuthenticationFailed"),
              "\r\x1b[0;94m[Pairing successful]\x1b[0m# "},
             {}},
         ReaderCase{
             "ConfirmationOncePerQuestion",
-            {async_line("Request confirmation"), question_prompt("Confirm passkey 007311 (yes/no):"),
-             question_prompt("Confirm passkey 007311 (yes/no):"), "yes\r\n" + PROMPT,
-             async_line("Request confirmation"), question_prompt("Confirm passkey 007311 (yes/no):")},
+            {asyncLine("Request confirmation"), questionPrompt("Confirm passkey 007311 (yes/no):"),
+             questionPrompt("Confirm passkey 007311 (yes/no):"), "yes\r\n" + PROMPT,
+             asyncLine("Request confirmation"), questionPrompt("Confirm passkey 007311 (yes/no):")},
             {question(Question::ConfirmPasskey, "007311"), question(Question::ConfirmPasskey, "007311")}},
         ReaderCase{"EveryOtherQuestion",
-                   {question_prompt("Enter PIN code:"), "3857\r\n",
-                    question_prompt("Enter passkey (number in 0-999999):"), "1\r\n",
-                    question_prompt("Accept pairing (yes/no):"), "yes\r\n",
-                    question_prompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
+                   {questionPrompt("Enter PIN code:"), "3857\r\n",
+                    questionPrompt("Enter passkey (number in 0-999999):"), "1\r\n",
+                    questionPrompt("Accept pairing (yes/no):"), "yes\r\n",
+                    questionPrompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
                    {question(Question::EnterPinCode), question(Question::EnterPasskey),
                     question(Question::AcceptPairing), question(Question::AuthorizeService)}},
-        ReaderCase{
-            "DisplayedPinCode", {async_line(AGENT + "PIN code: 0815")}, {event(Kind::PinCode, "0815")}},
+        ReaderCase{"DisplayedPinCode", {asyncLine(AGENT + "PIN code: 0815")}, {event(Kind::PinCode, "0815")}},
         ReaderCase{"Failures",
-                   {async_line("Failed to pair: org.bluez.Error.ConnectionAttemptFailed"),
-                    async_line("Failed to pair: org.bluez.Error.AuthenticationTimeout"),
-                    async_line("Failed to pair: org.bluez.Error.AlreadyExists"),
+                   {asyncLine("Failed to pair: org.bluez.Error.ConnectionAttemptFailed"),
+                    asyncLine("Failed to pair: org.bluez.Error.AuthenticationTimeout"),
+                    asyncLine("Failed to pair: org.bluez.Error.AlreadyExists"),
                     "pair AA:BB:CC:DD:EE:01\r\nDevice AA:BB:CC:DD:EE:01 not available\r\n" + PROMPT,
                     "pair AA:BB:CC:DD:EE:42\r\nDevice AA:BB:CC:DD:EE:42 not available\r\n" + PROMPT,
                     "pair AA:BB:CC:DD:EE:01\r\nNo default controller available\r\n" + PROMPT,
-                    async_line("Failed to start discovery: org.bluez.Error.NotReady")},
+                    asyncLine("Failed to start discovery: org.bluez.Error.NotReady")},
                    {failed("ConnectionAttemptFailed"), failed("AuthenticationTimeout"), event(Kind::Paired),
                     event(Kind::NotAvailable), event(Kind::NoController), event(Kind::BluetoothOff)}},
         ReaderCase{"TheDeviceSeenAgainByAScan",
-                   {async_line("[\x01\x1b[0;93m\x02"
-                               "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 RSSI: -60"),
-                    async_line("[\x01\x1b[0;93m\x02"
-                               "CHG\x01\x1b[0m\x02] Device aa:bb:cc:dd:ee:01 Paired: yes")},
+                   {asyncLine("[\x01\x1b[0;93m\x02"
+                              "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 RSSI: -60"),
+                    asyncLine("[\x01\x1b[0;93m\x02"
+                              "CHG\x01\x1b[0m\x02] Device aa:bb:cc:dd:ee:01 Paired: yes")},
                    {event(Kind::Found), event(Kind::Paired)}},
         // Another terminal type: readline clears the line instead of writing spaces.
         ReaderCase{"ClearLineRedraws",
@@ -218,24 +217,24 @@ public:
 
     // What arrives after each line sent (in turn, when a line is sent again);
     // the bursts of one reply arrive 0.3 s apart.
-    explicit ScriptedChannel(Replies replies, bool hang_up_after_pair = false)
-        : replies_(std::move(replies))
-        , hang_up_after_pair_(hang_up_after_pair)
+    explicit ScriptedChannel(Replies replies, bool hangUpAfterPair = false)
+        : m_replies(std::move(replies))
+        , m_hangUpAfterPair(hangUpAfterPair)
     {
         queue("Agent registered\r\n" + PROMPT);
     }
 
     void send(std::string_view text) override
     {
-        if (closed_)
+        if (m_closed)
             throw std::runtime_error("closed");
         sent.emplace_back(text.substr(0, text.size() - 1));
         const std::string& line = sent.back();
         queue(line + "\r\n");
-        if (line.rfind("pair ", 0) == 0 && hang_up_after_pair_)
-            ended_ = true;
-        auto reply = replies_.find(line);
-        if (reply == replies_.end() || reply->second.empty()) {
+        if (line.rfind("pair ", 0) == 0 && m_hangUpAfterPair)
+            m_ended = true;
+        auto reply = m_replies.find(line);
+        if (reply == m_replies.end() || reply->second.empty()) {
             queue(PROMPT);
             return;
         }
@@ -245,36 +244,36 @@ public:
             queue(bursts[i], std::chrono::milliseconds(300 * static_cast<int>(i + 1)));
     }
 
-    std::string recv(std::size_t max_bytes) override
+    std::string recv(std::size_t maxBytes) override
     {
-        if (bursts_.empty() || bursts_.front().at > Clock::now())
+        if (m_bursts.empty() || m_bursts.front().at > Clock::now())
             return {};
-        std::string chunk = bursts_.front().text.substr(0, max_bytes);
-        bursts_.front().text.erase(0, chunk.size());
-        if (bursts_.front().text.empty())
-            bursts_.pop_front();
+        std::string chunk = m_bursts.front().text.substr(0, maxBytes);
+        m_bursts.front().text.erase(0, chunk.size());
+        if (m_bursts.front().text.empty())
+            m_bursts.pop_front();
         return chunk;
     }
 
-    bool wait_readable(double seconds) override
+    bool waitReadable(double seconds) override
     {
-        if (ended_ && bursts_.empty())
+        if (m_ended && m_bursts.empty())
             return true; // recv() then says the channel has ended
         const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(seconds));
         while (Clock::now() < until) {
-            if (!bursts_.empty() && bursts_.front().at <= Clock::now())
+            if (!m_bursts.empty() && m_bursts.front().at <= Clock::now())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return !bursts_.empty() && bursts_.front().at <= Clock::now();
+        return !m_bursts.empty() && m_bursts.front().at <= Clock::now();
     }
 
-    void close() override { closed_ = true; }
+    void close() override { m_closed = true; }
 
     // The lines sent, without their line feeds.
     std::vector<std::string> sent;
-    bool closed() const { return closed_; }
+    bool closed() const { return m_closed; }
 
 private:
     struct Burst {
@@ -283,14 +282,14 @@ private:
     };
     void queue(const std::string& text, Clock::duration delay = {})
     {
-        bursts_.push_back({text, Clock::now() + delay});
+        m_bursts.push_back({text, Clock::now() + delay});
     }
 
-    std::deque<Burst> bursts_;
-    Replies replies_;
-    bool hang_up_after_pair_ = false;
-    bool ended_ = false;
-    bool closed_ = false;
+    std::deque<Burst> m_bursts;
+    Replies m_replies;
+    bool m_hangUpAfterPair = false;
+    bool m_ended = false;
+    bool m_closed = false;
 };
 
 const std::string MAC = "AA:BB:CC:DD:EE:01";
@@ -309,7 +308,7 @@ Outcome dialogue(ScriptedChannel::Replies replies, double timeout = 2)
     ScriptedChannel channel(std::move(replies));
     Outcome outcome;
     try {
-        pair_interactive(
+        pairInteractive(
             channel, MAC, [&](const PasskeyDisplay& shown) { outcome.shown.push_back(shown); }, timeout);
         outcome.result = "paired";
     } catch (const BluetoothError& e) {
@@ -329,8 +328,8 @@ Outcome dialogue(ScriptedChannel::Replies replies, double timeout = 2)
 TEST(PairingDialogue, ShowsEachPasskeyUpdateAndEndsOnSuccess)
 {
     const auto outcome = dialogue({{PAIR,
-                                    {{passkey_line("", "123456"), passkey_line("12", "3456"),
-                                      passkey_line("123456", ""), async_line("Pairing successful")}}}});
+                                    {{passkeyLine("", "123456"), passkeyLine("12", "3456"),
+                                      passkeyLine("123456", ""), asyncLine("Pairing successful")}}}});
     EXPECT_EQ(outcome.result, "paired");
     EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"123456", 0}, {"123456", 2}, {"123456", 6}}));
     EXPECT_TRUE(outcome.sent.empty());
@@ -340,24 +339,24 @@ TEST(PairingDialogue, AnswersEachQuestion)
 {
     // A number to confirm is shown and confirmed; a service to authorize is.
     auto outcome = dialogue(
-        {{PAIR, {{async_line("Request confirmation") + question_prompt("Confirm passkey 007311 (yes/no):")}}},
+        {{PAIR, {{asyncLine("Request confirmation") + questionPrompt("Confirm passkey 007311 (yes/no):")}}},
          {"yes",
-          {{async_line("Authorize service") +
-            question_prompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
-           {async_line("Pairing successful")}}}});
+          {{asyncLine("Authorize service") +
+            questionPrompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
+           {asyncLine("Pairing successful")}}}});
     EXPECT_EQ(outcome.result, "paired");
     EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"007311", -1}}));
     EXPECT_EQ(outcome.sent, (std::vector<std::string>{"yes", "yes"}));
 
-    outcome = dialogue({{PAIR, {{async_line("Request PIN code") + question_prompt("Enter PIN code:")}}},
-                        {"3857", {{async_line("Pairing successful")}}}});
+    outcome = dialogue({{PAIR, {{asyncLine("Request PIN code") + questionPrompt("Enter PIN code:")}}},
+                        {"3857", {{asyncLine("Pairing successful")}}}});
     EXPECT_EQ(outcome.result, "paired");
     EXPECT_EQ(outcome.shown, (std::vector<PasskeyDisplay>{{"3857", -1}}));
     EXPECT_EQ(outcome.sent, std::vector<std::string>{"3857"});
 
     // Asked to enter a passkey, the dialogue makes one up, sends it and shows it to type.
     ScriptedChannel::Replies replies{
-        {PAIR, {{async_line("Request passkey") + question_prompt("Enter passkey (number in 0-999999):")}}}};
+        {PAIR, {{asyncLine("Request passkey") + questionPrompt("Enter passkey (number in 0-999999):")}}}};
     outcome = dialogue(replies);
     ASSERT_EQ(outcome.shown.size(), 1u);
     EXPECT_EQ(outcome.shown[0].digits.size(), 6u);
@@ -379,15 +378,14 @@ TEST(PairingDialogue, AFailureEndsItAtOnceWithItsReason)
     };
     for (const auto& [name, reason] : cases) {
         const auto started = Clock::now();
-        const auto outcome =
-            dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error." + name)}}}}, 30);
+        const auto outcome = dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error." + name)}}}}, 30);
         EXPECT_EQ(outcome.reason, reason) << name;
         EXPECT_LT(outcome.result.size(), 100u) << outcome.result;
         EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << name;
     }
-    EXPECT_EQ(dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error.SomethingNew")}}}}).result,
+    EXPECT_EQ(dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error.SomethingNew")}}}}).result,
               "Pairing failed (SomethingNew). Put the keyboard in pairing mode and try again");
-    EXPECT_EQ(dialogue({{PAIR, {{async_line("Failed to pair: org.bluez.Error.AlreadyExists")}}}}).result,
+    EXPECT_EQ(dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error.AlreadyExists")}}}}).result,
               "paired");
 }
 
@@ -395,10 +393,10 @@ TEST(PairingDialogue, AForgottenDeviceIsScannedForAgain)
 {
     const std::string gone = MAC + " not available\r\n" + PROMPT;
     auto outcome =
-        dialogue({{PAIR, {{"Device " + gone}, {async_line("Pairing successful")}}},
+        dialogue({{PAIR, {{"Device " + gone}, {asyncLine("Pairing successful")}}},
                   {"scan on",
-                   {{async_line("Discovery started"),
-                     async_line("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device " + MAC + " Keys")}}}},
+                   {{asyncLine("Discovery started"),
+                     asyncLine("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device " + MAC + " Keys")}}}},
                  5);
     EXPECT_EQ(outcome.result, "paired");
     EXPECT_EQ(outcome.sent, (std::vector<std::string>{"scan on", "scan off", PAIR}));
@@ -408,7 +406,7 @@ TEST(PairingDialogue, AForgottenDeviceIsScannedForAgain)
     EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
     // Gone again after it was found: not found at once.
     outcome = dialogue({{PAIR, {{"Device " + gone}, {"Device " + gone}}},
-                        {"scan on", {{async_line("[CHG] Device " + MAC + " RSSI: -60")}}}},
+                        {"scan on", {{asyncLine("[CHG] Device " + MAC + " RSSI: -60")}}}},
                        5);
     EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
 }
@@ -418,7 +416,7 @@ TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
     ScriptedChannel channel(ScriptedChannel::Replies{}, /*hang_up_after_pair=*/true);
     const auto start = Clock::now();
     try {
-        pair_interactive(channel, MAC, {}, 1);
+        pairInteractive(channel, MAC, {}, 1);
         FAIL() << "paired";
     } catch (const BluetoothError& e) {
         EXPECT_STREQ(e.what(), "Pairing timed out after 1s");
@@ -431,11 +429,11 @@ TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
 // A terminal whose wait runs out of time once pairing has begun.
 class ExpiringChannel final : public TerminalChannel {
 public:
-    void send(std::string_view text) override { paired_ = paired_ || text.rfind("pair ", 0) == 0; }
+    void send(std::string_view text) override { m_paired = m_paired || text.rfind("pair ", 0) == 0; }
     std::string recv(std::size_t) override { return {}; }
-    bool wait_readable(double) override
+    bool waitReadable(double) override
     {
-        if (paired_)
+        if (m_paired)
             throw DeadlineExceeded();
         return false;
     }
@@ -443,14 +441,14 @@ public:
     bool closed = false;
 
 private:
-    bool paired_ = false;
+    bool m_paired = false;
 };
 
 TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
 {
     ExpiringChannel channel;
     try {
-        pair_interactive(channel, MAC, {}, 5);
+        pairInteractive(channel, MAC, {}, 5);
         FAIL() << "paired";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Pairing timed out after 5s");
@@ -460,9 +458,9 @@ TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
 
 TEST(PairingDialogue, AFailingCallbackStillCleansUp)
 {
-    ScriptedChannel channel(ScriptedChannel::Replies{{PAIR, {{passkey_line("", "123456")}}}});
+    ScriptedChannel channel(ScriptedChannel::Replies{{PAIR, {{passkeyLine("", "123456")}}}});
     EXPECT_THROW(
-        pair_interactive(
+        pairInteractive(
             channel, MAC, [](const PasskeyDisplay&) { throw std::runtime_error("dialog failed"); }, 5),
         std::runtime_error);
     EXPECT_EQ(channel.sent.back(), "quit");
@@ -472,7 +470,7 @@ TEST(PairingDialogue, AFailingCallbackStillCleansUp)
 TEST(PairingDialogue, AnAddressThatIsNoneNeverReachesTheTerminal)
 {
     ScriptedChannel channel(ScriptedChannel::Replies{});
-    EXPECT_THROW(pair_interactive(channel, MAC + "\nreboot", {}, 2), std::invalid_argument);
+    EXPECT_THROW(pairInteractive(channel, MAC + "\nreboot", {}, 2), std::invalid_argument);
     for (const auto& line : channel.sent)
         EXPECT_EQ(line.find("reboot"), std::string::npos);
     EXPECT_TRUE(channel.closed());

@@ -20,7 +20,7 @@ struct ProcessRun {
 
 // Runs keyferry without a display, keeping this thread's event loop turning
 // so that a SingleInstance here can answer it.
-ProcessRun run_keyferry(const QStringList& arguments)
+ProcessRun runKeyferry(const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,7 +62,7 @@ TEST(CommandLine, AnswersWithoutAWindow)
     qunsetenv("WAYLAND_DISPLAY");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const ProcessRun run = run_keyferry(c.arguments);
+        const ProcessRun run = runKeyferry(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         const QRegularExpression expected(QString::fromLatin1(c.output),
                                           QRegularExpression::DotMatchesEverythingOption);
@@ -80,13 +80,13 @@ TEST(CommandLine, ASecondStartRaisesTheFirstAndEnds)
     QStringList hosts;
     QObject::connect(&first, &SingleInstance::raiseRequested, [&](const QString& host) { hosts << host; });
 
-    const ProcessRun second = run_keyferry({QStringLiteral("--host"), QStringLiteral("10.11.99.1")});
+    const ProcessRun second = runKeyferry({QStringLiteral("--host"), QStringLiteral("10.11.99.1")});
     EXPECT_EQ(second.exitCode, 0) << second.output.toStdString();
     EXPECT_EQ(hosts, QStringList{QStringLiteral("10.11.99.1")});
     // It ended before writing a log of its own: the first one owns the log.
     EXPECT_FALSE(std::filesystem::exists(home.path() / ".keyferry" / "keyferry.log"));
 
-    const ProcessRun third = run_keyferry({});
+    const ProcessRun third = runKeyferry({});
     EXPECT_EQ(third.exitCode, 0) << third.output.toStdString();
     EXPECT_EQ(hosts, (QStringList{QStringLiteral("10.11.99.1"), QString()}));
 }

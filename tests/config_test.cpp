@@ -13,8 +13,8 @@ namespace keyferry {
 namespace {
 
 using config::Settings;
-using test::read_file;
-using test::write_file;
+using test::readFile;
+using test::writeFile;
 
 const char* const DEFAULT_FILE = "{\n"
                                  "  \"ip\": \"10.11.99.1\",\n"
@@ -26,7 +26,7 @@ const char* const DEFAULT_FILE = "{\n"
                                  "  \"keyboard_layout\": \"US English\"\n"
                                  "}";
 
-std::vector<std::string> keys_of(const Settings& s)
+std::vector<std::string> keysOf(const Settings& s)
 {
     std::vector<std::string> keys;
     for (const auto& [key, value] : s.items())
@@ -36,56 +36,56 @@ std::vector<std::string> keys_of(const Settings& s)
 
 class SettingsFile : public testing::Test {
 protected:
-    void SetUp() override { credential_store::erase_password(); }
-    void TearDown() override { credential_store::erase_password(); }
+    void SetUp() override { credentialStore::erasePassword(); }
+    void TearDown() override { credentialStore::erasePassword(); }
 
-    test::TempHome home;
+    test::TempHome m_home;
 };
 
 TEST_F(SettingsFile, WithoutAFileLoadGivesTheDefaultsAndCreatesOnlyTheFolder)
 {
     const Settings s = config::load();
-    EXPECT_EQ(s, config::DEFAULTS());
-    EXPECT_EQ(keys_of(s),
+    EXPECT_EQ(s, config::defaults());
+    EXPECT_EQ(keysOf(s),
               (std::vector<std::string>{"ip", "password_b64", "setup_complete", "service_installed",
                                         "keyboard_mac", "keyboard_name", "keyboard_layout"}));
-    EXPECT_TRUE(std::filesystem::is_directory(config::CONFIG_DIR()));
-    EXPECT_FALSE(std::filesystem::exists(config::CONFIG_FILE()));
-    EXPECT_EQ(config::CONFIG_DIR(), home.path() / ".keyferry");
+    EXPECT_TRUE(std::filesystem::is_directory(config::configDir()));
+    EXPECT_FALSE(std::filesystem::exists(config::configFile()));
+    EXPECT_EQ(config::configDir(), m_home.path() / ".keyferry");
 }
 
 TEST_F(SettingsFile, SaveWritesTheExactFormat)
 {
     config::save(config::load());
-    EXPECT_EQ(read_file(config::CONFIG_FILE()), DEFAULT_FILE);
+    EXPECT_EQ(readFile(config::configFile()), DEFAULT_FILE);
 }
 
 TEST_F(SettingsFile, AFileWithOnlyAnAddressGetsTheOtherDefaults)
 {
-    write_file(config::CONFIG_FILE(), R"({"ip": "192.168.1.7"})");
+    writeFile(config::configFile(), R"({"ip": "192.168.1.7"})");
     const Settings s = config::load();
     EXPECT_EQ(s["ip"], "192.168.1.7");
     EXPECT_EQ(s["keyboard_layout"], "US English");
     config::save(s);
     std::string expected = DEFAULT_FILE;
     expected.replace(expected.find("10.11.99.1"), 10, "192.168.1.7");
-    EXPECT_EQ(read_file(config::CONFIG_FILE()), expected);
+    EXPECT_EQ(readFile(config::configFile()), expected);
 }
 
 TEST_F(SettingsFile, UnknownKeysSurviveAfterTheDefaultsInFileOrder)
 {
-    write_file(config::CONFIG_FILE(), R"({"zeta": {"nested": [1, 2]}, "keyboard_name": "K380", "alpha": 3})");
+    writeFile(config::configFile(), R"({"zeta": {"nested": [1, 2]}, "keyboard_name": "K380", "alpha": 3})");
     Settings s = config::load();
     s["native_app_installed"] = true;
     config::save(s);
     const Settings again = config::load();
-    EXPECT_EQ(keys_of(again),
+    EXPECT_EQ(keysOf(again),
               (std::vector<std::string>{"ip", "password_b64", "setup_complete", "service_installed",
                                         "keyboard_mac", "keyboard_name", "keyboard_layout", "zeta", "alpha",
                                         "native_app_installed"}));
     EXPECT_EQ(again["zeta"]["nested"][1], 2);
     EXPECT_EQ(again["keyboard_name"], "K380");
-    EXPECT_TRUE(config::flag_value(again, "native_app_installed"));
+    EXPECT_TRUE(config::flagValue(again, "native_app_installed"));
 }
 
 TEST_F(SettingsFile, RemovedKeyboardKeysLeaveTheFileAndComeBackEmpty)
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, RemovedKeyboardKeysLeaveTheFileAndComeBackEmpty)
     s.erase("keyboard_mac");
     s.erase("keyboard_name");
     config::save(s);
-    const std::string text = read_file(config::CONFIG_FILE());
+    const std::string text = readFile(config::configFile());
     EXPECT_EQ(text.find("keyboard_mac"), std::string::npos);
     EXPECT_EQ(text.find("keyboard_name"), std::string::npos);
     const Settings again = config::load();
@@ -111,7 +111,7 @@ TEST_F(SettingsFile, NonAsciiTextIsEscapedAndLoadsBackUnchanged)
                              "ais \xE2\x8C\xA8 \xF0\x9F\x8E\xB9";
     s["keyboard_name"] = name;
     config::save(s);
-    const std::string text = read_file(config::CONFIG_FILE());
+    const std::string text = readFile(config::configFile());
     EXPECT_NE(text.find(R"("Clavier fran\u00e7ais \u2328 \ud83c\udfb9")"), std::string::npos);
     for (const char c : text)
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
@@ -120,8 +120,8 @@ TEST_F(SettingsFile, NonAsciiTextIsEscapedAndLoadsBackUnchanged)
 
 TEST_F(SettingsFile, WrongTypesFallBackToTheirDefaults)
 {
-    write_file(config::CONFIG_FILE(),
-               R"({"ip": 5, "service_installed": "yes", "keyboard_mac": null,
+    writeFile(config::configFile(),
+              R"({"ip": 5, "service_installed": "yes", "keyboard_mac": null,
                    "native_app_installed": "true", "keyboard_layout": "German"})");
     const Settings s = config::load();
     EXPECT_EQ(s["ip"], "10.11.99.1");
@@ -129,7 +129,7 @@ TEST_F(SettingsFile, WrongTypesFallBackToTheirDefaults)
     EXPECT_EQ(s["keyboard_mac"], "");
     EXPECT_EQ(s["keyboard_layout"], "German");
     EXPECT_FALSE(s.contains("native_app_installed"));
-    EXPECT_FALSE(config::flag_value(s, "native_app_installed"));
+    EXPECT_FALSE(config::flagValue(s, "native_app_installed"));
 }
 
 class UnreadableSettingsFile : public SettingsFile, public testing::WithParamInterface<const char*> {};
@@ -137,57 +137,57 @@ class UnreadableSettingsFile : public SettingsFile, public testing::WithParamInt
 TEST_P(UnreadableSettingsFile, IsMovedAsideWholeAndTheDefaultsAreUsed)
 {
     const std::string content = GetParam();
-    write_file(config::CONFIG_FILE(), content);
+    writeFile(config::configFile(), content);
     config::LoadReport report;
     const Settings s = config::load(&report);
-    EXPECT_EQ(s, config::DEFAULTS());
-    ASSERT_FALSE(report.moved_aside.empty());
-    EXPECT_EQ(report.moved_aside.parent_path(), config::CONFIG_DIR());
-    EXPECT_EQ(report.moved_aside.filename().string().rfind("config.json.bad-", 0), 0u);
-    EXPECT_EQ(read_file(report.moved_aside), content);
-    EXPECT_FALSE(std::filesystem::exists(config::CONFIG_FILE()));
+    EXPECT_EQ(s, config::defaults());
+    ASSERT_FALSE(report.movedAside.empty());
+    EXPECT_EQ(report.movedAside.parent_path(), config::configDir());
+    EXPECT_EQ(report.movedAside.filename().string().rfind("config.json.bad-", 0), 0u);
+    EXPECT_EQ(readFile(report.movedAside), content);
+    EXPECT_FALSE(std::filesystem::exists(config::configFile()));
 
     // A second bad file in the same second does not overwrite the first.
-    write_file(config::CONFIG_FILE(), content);
+    writeFile(config::configFile(), content);
     config::LoadReport second;
     config::load(&second);
-    EXPECT_NE(second.moved_aside, report.moved_aside);
-    EXPECT_TRUE(std::filesystem::exists(report.moved_aside));
+    EXPECT_NE(second.movedAside, report.movedAside);
+    EXPECT_TRUE(std::filesystem::exists(report.movedAside));
 }
 
 TEST_F(SettingsFile, TheCopyOfABrokenFileNeverKeepsTheLegacyPassword)
 {
-    write_file(config::CONFIG_FILE(), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"c2VjcmV0\\\"\", [");
+    writeFile(config::configFile(), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"c2VjcmV0\\\"\", [");
     config::LoadReport report;
     config::load(&report);
-    ASSERT_FALSE(report.moved_aside.empty());
-    EXPECT_EQ(read_file(report.moved_aside), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"\", [");
-    EXPECT_EQ(std::filesystem::status(report.moved_aside).permissions(),
+    ASSERT_FALSE(report.movedAside.empty());
+    EXPECT_EQ(readFile(report.movedAside), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"\", [");
+    EXPECT_EQ(std::filesystem::status(report.movedAside).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     // Cut off inside the value.
-    write_file(config::CONFIG_FILE(), "{\"password_b64\":\"c2VjcmV0");
+    writeFile(config::configFile(), "{\"password_b64\":\"c2VjcmV0");
     config::load(&report);
-    EXPECT_EQ(read_file(report.moved_aside), "{\"password_b64\":\"\"");
+    EXPECT_EQ(readFile(report.movedAside), "{\"password_b64\":\"\"");
 }
 
 TEST_F(SettingsFile, TheFolderAndItsFilesAreTheUsersAlone)
 {
     using std::filesystem::perms;
     // A folder left readable by everyone by an earlier version is closed too.
-    std::filesystem::create_directories(config::CONFIG_DIR());
-    std::filesystem::permissions(config::CONFIG_DIR(), perms(0755));
+    std::filesystem::create_directories(config::configDir());
+    std::filesystem::permissions(config::configDir(), perms(0755));
     config::save(config::load());
-    known_hosts::remember(config::KNOWN_HOSTS_FILE(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
-    EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
-    for (const auto& file : {config::CONFIG_FILE(), config::KNOWN_HOSTS_FILE()})
+    knownHosts::remember(config::knownHostsFile(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    EXPECT_EQ(std::filesystem::status(config::configDir()).permissions(), perms::owner_all);
+    for (const auto& file : {config::configFile(), config::knownHostsFile()})
         EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
             << file;
 
     // A first host key creates the folder private as well.
-    std::filesystem::remove_all(config::CONFIG_DIR());
-    known_hosts::remember(config::KNOWN_HOSTS_FILE(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
-    EXPECT_EQ(std::filesystem::status(config::CONFIG_DIR()).permissions(), perms::owner_all);
+    std::filesystem::remove_all(config::configDir());
+    knownHosts::remember(config::knownHostsFile(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
+    EXPECT_EQ(std::filesystem::status(config::configDir()).permissions(), perms::owner_all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,
@@ -203,15 +203,15 @@ TEST_F(SettingsFile, SaveReplacesTheFileWithoutLeavingTemporaries)
     config::save(s);
     EXPECT_EQ(config::load()["ip"], "10.0.0.3");
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(config::CONFIG_DIR()))
+    for (const auto& entry : std::filesystem::directory_iterator(config::configDir()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"config.json"});
 }
 
 TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeCreated)
 {
-    write_file(home.path() / ".keyferry", "a file where the folder should be");
-    EXPECT_THROW(config::save(config::DEFAULTS()), std::runtime_error);
+    writeFile(m_home.path() / ".keyferry", "a file where the folder should be");
+    EXPECT_THROW(config::save(config::defaults()), std::runtime_error);
 }
 
 // --- The password, with a real Secret Service ---------------------------------
@@ -220,43 +220,43 @@ TEST_F(SettingsFile, PasswordGoesToTheCredentialStoreNeverToTheFile)
 {
     Settings s = config::load();
     s["password_b64"] = "b2xk"; // "old"
-    config::set_password(s, "s3cret pass");
+    config::setPassword(s, "s3cret pass");
     config::save(s);
     EXPECT_EQ(s["password_b64"], "");
-    EXPECT_EQ(read_file(config::CONFIG_FILE()).find("s3cret"), std::string::npos);
-    EXPECT_EQ(config::get_password(config::load()), "s3cret pass");
-    EXPECT_EQ(credential_store::read_password(), "s3cret pass");
+    EXPECT_EQ(readFile(config::configFile()).find("s3cret"), std::string::npos);
+    EXPECT_EQ(config::getPassword(config::load()), "s3cret pass");
+    EXPECT_EQ(credentialStore::readPassword(), "s3cret pass");
 }
 
 TEST_F(SettingsFile, AnEmptyPasswordForgetsTheStoredOne)
 {
     Settings s = config::load();
-    config::set_password(s, "first");
-    config::set_password(s, "");
-    EXPECT_EQ(credential_store::read_password(), std::nullopt);
-    EXPECT_EQ(config::get_password(s), "");
+    config::setPassword(s, "first");
+    config::setPassword(s, "");
+    EXPECT_EQ(credentialStore::readPassword(), std::nullopt);
+    EXPECT_EQ(config::getPassword(s), "");
 }
 
 TEST_F(SettingsFile, TheLegacyPasswordIsReadAndThenMovedToTheStore)
 {
     // "sécret" in UTF-8, Base64.
-    write_file(config::CONFIG_FILE(), R"({"password_b64": "c8OpY3JldA=="})");
+    writeFile(config::configFile(), R"({"password_b64": "c8OpY3JldA=="})");
     Settings s = config::load();
-    const std::string password = config::get_password(s);
+    const std::string password = config::getPassword(s);
     EXPECT_EQ(password, "s\xC3\xA9"
                         "cret");
-    config::set_password(s, password);
+    config::setPassword(s, password);
     config::save(s);
     EXPECT_EQ(config::load()["password_b64"], "");
-    EXPECT_EQ(config::get_password(config::load()), password);
+    EXPECT_EQ(config::getPassword(config::load()), password);
 }
 
 TEST_F(SettingsFile, TheStoredPasswordWinsOverTheLegacyOne)
 {
     Settings s = config::load();
-    config::set_password(s, "stored");
+    config::setPassword(s, "stored");
     s["password_b64"] = "bGVnYWN5"; // "legacy"
-    EXPECT_EQ(config::get_password(s), "stored");
+    EXPECT_EQ(config::getPassword(s), "stored");
 }
 
 struct LegacyCase {
@@ -268,9 +268,9 @@ class LegacyPassword : public SettingsFile, public testing::WithParamInterface<L
 
 TEST_P(LegacyPassword, DecodesOrGivesTheEmptyText)
 {
-    Settings s = config::DEFAULTS();
+    Settings s = config::defaults();
     s["password_b64"] = GetParam().encoded;
-    EXPECT_EQ(config::get_password(s), GetParam().expected);
+    EXPECT_EQ(config::getPassword(s), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LegacyPassword,
@@ -285,10 +285,10 @@ TEST(NoCredentialStore, ThePasswordIsSimplyNotRemembered)
 {
     test::TempHome home;
     Settings s = config::load();
-    EXPECT_NO_THROW(config::set_password(s, "typed"));
+    EXPECT_NO_THROW(config::setPassword(s, "typed"));
     config::save(s);
-    EXPECT_EQ(config::get_password(config::load()), "");
-    EXPECT_EQ(read_file(config::CONFIG_FILE()).find("typed"), std::string::npos);
+    EXPECT_EQ(config::getPassword(config::load()), "");
+    EXPECT_EQ(readFile(config::configFile()).find("typed"), std::string::npos);
 }
 
 } // namespace

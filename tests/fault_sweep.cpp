@@ -50,7 +50,7 @@ namespace {
 namespace sim = test::sim;
 namespace fs = std::filesystem;
 
-namespace app = native_app_installer;
+namespace app = companion;
 
 // Guards wait their delay times TIME_SCALE on the simulated Move; the longest
 // is the one over the app's rebuild and activation.
@@ -72,9 +72,9 @@ const std::vector<std::string> ROOT_TEMPORARIES = {
 
 // What a file may be after a cut: any of these contents, or absent when allowed.
 struct FileRule {
-    std::string tablet_path;
+    std::string tabletPath;
     std::vector<std::string> contents;
-    bool may_be_absent = false;
+    bool mayBeAbsent = false;
     bool executable = false;
 };
 
@@ -86,52 +86,52 @@ struct Flow {
     std::vector<FileRule> after;         // what must hold after a whole run
 };
 
-std::optional<std::string> tablet_file(const std::string& tablet_path)
+std::optional<std::string> tabletFile(const std::string& tabletPath)
 {
-    const auto p = sim::path(tablet_path);
+    const auto p = sim::path(tabletPath);
     if (!fs::exists(fs::symlink_status(p)))
         return std::nullopt;
     if (fs::is_symlink(fs::symlink_status(p)))
         return "-> " + fs::read_symlink(p).string();
-    return test::read_file(p);
+    return test::readFile(p);
 }
 
-void put(const std::string& tablet_path, const std::optional<std::string>& content, bool executable = false)
+void put(const std::string& tabletPath, const std::optional<std::string>& content, bool executable = false)
 {
-    const auto p = sim::path(tablet_path);
+    const auto p = sim::path(tabletPath);
     fs::remove(p);
     if (!content)
         return;
     fs::create_directories(p.parent_path());
-    test::write_file(p, *content);
+    test::writeFile(p, *content);
     if (executable)
         fs::permissions(p, fs::perms(0755));
 }
 
-bool is_executable(const std::string& tablet_path)
+bool isExecutable(const std::string& tabletPath)
 {
     struct stat st {};
-    return ::stat(sim::path(tablet_path).c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
+    return ::stat(sim::path(tabletPath).c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
 // Problems with the files, or none.
-std::vector<std::string> file_problems(const std::vector<FileRule>& rules)
+std::vector<std::string> fileProblems(const std::vector<FileRule>& rules)
 {
     std::vector<std::string> problems;
     for (const auto& rule : rules) {
-        const auto content = tablet_file(rule.tablet_path);
+        const auto content = tabletFile(rule.tabletPath);
         if (!content) {
-            if (!rule.may_be_absent)
-                problems.push_back(rule.tablet_path + " missing");
+            if (!rule.mayBeAbsent)
+                problems.push_back(rule.tabletPath + " missing");
             continue;
         }
         bool known = false;
         for (const auto& c : rule.contents)
             known = known || *content == c;
         if (!known)
-            problems.push_back(rule.tablet_path + " is neither old nor new");
-        else if (rule.executable && !is_executable(rule.tablet_path))
-            problems.push_back(rule.tablet_path + " not executable");
+            problems.push_back(rule.tabletPath + " is neither old nor new");
+        else if (rule.executable && !isExecutable(rule.tabletPath))
+            problems.push_back(rule.tabletPath + " not executable");
     }
     for (const auto& temp : ROOT_TEMPORARIES)
         if (fs::exists(sim::path(temp)))
@@ -141,7 +141,7 @@ std::vector<std::string> file_problems(const std::vector<FileRule>& rules)
 
 std::unique_ptr<SSHClient> connected()
 {
-    auto ssh = std::make_unique<SSHClient>(config::KNOWN_HOSTS_FILE());
+    auto ssh = std::make_unique<SSHClient>(config::knownHostsFile());
     ssh->connect(sim::host(), sim::password());
     return ssh;
 }
@@ -153,8 +153,8 @@ std::unique_ptr<SSHClient> the_observer;
 SSHClient& observer()
 {
     if (!the_observer)
-        the_observer = std::make_unique<SSHClient>(config::KNOWN_HOSTS_FILE());
-    if (!the_observer->is_connected())
+        the_observer = std::make_unique<SSHClient>(config::knownHostsFile());
+    if (!the_observer->isConnected())
         the_observer->connect(sim::host(), sim::password());
     return *the_observer;
 }
@@ -169,8 +169,8 @@ struct Payload {
         script = "#!/bin/sh\n# reconnect script " + version + "\nexec sleep 100000\n";
         unit = "[Unit]\nDescription=keyboard " + version +
                "\n[Service]\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\n";
-        test::write_file(folder.path() / SCRIPT_NAME, script);
-        test::write_file(folder.path() / SERVICE_NAME, unit);
+        test::writeFile(folder.path() / SCRIPT_NAME, script);
+        test::writeFile(folder.path() / SERVICE_NAME, unit);
     }
 };
 
@@ -179,24 +179,24 @@ struct AppSystemFiles {
     std::string watchdog, emergency, script, unit;
     AppSystemFiles()
     {
-        const auto resources = resource_base_dir() / "resources";
-        watchdog = test::read_file(resources / "xochitl-nowatchdog.conf");
-        emergency = test::read_file(resources / "rm-emergency-override.conf");
-        script = test::read_file(resources / "keyferry-xovi-autostart.sh");
-        unit = test::read_file(resources / "keyferry-xovi.service");
+        const auto resources = resourceBaseDir() / "resources";
+        watchdog = test::readFile(resources / "xochitl-nowatchdog.conf");
+        emergency = test::readFile(resources / "rm-emergency-override.conf");
+        script = test::readFile(resources / "keyferry-xovi-autostart.sh");
+        unit = test::readFile(resources / "keyferry-xovi.service");
     }
 };
 
 // A tablet with XOVI, AppLoad and the tools in place, the interface running
 // without XOVI, and the app either absent or installed.
-void app_tablet(const AppSystemFiles& files, bool installed)
+void appTablet(const AppSystemFiles& files, bool installed)
 {
     for (const char* p :
          {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_DIR, app::AUTOSTART_SERVICE_PATH,
           app::AUTOSTART_SYMLINK_PATH, app::AUTOSTART_SCRIPT_PATH, app::ACTIVATION_ATTEMPTS_PATH,
           app::HASHTAB_PATH, "/run/systemd/system/xochitl.service.d/xovi.conf", "/sim/state/xovi"})
         fs::remove_all(sim::path(p));
-    sim::make_app_prerequisites_ready();
+    sim::makeAppPrerequisitesReady();
     if (!installed)
         return;
     put(std::string(app::DEST_DIR) + "/manifest.json", "{}\n");
@@ -210,52 +210,52 @@ void app_tablet(const AppSystemFiles& files, bool installed)
 
 std::vector<Flow> flows()
 {
-    static const std::string stock = test::fake_libepaper();
-    static const std::string de = _patch_binary(stock, "de");
-    static const std::string fr = _patch_binary(stock, "fr");
-    static const std::string record = "firmware=3.22.4.2\nsha256=" + sha256_hex(stock) + "\n";
-    static Payload old_payload("1"), new_payload("2");
+    static const std::string stock = test::fakeLibepaper();
+    static const std::string de = patchBinary(stock, "de");
+    static const std::string fr = patchBinary(stock, "fr");
+    static const std::string record = "firmware=3.22.4.2\nsha256=" + sha256Hex(stock) + "\n";
+    static Payload oldPayload("1"), newPayload("2");
     const std::string link = std::string("-> ") + SERVICE_PERSISTENT_PATH;
 
     // A tablet on layout `de` with the service of the old payload installed.
-    const auto switched_with_service = [=] {
+    const auto switchedWithService = [=] {
         // The device flows meet the tablet's real waits.
-        sim::restore_real_waits();
+        sim::restoreRealWaits();
         put(LIBEPAPER_PATH, de);
         put(BACKUP_PATH, stock);
         put(BACKUP_RECORD_PATH, record);
         put(LAYOUT_FILE, "de");
-        put(SCRIPT_REMOTE_PATH, old_payload.script, true);
-        put(SERVICE_PERSISTENT_PATH, old_payload.unit);
+        put(SCRIPT_REMOTE_PATH, oldPayload.script, true);
+        put(SERVICE_PERSISTENT_PATH, oldPayload.unit);
         fs::remove(sim::path(ENABLE_SYMLINK_PATH));
         fs::create_directories(sim::path(ENABLE_SYMLINK_DIR));
         fs::create_symlink(SERVICE_PERSISTENT_PATH, sim::path(ENABLE_SYMLINK_PATH));
         put(KEYBOARD_MAC_PATH, OLD_KEYBOARD);
     };
     const auto bluetooth = [](const std::string& name, const std::string& content) {
-        sim::set_state("bluetoothctl", name, content);
+        sim::setState("bluetoothctl", name, content);
     };
 
     std::vector<Flow> all;
-    all.push_back({"connect", switched_with_service, [](SSHClient& ssh) { ssh.exec("true", 3); }, {}, {}});
+    all.push_back({"connect", switchedWithService, [](SSHClient& ssh) { ssh.exec("true", 3); }, {}, {}});
     all.push_back({"pair",
                    [=] {
-                       switched_with_service();
-                       sim::reset_bluetooth();
+                       switchedWithService();
+                       sim::resetBluetooth();
                        bluetooth("in-range", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
                        bluetooth("known", KEYBOARD + " Keys\n" + OLD_KEYBOARD + " Old\n");
                        bluetooth("paired", OLD_KEYBOARD + " Old\n");
                    },
                    [](SSHClient& ssh) {
-                       pair_and_connect(ssh, KEYBOARD, OLD_KEYBOARD);
-                       save_keyboard_mac(ssh, KEYBOARD);
+                       pairAndConnect(ssh, KEYBOARD, OLD_KEYBOARD);
+                       saveKeyboardMac(ssh, KEYBOARD);
                    },
                    {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD, KEYBOARD}}},
                    {{KEYBOARD_MAC_PATH, {KEYBOARD}}}});
     all.push_back({"unpair",
                    [=] {
-                       switched_with_service();
-                       sim::reset_bluetooth();
+                       switchedWithService();
+                       sim::resetBluetooth();
                        bluetooth("known", OLD_KEYBOARD + " Old\n");
                        bluetooth("paired", OLD_KEYBOARD + " Old\n");
                    },
@@ -263,54 +263,54 @@ std::vector<Flow> flows()
                    {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD}}},
                    {{KEYBOARD_MAC_PATH, {OLD_KEYBOARD}}}});
     all.push_back({"language switch",
-                   switched_with_service,
-                   [](SSHClient& ssh) { apply_layout(ssh, "fr"); },
+                   switchedWithService,
+                   [](SSHClient& ssh) { applyLayout(ssh, "fr"); },
                    {{LIBEPAPER_PATH, {de, fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"de", "fr"}}},
                    {{LIBEPAPER_PATH, {fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"fr"}}}});
     all.push_back({"restore",
-                   switched_with_service,
-                   [](SSHClient& ssh) { restore_original(ssh); },
+                   switchedWithService,
+                   [](SSHClient& ssh) { restoreOriginal(ssh); },
                    {{LIBEPAPER_PATH, {de, stock}}, {BACKUP_PATH, {stock}, true}, {LAYOUT_FILE, {"de"}, true}},
                    {{LIBEPAPER_PATH, {stock}}}});
     all.push_back({"service install",
-                   switched_with_service,
-                   [](SSHClient& ssh) { install(ssh, new_payload.folder.path()); },
-                   {{SCRIPT_REMOTE_PATH, {old_payload.script, new_payload.script}, false, true},
-                    {SERVICE_PERSISTENT_PATH, {old_payload.unit, new_payload.unit}},
+                   switchedWithService,
+                   [](SSHClient& ssh) { install(ssh, newPayload.folder.path()); },
+                   {{SCRIPT_REMOTE_PATH, {oldPayload.script, newPayload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {oldPayload.unit, newPayload.unit}},
                     {ENABLE_SYMLINK_PATH, {link}},
                     {LIBEPAPER_PATH, {de}}},
-                   {{SCRIPT_REMOTE_PATH, {new_payload.script}, false, true},
-                    {SERVICE_PERSISTENT_PATH, {new_payload.unit}},
+                   {{SCRIPT_REMOTE_PATH, {newPayload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {newPayload.unit}},
                     {ENABLE_SYMLINK_PATH, {link}}}});
     all.push_back({"service uninstall",
-                   switched_with_service,
+                   switchedWithService,
                    [](SSHClient& ssh) { uninstall(ssh); },
-                   {{SCRIPT_REMOTE_PATH, {old_payload.script}, true, true},
-                    {SERVICE_PERSISTENT_PATH, {old_payload.unit}, true},
+                   {{SCRIPT_REMOTE_PATH, {oldPayload.script}, true, true},
+                    {SERVICE_PERSISTENT_PATH, {oldPayload.unit}, true},
                     {ENABLE_SYMLINK_PATH, {link}, true},
                     {LIBEPAPER_PATH, {de, stock}},
                     {KEYBOARD_MAC_PATH, {OLD_KEYBOARD}, true}},
                    {{LIBEPAPER_PATH, {stock}}}});
 
-    static const AppSystemFiles app_files;
-    static test::AppSources app_sources;
-    const std::string app_link = std::string("-> ") + app::AUTOSTART_SERVICE_PATH;
-    const auto app_rules = [=](bool may_be_absent) {
+    static const AppSystemFiles appFiles;
+    static test::AppSources appSources;
+    const std::string appLink = std::string("-> ") + app::AUTOSTART_SERVICE_PATH;
+    const auto appRules = [=](bool mayBeAbsent) {
         return std::vector<FileRule>{
-            {app::WATCHDOG_DROPIN_PATH, {app_files.watchdog}, may_be_absent},
-            {app::EMERGENCY_DROPIN_PATH, {app_files.emergency}, may_be_absent},
-            {app::AUTOSTART_SCRIPT_PATH, {app_files.script}, may_be_absent, true},
-            {app::AUTOSTART_SERVICE_PATH, {app_files.unit}, may_be_absent},
-            {app::AUTOSTART_SYMLINK_PATH, {app_link}, may_be_absent},
+            {app::WATCHDOG_DROPIN_PATH, {appFiles.watchdog}, mayBeAbsent},
+            {app::EMERGENCY_DROPIN_PATH, {appFiles.emergency}, mayBeAbsent},
+            {app::AUTOSTART_SCRIPT_PATH, {appFiles.script}, mayBeAbsent, true},
+            {app::AUTOSTART_SERVICE_PATH, {appFiles.unit}, mayBeAbsent},
+            {app::AUTOSTART_SYMLINK_PATH, {appLink}, mayBeAbsent},
         };
     };
-    all.push_back({"app install", [] { app_tablet(app_files, false); },
-                   [](SSHClient& ssh) { app::install(ssh, {}, app_sources.sources); }, app_rules(true),
-                   app_rules(false)});
+    all.push_back({"app install", [] { appTablet(appFiles, false); },
+                   [](SSHClient& ssh) { app::install(ssh, {}, appSources.sources); }, appRules(true),
+                   appRules(false)});
     all.push_back({"app uninstall",
-                   [] { app_tablet(app_files, true); },
+                   [] { appTablet(appFiles, true); },
                    [](SSHClient& ssh) { app::uninstall(ssh); },
-                   app_rules(true),
+                   appRules(true),
                    {}});
     return all;
 }
@@ -330,7 +330,7 @@ const std::map<std::string, std::vector<std::string>> GONE_AFTER = {
 // Brings the tablet to the flow's starting state with its interface running.
 void reset(const Flow& flow)
 {
-    sim::cut_at_command(0);
+    sim::cutAtCommand(0);
     SSHClient& ssh = observer();
     ssh.exec(std::string("systemctl stop ") + GUARD_UNIT + ".timer " + GUARD_UNIT +
                  ".service remarkable-bt-keyboard.service; mount -o remount,ro /",
@@ -342,14 +342,14 @@ void reset(const Flow& flow)
     ssh.exec("systemctl restart xochitl", 15);
 }
 
-std::vector<std::string> state_problems(const std::vector<FileRule>& rules)
+std::vector<std::string> stateProblems(const std::vector<FileRule>& rules)
 {
-    std::vector<std::string> problems = file_problems(rules);
+    std::vector<std::string> problems = fileProblems(rules);
     try {
-        const auto truth = read_truth(observer());
-        if (!truth.interface_active)
+        const auto truth = readTruth(observer());
+        if (!truth.interfaceActive)
             problems.push_back("interface down");
-        if (!truth.root_read_only)
+        if (!truth.rootReadOnly)
             problems.push_back("root writable");
     } catch (const std::exception& e) {
         problems.push_back(std::string("tablet unreachable: ") + e.what());
@@ -358,10 +358,10 @@ std::vector<std::string> state_problems(const std::vector<FileRule>& rules)
 }
 
 // Waits, within the guard's bound, for the state to hold; what still fails then.
-std::vector<std::string> settled_problems(const std::vector<FileRule>& rules)
+std::vector<std::string> settledProblems(const std::vector<FileRule>& rules)
 {
     std::vector<std::string> problems;
-    sim::eventually([&] { return (problems = state_problems(rules)).empty(); }, SETTLE_LIMIT);
+    sim::eventually([&] { return (problems = stateProblems(rules)).empty(); }, SETTLE_LIMIT);
     return problems;
 }
 
@@ -384,7 +384,7 @@ std::vector<Row> sweep(const Flow& flow)
 {
     // A whole run: its commands, and the state it leaves.
     reset(flow);
-    sim::clear_commands();
+    sim::clearCommands();
     {
         auto ssh = connected();
         flow.run(*ssh);
@@ -392,10 +392,10 @@ std::vector<Row> sweep(const Flow& flow)
     const auto commands = sim::commands();
     std::vector<Row> rows;
     {
-        Row whole{flow.name, 0, "(no cut)", settled_problems(flow.after)};
+        Row whole{flow.name, 0, "(no cut)", settledProblems(flow.after)};
         if (const auto it = GONE_AFTER.find(flow.name); it != GONE_AFTER.end())
             for (const auto& path : it->second)
-                if (tablet_file(path))
+                if (tabletFile(path))
                     whole.broken.push_back(path + " still there");
         rows.push_back(whole);
     }
@@ -404,21 +404,21 @@ std::vector<Row> sweep(const Flow& flow)
         Row row{flow.name, k, commands[static_cast<std::size_t>(k - 1)], {}};
         reset(flow);
         auto ssh = connected();
-        sim::cut_at_command(k);
+        sim::cutAtCommand(k);
         try {
             flow.run(*ssh);
             row.broken.push_back("reported success");
         } catch (const std::exception&) {
             // The error the window would show.
         }
-        sim::cut_at_command(0);
-        for (const auto& problem : settled_problems(flow.during))
+        sim::cutAtCommand(0);
+        for (const auto& problem : settledProblems(flow.during))
             row.broken.push_back(problem);
 
         try {
             auto again = connected();
             flow.run(*again);
-            for (const auto& problem : settled_problems(flow.after))
+            for (const auto& problem : settledProblems(flow.after))
                 row.broken.push_back("after retry: " + problem);
         } catch (const std::exception& e) {
             row.broken.push_back(std::string("retry failed: ") + e.what());
@@ -428,14 +428,14 @@ std::vector<Row> sweep(const Flow& flow)
     return rows;
 }
 
-int run_sweep(const std::set<std::string>& only)
+int runSweep(const std::set<std::string>& only)
 {
     if (!sim::available()) {
         std::cerr << "fault_sweep: no simulated Move (run it through ctest)\n";
         return 1;
     }
     test::TempHome home;
-    sim::set_time_scale(TIME_SCALE);
+    sim::setTimeScale(TIME_SCALE);
     std::printf("%-18s %4s  %-60s  %s\n", "flow", "cut", "remote command the link dropped at", "what held");
     int broken = 0;
     for (const auto& flow : flows()) {
@@ -456,9 +456,9 @@ int run_sweep(const std::set<std::string>& only)
             broken += row.broken.empty() ? 0 : 1;
         }
     }
-    sim::cut_at_command(0);
-    sim::clear_state("systemd-run", "time-scale");
-    sim::restore_real_waits();
+    sim::cutAtCommand(0);
+    sim::clearState("systemd-run", "time-scale");
+    sim::restoreRealWaits();
     // Closed while the SSH library is still there, not at exit.
     the_observer.reset();
     std::printf("%s\n", broken ? (std::to_string(broken) + " cut points broke an invariant").c_str()
@@ -477,5 +477,5 @@ int main(int argc, char** argv)
     std::set<std::string> only;
     for (int i = 1; i < argc; ++i)
         only.insert(argv[i]);
-    return keyferry::run_sweep(only);
+    return keyferry::runSweep(only);
 }

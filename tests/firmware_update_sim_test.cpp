@@ -31,12 +31,12 @@ class FirmwareUpdateTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<App> app;
-    std::unique_ptr<test::WindowDriver> ui;
-    std::string osRelease;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<test::WindowDriver> m_ui;
+    std::string m_osRelease;
 
-    void openAndConnect() { test::openAndConnect(app, ui); }
+    void openAndConnect() { test::openAndConnect(m_app, m_ui); }
 
     bool onTablet(const std::string& p) const { return std::filesystem::exists(sim::path(p)); }
 
@@ -46,30 +46,30 @@ private slots:
         if (!sim::available())
             QSKIP("no simulated Move (run through ctest)");
         styles::configureApplication(*qApp);
-        osRelease = test::read_file(sim::path("/etc/os-release"));
+        m_osRelease = test::readFile(sim::path("/etc/os-release"));
     }
 
-    void init() { home = std::make_unique<test::TempHome>(); }
+    void init() { m_home = std::make_unique<test::TempHome>(); }
 
     void cleanup()
     {
-        ui.reset();
-        app.reset();
-        test::write_file(sim::path("/etc/os-release"), osRelease);
-        home.reset();
+        m_ui.reset();
+        m_app.reset();
+        test::writeFile(sim::path("/etc/os-release"), m_osRelease);
+        m_home.reset();
     }
 
-    void the_notice_names_what_the_update_removed_and_one_click_sets_it_up_again()
+    void theNoticeNamesWhatTheUpdateRemovedAndOneClickSetsItUpAgain()
     {
         // Before the update: service, keyboard and German, as the program set them up.
         std::filesystem::remove(sim::path(BACKUP_PATH));
-        test::write_file(sim::path(LIBEPAPER_PATH), test::fake_libepaper());
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
         {
-            SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+            SSHClient ssh{config::knownHostsFile()};
             ssh.connect(sim::host(), sim::password());
             install(ssh);
-            save_keyboard_mac(ssh, MAC);
-            apply_layout(ssh, "de");
+            saveKeyboardMac(ssh, MAC);
+            applyLayout(ssh, "de");
         }
         auto cfg = config::load();
         cfg["service_installed"] = true;
@@ -77,44 +77,44 @@ private slots:
         cfg["keyboard_name"] = "Keys";
         cfg["keyboard_layout"] = "German";
         config::save(cfg);
-        const std::string patched = test::read_file(sim::path(LIBEPAPER_PATH));
+        const std::string patched = test::readFile(sim::path(LIBEPAPER_PATH));
 
         // A first connection learns the firmware; nothing to say.
         openAndConnect();
-        QVERIFY(!ui->visible(QStringLiteral("updateNotice")));
-        ui.reset();
-        app.reset();
+        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
+        m_ui.reset();
+        m_app.reset();
 
-        sim::simulate_firmware_update("3.28.0.1", test::fake_libepaper());
-        sim::clear_commands();
+        sim::simulateFirmwareUpdate("3.28.0.1", test::fakeLibepaper());
+        sim::clearCommands();
         openAndConnect();
-        QTRY_VERIFY(ui->visible(QStringLiteral("updateNotice")));
-        QCOMPARE(ui->text(QStringLiteral("updateNoticeText")),
+        QTRY_VERIFY(m_ui->visible(QStringLiteral("updateNotice")));
+        QCOMPARE(m_ui->text(QStringLiteral("updateNoticeText")),
                  QStringLiteral(
                      "The Move was updated to 3.28.0.1; the keyboard service and the German layout were "
                      "removed by the update."));
-        QCOMPARE(ui->text(QStringLiteral("languageStatus")), QStringLiteral("Not active on the Move"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Not active on the Move"));
         // Nothing was set up again by itself.
         QVERIFY(!onTablet(SERVICE_PERSISTENT_PATH));
-        QCOMPARE(test::read_file(sim::path(LIBEPAPER_PATH)), test::fake_libepaper());
+        QCOMPARE(test::readFile(sim::path(LIBEPAPER_PATH)), test::fakeLibepaper());
 
-        ui->button(QStringLiteral("restoreSetupButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!ui->visible(QStringLiteral("updateNotice")), 120000);
+        m_ui->button(QStringLiteral("restoreSetupButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->visible(QStringLiteral("updateNotice")), 120000);
         QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
-        QCOMPARE(test::read_file(sim::path(KEYBOARD_MAC_PATH)), MAC);
-        QCOMPARE(test::read_file(sim::path(LAYOUT_FILE)), std::string("de"));
-        QCOMPARE(test::read_file(sim::path(LIBEPAPER_PATH)), patched);
-        QTRY_COMPARE_WITH_TIMEOUT(ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
+        QCOMPARE(test::readFile(sim::path(KEYBOARD_MAC_PATH)), MAC);
+        QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), std::string("de"));
+        QCOMPARE(test::readFile(sim::path(LIBEPAPER_PATH)), patched);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
                                   30000);
-        QVERIFY(config::flag_value(config::load(), "service_installed"));
-        QTRY_VERIFY_WITH_TIMEOUT(app->session().isMonitoring(), 10000);
+        QVERIFY(config::flagValue(config::load(), "service_installed"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 10000);
 
         // The next connection has nothing to say.
-        ui.reset();
-        app.reset();
+        m_ui.reset();
+        m_app.reset();
         openAndConnect();
         QTest::qWait(200);
-        QVERIFY(!ui->visible(QStringLiteral("updateNotice")));
+        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
     }
 };
 

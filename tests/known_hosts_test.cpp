@@ -7,29 +7,29 @@
 namespace keyferry {
 namespace {
 
-using known_hosts::HostKey;
+using knownHosts::HostKey;
 
 TEST(KnownHosts, LinesAreFoundByExactAddressAndOthersAreKept)
 {
     test::TempHome home;
     const auto file = home.path() / "sub/known_hosts";
-    EXPECT_EQ(known_hosts::lookup(file, "10.11.99.1"), std::nullopt);
+    EXPECT_EQ(knownHosts::lookup(file, "10.11.99.1"), std::nullopt);
 
-    test::write_file(file, "# a comment\n"
-                           "10.11.99.10 ssh-rsa AAAAB3\n"
-                           "[10.11.99.1]:2222 ssh-ed25519 AAAAPORT\r\n"
-                           "garbage\n");
-    known_hosts::remember(file, "10.11.99.1", HostKey{"ssh-ed25519", "AAAAC3"});
-    EXPECT_EQ(known_hosts::lookup(file, "10.11.99.1"), (HostKey{"ssh-ed25519", "AAAAC3"}));
-    EXPECT_EQ(known_hosts::lookup(file, "10.11.99.10"), (HostKey{"ssh-rsa", "AAAAB3"}));
-    EXPECT_EQ(known_hosts::lookup(file, "#"), std::nullopt);
+    test::writeFile(file, "# a comment\n"
+                          "10.11.99.10 ssh-rsa AAAAB3\n"
+                          "[10.11.99.1]:2222 ssh-ed25519 AAAAPORT\r\n"
+                          "garbage\n");
+    knownHosts::remember(file, "10.11.99.1", HostKey{"ssh-ed25519", "AAAAC3"});
+    EXPECT_EQ(knownHosts::lookup(file, "10.11.99.1"), (HostKey{"ssh-ed25519", "AAAAC3"}));
+    EXPECT_EQ(knownHosts::lookup(file, "10.11.99.10"), (HostKey{"ssh-rsa", "AAAAB3"}));
+    EXPECT_EQ(knownHosts::lookup(file, "#"), std::nullopt);
 
-    EXPECT_TRUE(known_hosts::forget(file, "10.11.99.1"));
-    EXPECT_FALSE(known_hosts::forget(file, "10.11.99.1"));
-    EXPECT_EQ(test::read_file(file), "# a comment\n"
-                                     "10.11.99.10 ssh-rsa AAAAB3\n"
-                                     "[10.11.99.1]:2222 ssh-ed25519 AAAAPORT\n"
-                                     "garbage\n");
+    EXPECT_TRUE(knownHosts::forget(file, "10.11.99.1"));
+    EXPECT_FALSE(knownHosts::forget(file, "10.11.99.1"));
+    EXPECT_EQ(test::readFile(file), "# a comment\n"
+                                    "10.11.99.10 ssh-rsa AAAAB3\n"
+                                    "[10.11.99.1]:2222 ssh-ed25519 AAAAPORT\n"
+                                    "garbage\n");
 }
 
 } // namespace

@@ -20,8 +20,8 @@ namespace keyferry {
 namespace {
 
 namespace sim = test::sim;
-using test::entry_at;
-using test::fake_libepaper;
+using test::entryAt;
+using test::fakeLibepaper;
 using test::TableEntry;
 
 constexpr uint32_t DEAD_GRAVE = 0x01001250, DEAD_CIRCUMFLEX = 0x01001252;
@@ -40,17 +40,17 @@ class PatchBinary : public testing::TestWithParam<PatchCase> {};
 TEST_P(PatchBinary, PatchesTheRightEntriesAndNothingElse)
 {
     const auto& c = GetParam();
-    const std::string before = fake_libepaper(test::table_with(c.entries));
-    const std::string after = _patch_binary(before, c.layout);
+    const std::string before = fakeLibepaper(test::tableWith(c.entries));
+    const std::string after = patchBinary(before, c.layout);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i)
-        EXPECT_EQ(entry_at(after, i), c.expected[i]) << "entry " << i;
+        EXPECT_EQ(entryAt(after, i), c.expected[i]) << "entry " << i;
 
     // Only the character, Qt key code and dead-key fields of table entries may change.
     for (std::size_t i = 0; i < after.size(); ++i) {
-        const bool in_table = i >= US_KEYMAP_OFFSET && i < US_KEYMAP_OFFSET + ENTRY_SIZE * ENTRY_COUNT;
+        const bool inTable = i >= US_KEYMAP_OFFSET && i < US_KEYMAP_OFFSET + ENTRY_SIZE * ENTRY_COUNT;
         const std::size_t field = (i - US_KEYMAP_OFFSET) % ENTRY_SIZE;
-        const bool writable = in_table && ((field >= 2 && field < 8) || field == 10 || field == 11);
+        const bool writable = inTable && ((field >= 2 && field < 8) || field == 10 || field == 11);
         if (!writable && after[i] != before[i])
             FAIL() << "byte " << i << " changed";
     }
@@ -109,10 +109,9 @@ TEST(PatchBinaryMessages, AKeyWithoutEntriesIsWarnedAboutAndTheRestPatched)
             messages << QString::number(type) + QLatin1Char(' ') + text;
         });
     // Only keycode 30 exists: every other key of the layout is missing.
-    const std::string after =
-        _patch_binary(fake_libepaper(test::table_with({{30, 'a', 'A', 0, 2, 0}})), "fr");
+    const std::string after = patchBinary(fakeLibepaper(test::tableWith({{30, 'a', 'A', 0, 2, 0}})), "fr");
     qInstallMessageHandler(previous);
-    EXPECT_EQ(entry_at(after, 0).unicode, 'q');
+    EXPECT_EQ(entryAt(after, 0).unicode, 'q');
     EXPECT_TRUE(messages.contains(QString::number(QtWarningMsg) +
                                   QStringLiteral(" No entries found for keycode 16")));
     EXPECT_TRUE(
@@ -121,24 +120,24 @@ TEST(PatchBinaryMessages, AKeyWithoutEntriesIsWarnedAboutAndTheRestPatched)
 
 TEST(PatchBinaryErrors, UnknownLayoutsAndShortFilesAreRefused)
 {
-    EXPECT_THROW(_patch_binary(fake_libepaper(), "xx"), std::invalid_argument);
-    EXPECT_THROW(_patch_binary(std::string(US_KEYMAP_OFFSET + 100, '\0'), "de"), std::runtime_error);
+    EXPECT_THROW(patchBinary(fakeLibepaper(), "xx"), std::invalid_argument);
+    EXPECT_THROW(patchBinary(std::string(US_KEYMAP_OFFSET + 100, '\0'), "de"), std::runtime_error);
 }
 
 TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
 {
-    const std::string stock = fake_libepaper();
-    EXPECT_EQ(_keymap_table_problem(stock), "");
-    for (const auto& [key, producer] : layouts::LAYOUTS())
-        EXPECT_EQ(_keymap_table_problem(_patch_binary(stock, key)), "") << key;
-    EXPECT_NE(_keymap_table_problem(test::other_build_libepaper()), "");
-    EXPECT_NE(_keymap_table_problem(stock.substr(0, US_KEYMAP_OFFSET + 1000)), "");
-    EXPECT_NE(_keymap_table_problem(""), "");
-    auto no_letters = test::stock_table();
-    for (auto& e : no_letters)
+    const std::string stock = fakeLibepaper();
+    EXPECT_EQ(keymapTableProblem(stock), "");
+    for (const auto& [key, producer] : layouts::layouts())
+        EXPECT_EQ(keymapTableProblem(patchBinary(stock, key)), "") << key;
+    EXPECT_NE(keymapTableProblem(test::otherBuildLibepaper()), "");
+    EXPECT_NE(keymapTableProblem(stock.substr(0, US_KEYMAP_OFFSET + 1000)), "");
+    EXPECT_NE(keymapTableProblem(""), "");
+    auto noLetters = test::stockTable();
+    for (auto& e : noLetters)
         if (e.keycode == 50)
             e.qtcode = 'X';
-    EXPECT_NE(_keymap_table_problem(fake_libepaper(no_letters)), "");
+    EXPECT_NE(keymapTableProblem(fakeLibepaper(noLetters)), "");
 }
 
 // --- On the simulated Move ---------------------------------------------------------
@@ -148,29 +147,29 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        sim::set_time_scale(GUARD_SCALE);
-        test::write_file(sim::path(LIBEPAPER_PATH), stock);
-        test::write_file(sim::path("/etc/os-release"), os_release("3.22.4.2"));
+        sim::setTimeScale(GUARD_SCALE);
+        test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
+        test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
         std::filesystem::remove(sim::path(BACKUP_PATH));
         std::filesystem::remove(sim::path(BACKUP_RECORD_PATH));
         std::filesystem::remove(sim::path(LAYOUT_FILE));
         std::filesystem::remove(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
-        ssh.connect(sim::host(), sim::password());
-        ssh.exec("systemctl start xochitl");
-        sim::clear_commands();
+        m_ssh.connect(sim::host(), sim::password());
+        m_ssh.exec("systemctl start xochitl");
+        sim::clearCommands();
     }
 
     void TearDown() override
     {
         if (!sim::available())
             return;
-        sim::cut_at_command(0);
-        sim::clear_state("df", "available-kb");
-        sim::clear_state("systemctl", "fail-start/xochitl.service");
-        test::write_file(sim::path("/etc/os-release"), os_release("3.22.4.2"));
+        sim::cutAtCommand(0);
+        sim::clearState("df", "available-kb");
+        sim::clearState("systemctl", "fail-start/xochitl.service");
+        test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
     }
 
-    static std::string os_release(const std::string& firmware)
+    static std::string osRelease(const std::string& firmware)
     {
         return "ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION=\"" + firmware + "\"\n";
     }
@@ -178,24 +177,24 @@ protected:
     // What a fresh login finds on the tablet.
     TabletTruth truth()
     {
-        SSHClient probe{config::KNOWN_HOSTS_FILE()};
+        SSHClient probe{config::knownHostsFile()};
         probe.connect(sim::host(), sim::password());
-        return read_truth(probe, {LIBEPAPER_PATH});
+        return readTruth(probe, {LIBEPAPER_PATH});
     }
 
     // Within the guard's (scaled) delay the tablet is whole again on its own.
-    bool recovers_by_itself()
+    bool recoversByItself()
     {
         return sim::eventually(
             [&] {
                 const auto t = truth();
-                return t.interface_active && t.root_read_only;
+                return t.interfaceActive && t.rootReadOnly;
             },
             GUARD_DELAY * GUARD_SCALE + 10);
     }
 
     // The position (1-based) of a command in what the tablet received.
-    static int position_of(const std::string& cmd)
+    static int positionOf(const std::string& cmd)
     {
         const auto cmds = sim::commands();
         const auto it = std::find(cmds.begin(), cmds.end(), cmd);
@@ -204,30 +203,30 @@ protected:
 
     static constexpr double GUARD_SCALE = 0.05;
 
-    std::string live() const { return test::read_file(sim::path(LIBEPAPER_PATH)); }
-    bool interface_running() { return ssh.exec("systemctl is-active xochitl", 5).exit_code == 0; }
+    std::string live() const { return test::readFile(sim::path(LIBEPAPER_PATH)); }
+    bool interfaceRunning() { return m_ssh.exec("systemctl is-active xochitl", 5).exitCode == 0; }
 
-    std::vector<std::string> switch_to(const std::string& key)
+    std::vector<std::string> switchTo(const std::string& key)
     {
         std::vector<std::string> messages;
-        apply_layout(ssh, key, [&](const std::string& m) { messages.push_back(m); });
+        applyLayout(m_ssh, key, [&](const std::string& m) { messages.push_back(m); });
         return messages;
     }
 
-    const std::string stock = fake_libepaper();
-    test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    const std::string m_stock = fakeLibepaper();
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
 };
 
 TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
 {
-    EXPECT_EQ(switch_to("de"), (std::vector<std::string>{"Backing up original libepaper.so...",
-                                                         "Downloading library...", "Patching for de...",
-                                                         "Restarting display app...", "Layout applied"}));
-    EXPECT_TRUE(live() == _patch_binary(stock, "de"));
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
-    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "de");
-    EXPECT_TRUE(interface_running());
+    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{"Backing up original libepaper.so...",
+                                                        "Downloading library...", "Patching for de...",
+                                                        "Restarting display app...", "Layout applied"}));
+    EXPECT_TRUE(live() == patchBinary(m_stock, "de"));
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
+    EXPECT_TRUE(interfaceRunning());
 
     // The library is written only with the interface stopped and the root writable.
     const auto cmds = sim::commands();
@@ -243,37 +242,37 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
 
 TEST_F(LayoutPatcherOnMove, EverySwitchStartsAgainFromTheStockTable)
 {
-    switch_to("de");
+    switchTo("de");
     for (const std::string key : {"fr", "us", "fr_ca"}) {
-        EXPECT_EQ(switch_to(key).front(), "Downloading library...") << key;
-        EXPECT_TRUE(live() == _patch_binary(stock, key)) << key;
-        EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), key);
+        EXPECT_EQ(switchTo(key).front(), "Downloading library...") << key;
+        EXPECT_TRUE(live() == patchBinary(m_stock, key)) << key;
+        EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), key);
     }
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
 }
 
 TEST_F(LayoutPatcherOnMove, RestoringPutsTheStockLibraryBackAndForgetsTheLayout)
 {
-    switch_to("ru");
-    restore_original(ssh);
-    EXPECT_TRUE(live() == stock);
+    switchTo("ru");
+    restoreOriginal(m_ssh);
+    EXPECT_TRUE(live() == m_stock);
     EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
     EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
-    EXPECT_TRUE(interface_running());
+    EXPECT_TRUE(interfaceRunning());
 }
 
 TEST_F(LayoutPatcherOnMove, RestoringWithoutABackupOnlyLooks)
 {
-    restore_original(ssh);
+    restoreOriginal(m_ssh);
     EXPECT_EQ(sim::commands(), std::vector<std::string>{"test -f /home/root/.keyferry/libepaper.so.orig"});
 }
 
 TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
 {
-    const std::string other = test::other_build_libepaper();
-    test::write_file(sim::path(LIBEPAPER_PATH), other);
+    const std::string other = test::otherBuildLibepaper();
+    test::writeFile(sim::path(LIBEPAPER_PATH), other);
     try {
-        switch_to("de");
+        switchTo("de");
         FAIL() << "patched an unknown build";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("This firmware is not supported; nothing was changed.", 0), 0u);
@@ -283,37 +282,37 @@ TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
     EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
     const auto cmds = sim::commands();
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
-    EXPECT_TRUE(interface_running());
+    EXPECT_TRUE(interfaceRunning());
 }
 
 TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
 {
-    switch_to("de");
-    EXPECT_EQ(test::read_file(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.22.4.2\nsha256=" + sha256_hex(stock) + "\n");
+    switchTo("de");
+    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.22.4.2\nsha256=" + sha256Hex(m_stock) + "\n");
 
     // The same firmware with a live library cut short (its table intact):
     // the stock copy stays the source and the backup.
-    test::write_file(sim::path(LIBEPAPER_PATH), stock.substr(0, US_KEYMAP_OFFSET + 4096));
-    switch_to("fr");
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
-    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), m_stock.substr(0, US_KEYMAP_OFFSET + 4096));
+    switchTo("fr");
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
 
     // A firmware update brings its own library, which becomes the backup.
-    const std::string newer = fake_libepaper(test::stock_table(), 2);
-    test::write_file(sim::path("/etc/os-release"), os_release("3.23.0.1"));
-    test::write_file(sim::path(LIBEPAPER_PATH), newer);
-    switch_to("de");
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == newer);
-    EXPECT_TRUE(live() == _patch_binary(newer, "de"));
-    EXPECT_EQ(test::read_file(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.23.0.1\nsha256=" + sha256_hex(newer) + "\n");
+    const std::string newer = fakeLibepaper(test::stockTable(), 2);
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), newer);
+    switchTo("de");
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == newer);
+    EXPECT_TRUE(live() == patchBinary(newer, "de"));
+    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.23.0.1\nsha256=" + sha256Hex(newer) + "\n");
 
     // After another update a restore leaves that firmware's library alone.
-    const std::string newest = fake_libepaper(test::stock_table(), 3);
-    test::write_file(sim::path("/etc/os-release"), os_release("3.24.0.1"));
-    test::write_file(sim::path(LIBEPAPER_PATH), newest);
-    restore_original(ssh);
+    const std::string newest = fakeLibepaper(test::stockTable(), 3);
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.24.0.1"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), newest);
+    restoreOriginal(m_ssh);
     EXPECT_TRUE(live() == newest);
     EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
     EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
@@ -321,47 +320,47 @@ TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
 
 TEST_F(LayoutPatcherOnMove, ALiveLibraryThatIsNotWholeIsRefusedAfterAnUpdate)
 {
-    switch_to("de");
+    switchTo("de");
     const std::string patched = live();
-    const std::string cut_short = fake_libepaper(test::stock_table(), 2).substr(0, US_KEYMAP_OFFSET + 4096);
-    test::write_file(sim::path("/etc/os-release"), os_release("3.23.0.1"));
-    test::write_file(sim::path(LIBEPAPER_PATH), cut_short);
-    EXPECT_THROW(switch_to("fr"), std::runtime_error);
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
-    EXPECT_TRUE(live() == cut_short);
+    const std::string cutShort = fakeLibepaper(test::stockTable(), 2).substr(0, US_KEYMAP_OFFSET + 4096);
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), cutShort);
+    EXPECT_THROW(switchTo("fr"), std::runtime_error);
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_TRUE(live() == cutShort);
 }
 
 TEST_F(LayoutPatcherOnMove, ABackupFromAVersionWithoutARecordIsKeptWhenItIsOfThisBuild)
 {
     // An earlier version kept the stock copy without a record; the live
     // library is patched.
-    test::write_file(sim::path(BACKUP_PATH), stock);
-    test::write_file(sim::path(LIBEPAPER_PATH), _patch_binary(stock, "de"));
-    switch_to("fr");
-    EXPECT_TRUE(test::read_file(sim::path(BACKUP_PATH)) == stock);
-    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    test::writeFile(sim::path(BACKUP_PATH), m_stock);
+    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "de"));
+    switchTo("fr");
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
     EXPECT_TRUE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
 }
 
 TEST_F(LayoutPatcherOnMove, ADamagedBackupOfThisBuildIsNeverInstalled)
 {
-    switch_to("de");
-    auto damaged = test::read_file(sim::path(BACKUP_PATH));
+    switchTo("de");
+    auto damaged = test::readFile(sim::path(BACKUP_PATH));
     damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
-    test::write_file(sim::path(BACKUP_PATH), damaged);
+    test::writeFile(sim::path(BACKUP_PATH), damaged);
     const std::string patched = live();
-    EXPECT_THROW(switch_to("fr"), std::runtime_error);
-    EXPECT_THROW(restore_original(ssh), std::runtime_error);
+    EXPECT_THROW(switchTo("fr"), std::runtime_error);
+    EXPECT_THROW(restoreOriginal(m_ssh), std::runtime_error);
     EXPECT_TRUE(live() == patched);
-    EXPECT_TRUE(interface_running());
+    EXPECT_TRUE(interfaceRunning());
 }
 
 TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot)
 {
-    switch_to("de");
+    switchTo("de");
     const std::string before = live();
     const auto incoming = sim::path("/home/root/.keyferry/.libepaper.keyferry-new");
-    const auto sessions = sim::session_pids();
+    const auto sessions = sim::sessionPids();
     ASSERT_FALSE(sessions.empty());
     std::atomic<bool> done = false;
     std::thread cutter([&] {
@@ -369,10 +368,10 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
         while (!done && !std::filesystem::exists(incoming))
             std::this_thread::yield();
         if (!done)
-            sim::kill_processes(sessions);
+            sim::killProcesses(sessions);
     });
     try {
-        switch_to("fr");
+        switchTo("fr");
         ADD_FAILURE() << "the switch went through";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()).rfind("The connection to the Move was lost.", 0), 0u) << e.what();
@@ -383,59 +382,59 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
     // the root, the interface never went down.
     EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new")));
     EXPECT_TRUE(live() == before);
-    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "de");
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
     const auto cmds = sim::commands();
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 1); // the first switch's
 
-    ssh.connect(sim::host(), sim::password());
-    switch_to("fr");
-    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
+    m_ssh.connect(sim::host(), sim::password());
+    switchTo("fr");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
     EXPECT_FALSE(std::filesystem::exists(incoming));
-    EXPECT_TRUE(interface_running());
+    EXPECT_TRUE(interfaceRunning());
 }
 
 TEST_F(LayoutPatcherOnMove, ALinkLostWhileTheInterfaceIsDownHealsOnTheTablet)
 {
     // Learn where the read-write remount falls in a second switch, then cut
     // the link just before it: the interface is stopped, nobody will start it.
-    switch_to("de");
-    sim::clear_commands();
-    switch_to("fr");
-    const int rw = position_of("mount -o remount,rw /");
-    ASSERT_GT(rw, position_of("systemctl stop xochitl"));
+    switchTo("de");
+    sim::clearCommands();
+    switchTo("fr");
+    const int rw = positionOf("mount -o remount,rw /");
+    ASSERT_GT(rw, positionOf("systemctl stop xochitl"));
 
-    sim::clear_commands();
-    sim::cut_at_command(rw);
-    EXPECT_THROW(switch_to("it"), std::exception);
-    sim::cut_at_command(0);
-    EXPECT_TRUE(recovers_by_itself());
-    EXPECT_TRUE(live() == _patch_binary(stock, "fr"));
-    EXPECT_EQ(test::read_file(sim::path(LAYOUT_FILE)), "fr");
+    sim::clearCommands();
+    sim::cutAtCommand(rw);
+    EXPECT_THROW(switchTo("it"), std::exception);
+    sim::cutAtCommand(0);
+    EXPECT_TRUE(recoversByItself());
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "fr");
 
-    ssh.connect(sim::host(), sim::password());
-    switch_to("it");
-    EXPECT_TRUE(live() == _patch_binary(stock, "it"));
+    m_ssh.connect(sim::host(), sim::password());
+    switchTo("it");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
 }
 
 TEST_F(LayoutPatcherOnMove, AnInterfaceThatDoesNotStartIsNeverReportedApplied)
 {
-    switch_to("de");
-    sim::set_state("systemctl", "fail-start/xochitl.service", "");
+    switchTo("de");
+    sim::setState("systemctl", "fail-start/xochitl.service", "");
     std::vector<std::string> messages;
-    EXPECT_THROW(apply_layout(ssh, "fr", [&](const std::string& m) { messages.push_back(m); }),
+    EXPECT_THROW(applyLayout(m_ssh, "fr", [&](const std::string& m) { messages.push_back(m); }),
                  std::runtime_error);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Layout applied"), 0);
-    EXPECT_TRUE(truth().root_read_only);
+    EXPECT_TRUE(truth().rootReadOnly);
 }
 
 TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
 {
-    switch_to("de");
+    switchTo("de");
     const std::string before = live();
-    sim::clear_commands();
-    sim::set_state("df", "available-kb", "1500");
+    sim::clearCommands();
+    sim::setState("df", "available-kb", "1500");
     try {
-        switch_to("fr");
+        switchTo("fr");
         FAIL() << "switched without room";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Not enough free space on the Move"), std::string::npos)
@@ -444,24 +443,24 @@ TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
     const auto cmds = sim::commands();
     EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
     EXPECT_TRUE(live() == before);
-    EXPECT_TRUE(interface_running());
+    EXPECT_TRUE(interfaceRunning());
 }
 
 TEST_F(LayoutPatcherOnMove, ASwitchAndARestoreNeverInterleave)
 {
-    switch_to("de");
-    SSHClient other{config::KNOWN_HOSTS_FILE()};
+    switchTo("de");
+    SSHClient other{config::knownHostsFile()};
     other.connect(sim::host(), sim::password());
     for (int round = 0; round < 3; ++round) {
-        auto restoring = std::async(std::launch::async, [&] { restore_original(other); });
-        switch_to("it");
+        auto restoring = std::async(std::launch::async, [&] { restoreOriginal(other); });
+        switchTo("it");
         restoring.get();
         // Either order leaves one of the two whole states.
-        const bool stock_state = live() == stock && !std::filesystem::exists(sim::path(BACKUP_PATH));
-        const bool switched_state = live() == _patch_binary(stock, "it") &&
-                                    test::read_file(sim::path(BACKUP_PATH)) == stock &&
-                                    test::read_file(sim::path(LAYOUT_FILE)) == "it";
-        EXPECT_TRUE(stock_state || switched_state) << round;
+        const bool stockState = live() == m_stock && !std::filesystem::exists(sim::path(BACKUP_PATH));
+        const bool switchedState = live() == patchBinary(m_stock, "it") &&
+                                   test::readFile(sim::path(BACKUP_PATH)) == m_stock &&
+                                   test::readFile(sim::path(LAYOUT_FILE)) == "it";
+        EXPECT_TRUE(stockState || switchedState) << round;
     }
 }
 

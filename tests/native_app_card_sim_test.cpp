@@ -22,7 +22,7 @@
 using namespace keyferry;
 using Status = Card::Status;
 namespace sim = keyferry::test::sim;
-namespace app_installer = keyferry::native_app_installer;
+namespace app_installer = keyferry::companion;
 
 namespace {
 
@@ -35,31 +35,31 @@ class NativeAppCardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<App> app;
-    std::unique_ptr<test::WindowDriver> ui;
-    QStringList asked;
-    QStringList shown;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<test::WindowDriver> m_ui;
+    QStringList m_asked;
+    QStringList m_shown;
 
     void openAndConnect()
     {
-        test::openAndConnect(app, ui);
+        test::openAndConnect(m_app, m_ui);
         // Every message the status line shows, in order.
-        connect(app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
-                [this](const QString& m) { shown << m; });
+        connect(m_app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
+                [this](const QString& m) { m_shown << m; });
     }
 
     // Answers every question with `yes`, recording which were asked.
     void answer(bool yes)
     {
         questions::setAnswerForTests([this, yes](const QString& name) {
-            asked << name;
+            m_asked << name;
             return std::optional<bool>(yes);
         });
     }
 
-    QString status() const { return ui->text(QStringLiteral("nativeAppStatus")); }
-    QPushButton* button() const { return ui->button(QStringLiteral("nativeAppButton")); }
+    QString status() const { return m_ui->text(QStringLiteral("nativeAppStatus")); }
+    QPushButton* button() const { return m_ui->button(QStringLiteral("nativeAppButton")); }
 
     void removeAppFromTablet()
     {
@@ -80,30 +80,30 @@ private slots:
 
     void init()
     {
-        home = std::make_unique<test::TempHome>();
-        asked.clear();
-        shown.clear();
+        m_home = std::make_unique<test::TempHome>();
+        m_asked.clear();
+        m_shown.clear();
         removeAppFromTablet();
-        sim::make_app_prerequisites_ready();
+        sim::makeAppPrerequisitesReady();
     }
 
     void cleanup()
     {
         questions::setAnswerForTests({});
-        ui.reset();
-        app.reset();
-        sim::restore_real_waits();
-        home.reset();
+        m_ui.reset();
+        m_app.reset();
+        sim::restoreRealWaits();
+        m_home.reset();
     }
 
-    void declining_either_question_changes_nothing_data()
+    void decliningEitherQuestionChangesNothing_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::newRow("install") << false;
         QTest::newRow("uninstall") << true;
     }
 
-    void declining_either_question_changes_nothing()
+    void decliningEitherQuestionChangesNothing()
     {
         QFETCH(bool, installed);
         auto cfg = config::load();
@@ -112,35 +112,35 @@ private slots:
         if (installed)
             std::filesystem::create_directories(sim::path(app_installer::DEST_DIR));
         openAndConnect();
-        const std::string before = test::read_file(config::CONFIG_FILE());
+        const std::string before = test::readFile(config::configFile());
         answer(false);
-        sim::clear_commands();
+        sim::clearCommands();
         button()->click();
-        QTRY_COMPARE(asked.size(), 1);
-        QCOMPARE(asked.first(), installed ? QStringLiteral("uninstallNativeAppQuestion")
-                                          : QStringLiteral("installNativeAppQuestion"));
+        QTRY_COMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first(), installed ? QStringLiteral("uninstallNativeAppQuestion")
+                                            : QStringLiteral("installNativeAppQuestion"));
         QTest::qWait(100);
         QCOMPARE(status(), installed ? QStringLiteral("Installed") : QString());
-        QCOMPARE(ui->status(QStringLiteral("native_app")), installed ? Status::Done : Status::Pending);
-        QVERIFY(app->session().isMonitoring());
-        QVERIFY(!app->session().isBusy());
-        QCOMPARE(test::read_file(config::CONFIG_FILE()), before);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), installed ? Status::Done : Status::Pending);
+        QVERIFY(m_app->session().isMonitoring());
+        QVERIFY(!m_app->session().isBusy());
+        QCOMPARE(test::readFile(config::configFile()), before);
     }
 
-    void an_install_shows_every_step_then_installed_and_an_uninstall_undoes_it()
+    void anInstallShowsEveryStepThenInstalledAndAnUninstallUndoesIt()
     {
         openAndConnect();
         answer(true);
-        QSignalSpy monitoring(&app->session(), &TabletSession::monitoringChanged);
+        QSignalSpy monitoring(&m_app->session(), &TabletSession::monitoringChanged);
         button()->click();
         QTRY_COMPARE(status(), QStringLiteral("Starting..."));
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Running);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Running);
         QVERIFY(!button()->isEnabled());
-        QVERIFY(ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
-        QVERIFY(!app->session().isMonitoring());
+        QVERIFY(m_ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
+        QVERIFY(!m_app->session().isMonitoring());
 
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Installed"), 240000);
-        QCOMPARE(shown,
+        QCOMPARE(m_shown,
                  (QStringList{QStringLiteral("Checking prerequisites..."),
                               QStringLiteral("Updating components for current firmware..."),
                               QStringLiteral("Restoring system modifications..."),
@@ -148,47 +148,47 @@ private slots:
                               QStringLiteral("Installing crash protection..."),
                               QStringLiteral("Setting up boot autostart..."), REBUILDING,
                               QStringLiteral("Activating KeyFerry..."), QStringLiteral("Install complete")}));
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Done);
         QCOMPARE(button()->text(), QStringLiteral("Uninstall"));
         QVERIFY(button()->isEnabled());
-        QVERIFY(!ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
-        QVERIFY(config::flag_value(config::load(), "native_app_installed"));
+        QVERIFY(!m_ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
+        QVERIFY(config::flagValue(config::load(), "native_app_installed"));
         QVERIFY(std::filesystem::exists(sim::path(std::string(app_installer::DEST_DIR) + "/resources.rcc")));
 
         // The monitor comes back 8 seconds later, not at once.
-        QVERIFY(!app->session().isMonitoring());
+        QVERIFY(!m_app->session().isMonitoring());
         monitoring.clear();
         QTest::qWait(6000);
         QVERIFY2(monitoring.isEmpty(), "the link monitor came back before its delay");
         QTRY_VERIFY_WITH_TIMEOUT(!monitoring.isEmpty(), 5000);
         QCOMPARE(monitoring.first().first().toBool(), true);
-        QCOMPARE(app->session().state(), TabletSession::State::Connected);
+        QCOMPARE(m_app->session().state(), TabletSession::State::Connected);
 
-        shown.clear();
+        m_shown.clear();
         button()->click();
         QTRY_COMPARE_WITH_TIMEOUT(button()->text(), QStringLiteral("Install on Move"), 60000);
-        QCOMPARE(asked, (QStringList{QStringLiteral("installNativeAppQuestion"),
-                                     QStringLiteral("uninstallNativeAppQuestion")}));
-        QCOMPARE(shown, (QStringList{QStringLiteral("Removing app files..."),
-                                     QStringLiteral("Removing crash protection..."),
-                                     QStringLiteral("Removing boot autostart..."),
-                                     QStringLiteral("Restarting Move interface..."),
-                                     QStringLiteral("Uninstall complete")}));
+        QCOMPARE(m_asked, (QStringList{QStringLiteral("installNativeAppQuestion"),
+                                       QStringLiteral("uninstallNativeAppQuestion")}));
+        QCOMPARE(m_shown, (QStringList{QStringLiteral("Removing app files..."),
+                                       QStringLiteral("Removing crash protection..."),
+                                       QStringLiteral("Removing boot autostart..."),
+                                       QStringLiteral("Restarting Move interface..."),
+                                       QStringLiteral("Uninstall complete")}));
         QCOMPARE(status(), QString());
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Pending);
-        QVERIFY(!config::flag_value(config::load(), "native_app_installed"));
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
         QVERIFY(!std::filesystem::exists(sim::path(app_installer::DEST_DIR)));
     }
 
-    void a_refused_firmware_shows_the_error_cut_and_the_monitor_comes_back_at_once()
+    void aRefusedFirmwareShowsTheErrorCutAndTheMonitorComesBackAtOnce()
     {
-        test::write_file(sim::path("/sim/state/vellum/check-os"), "xovi: incompatible\n");
+        test::writeFile(sim::path("/sim/state/vellum/check-os"), "xovi: incompatible\n");
         openAndConnect();
         answer(true);
         button()->click();
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Error: ")), 60000);
         std::filesystem::remove(sim::path("/sim/state/vellum/check-os"));
-        const QString version = QString::fromStdString(test::read_file(sim::path("/etc/os-release")))
+        const QString version = QString::fromStdString(test::readFile(sim::path("/etc/os-release")))
                                     .section(QStringLiteral("IMG_VERSION="), 1)
                                     .section(QLatin1Char('\n'), 0, 0)
                                     .remove(QLatin1Char('"'));
@@ -197,11 +197,11 @@ private slots:
                            "be installed safely right now.")
                 .arg(version);
         QCOMPARE(status(), QStringLiteral("Error: ") + full.left(100));
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
         QCOMPARE(button()->text(), QStringLiteral("Install on Move"));
         QVERIFY(button()->isEnabled());
-        QVERIFY(app->session().isMonitoring());
-        QVERIFY(!config::flag_value(config::load(), "native_app_installed"));
+        QVERIFY(m_app->session().isMonitoring());
+        QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
     }
 };
 

@@ -25,9 +25,9 @@ namespace keyferry {
 namespace {
 
 namespace sim = test::sim;
-namespace app = native_app_installer;
-using test::read_file;
-using test::write_file;
+namespace app = companion;
+using test::readFile;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 const std::string ENV = "export PATH=/opt/bin:/opt/sbin:/home/root/.vellum/bin:$PATH; ";
@@ -63,18 +63,18 @@ struct CaseName {
     }
 };
 
-fs::path host(const std::string& tablet_path)
+fs::path host(const std::string& tabletPath)
 {
-    return sim::path(tablet_path);
+    return sim::path(tabletPath);
 }
 
-bool is_executable(const fs::path& p)
+bool isExecutable(const fs::path& p)
 {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
-void copy_tool(const std::string& from, const std::string& to)
+void copyTool(const std::string& from, const std::string& to)
 {
     fs::create_directories(host(to).parent_path());
     fs::copy_file(host(from), host(to), fs::copy_options::overwrite_existing);
@@ -87,7 +87,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        ssh.connect(sim::host(), sim::password());
+        m_ssh.connect(sim::host(), sim::password());
         // A bare tablet, running its stock interface.
         for (const char* p :
              {"/opt/bin", "/home/root/.vellum", "/home/root/xovi", "/home/root/.keyferry",
@@ -99,10 +99,10 @@ protected:
         for (const char* log : {"opkg", "vellum", "xovi", "wget", "entware-installer", "vellum-bootstrap"})
             fs::remove(host(std::string("/sim/log/") + log + ".log"));
         // Tablet waits 100 times shorter: the scripts keep their real waits.
-        write_file(host("/sim/state/sleep/scale"), "0.01\n");
-        ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
-        src.emplace();
-        sim::clear_commands();
+        writeFile(host("/sim/state/sleep/scale"), "0.01\n");
+        m_ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
+        m_src.emplace();
+        sim::clearCommands();
     }
 
     void TearDown() override
@@ -110,33 +110,33 @@ protected:
         if (!sim::available())
             return;
         fs::remove(host("/sim/state/sleep/scale"));
-        ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
+        m_ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
     }
 
     // Every prerequisite in place, as a previous install leaves them.
-    void make_ready()
+    void makeReady()
     {
-        copy_tool("/sim/tools/opkg", "/opt/bin/opkg");
-        copy_tool("/sim/tools/python3", "/opt/bin/python3");
-        copy_tool("/sim/tools/vellum", "/home/root/.vellum/bin/vellum");
-        ssh.exec("/usr/local/bin/vellum add xovi && /usr/local/bin/vellum add appload");
+        copyTool("/sim/tools/opkg", "/opt/bin/opkg");
+        copyTool("/sim/tools/python3", "/opt/bin/python3");
+        copyTool("/sim/tools/vellum", "/home/root/.vellum/bin/vellum");
+        m_ssh.exec("/usr/local/bin/vellum add xovi && /usr/local/bin/vellum add appload");
         fs::remove(host("/sim/log/vellum.log"));
-        sim::clear_commands();
+        sim::clearCommands();
     }
 
-    void state(const std::string& tool_and_name, const std::string& value)
+    void state(const std::string& toolAndName, const std::string& value)
     {
-        write_file(host("/sim/state/" + tool_and_name), value);
+        writeFile(host("/sim/state/" + toolAndName), value);
     }
 
     void install()
     {
         app::install(
-            ssh, [this](const std::string& m) { messages.push_back(m); }, src->sources);
+            m_ssh, [this](const std::string& m) { m_messages.push_back(m); }, m_src->sources);
     }
 
     // The error text of an install that must fail.
-    std::string failing_install()
+    std::string failingInstall()
     {
         try {
             install();
@@ -147,24 +147,24 @@ protected:
         return {};
     }
 
-    bool interface_runs() { return ssh.exec("pidof xochitl").exit_code == 0; }
-    bool interface_has_xovi()
+    bool interfaceRuns() { return m_ssh.exec("pidof xochitl").exitCode == 0; }
+    bool interfaceHasXovi()
     {
-        return ssh.exec(app::ACTIVATION_CHECK, 20).out.find("KF_XOVI_OK") != std::string::npos;
+        return m_ssh.exec(app::ACTIVATION_CHECK, 20).out.find("KF_XOVI_OK") != std::string::npos;
     }
-    bool root_read_only() { return ssh.exec("touch /usr/lib/kf-probe").exit_code != 0; }
+    bool rootReadOnly() { return m_ssh.exec("touch /usr/lib/kf-probe").exitCode != 0; }
 
     // What every failing install must leave: a screen and a read-only root.
-    void expect_tablet_usable()
+    void expectTabletUsable()
     {
-        EXPECT_TRUE(root_read_only());
-        EXPECT_TRUE(interface_runs());
+        EXPECT_TRUE(rootReadOnly());
+        EXPECT_TRUE(interfaceRuns());
     }
 
     static std::string log(const std::string& tool)
     {
         const auto p = host("/sim/log/" + tool + ".log");
-        return fs::exists(p) ? read_file(p) : std::string();
+        return fs::exists(p) ? readFile(p) : std::string();
     }
 
     static bool sent(const std::string& part)
@@ -175,21 +175,21 @@ protected:
     }
     // What a failed step left to do: the interface started, then, with the
     // tablet found whole, the guard over the rebuild and activation ended.
-    static void expect_interface_started_after(const std::string& failed_command)
+    static void expectInterfaceStartedAfter(const std::string& failedCommand)
     {
         const auto cmds = sim::commands();
-        const auto failed = std::find(cmds.rbegin(), cmds.rend(), failed_command);
-        ASSERT_NE(failed, cmds.rend()) << failed_command;
+        const auto failed = std::find(cmds.rbegin(), cmds.rend(), failedCommand);
+        ASSERT_NE(failed, cmds.rend()) << failedCommand;
         const std::vector<std::string> after(cmds.end() - (failed - cmds.rbegin()), cmds.end());
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), "systemctl start xochitl.service");
         EXPECT_EQ(after.back(), std::string("systemctl stop ") + GUARD_UNIT + ".timer");
     }
 
-    test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
-    std::optional<AppSources> src; // made once the tablet is bare
-    std::vector<std::string> messages;
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
+    std::optional<AppSources> m_src; // made once the tablet is bare
+    std::vector<std::string> m_messages;
 };
 
 // The commands, with the tablet guard's and the file placement's long ones
@@ -233,7 +233,7 @@ TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
         "Installing Python 3...",    "Installing Vellum...",
         "Installing XOVI...",        "Installing AppLoad..."};
     expected.insert(expected.end(), READY_MESSAGES.begin() + 1, READY_MESSAGES.end());
-    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(m_messages, expected);
 
     EXPECT_EQ(log("entware-installer"), "--force\n");
     EXPECT_EQ(log("vellum-bootstrap"), "\n");
@@ -248,31 +248,31 @@ TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
               "EXIT; wget -q -O /tmp/kf-entware-installer.sh '" +
                   std::string(app::ENTWARE_INSTALLER_URL) +
                   "' && [ \"$(sha256sum /tmp/kf-entware-installer.sh | cut -d' ' -f1)\" = " +
-                  src->sources.entware.sha256 + " ] && bash /tmp/kf-entware-installer.sh --force");
+                  m_src->sources.entware.sha256 + " ] && bash /tmp/kf-entware-installer.sh --force");
 
     // Everything in place, and the interface runs with XOVI.
-    EXPECT_TRUE(app::is_installed(ssh));
-    EXPECT_EQ(read_file(host(dest("qml/components/Card.qml"))), "content of Card.qml\n");
-    EXPECT_TRUE(is_executable(host(dest("backend/entry"))));
-    EXPECT_EQ(read_file(host(app::WATCHDOG_DROPIN_PATH)),
-              read_file(src->resources() / "xochitl-nowatchdog.conf"));
-    EXPECT_EQ(read_file(host(app::EMERGENCY_DROPIN_PATH)),
-              read_file(src->resources() / "rm-emergency-override.conf"));
-    EXPECT_EQ(read_file(host(app::AUTOSTART_SERVICE_PATH)),
-              read_file(src->resources() / "keyferry-xovi.service"));
-    EXPECT_TRUE(is_executable(host(app::AUTOSTART_SCRIPT_PATH)));
+    EXPECT_TRUE(app::isInstalled(m_ssh));
+    EXPECT_EQ(readFile(host(dest("qml/components/Card.qml"))), "content of Card.qml\n");
+    EXPECT_TRUE(isExecutable(host(dest("backend/entry"))));
+    EXPECT_EQ(readFile(host(app::WATCHDOG_DROPIN_PATH)),
+              readFile(m_src->resources() / "xochitl-nowatchdog.conf"));
+    EXPECT_EQ(readFile(host(app::EMERGENCY_DROPIN_PATH)),
+              readFile(m_src->resources() / "rm-emergency-override.conf"));
+    EXPECT_EQ(readFile(host(app::AUTOSTART_SERVICE_PATH)),
+              readFile(m_src->resources() / "keyferry-xovi.service"));
+    EXPECT_TRUE(isExecutable(host(app::AUTOSTART_SCRIPT_PATH)));
     EXPECT_EQ(fs::read_symlink(host(app::AUTOSTART_SYMLINK_PATH)), app::AUTOSTART_SERVICE_PATH);
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH)));
     EXPECT_FALSE(fs::exists(host(app::ACTIVATION_ATTEMPTS_PATH))); // a steady start clears the count
-    EXPECT_TRUE(interface_has_xovi());
-    EXPECT_TRUE(root_read_only());
+    EXPECT_TRUE(interfaceHasXovi());
+    EXPECT_TRUE(rootReadOnly());
 }
 
 TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrder)
 {
-    make_ready();
+    makeReady();
     install();
-    EXPECT_EQ(messages, READY_MESSAGES);
+    EXPECT_EQ(m_messages, READY_MESSAGES);
     const std::string D = app::DEST_DIR;
     const std::vector<std::string> expected = {
         "command -v opkg || test -x /opt/bin/opkg",
@@ -342,7 +342,7 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
     EXPECT_EQ(summarized(sim::commands()), expected);
     // The rebuild runs from a file that holds exactly the bounded script.
     EXPECT_EQ(
-        read_file(host("/tmp/kf_rebuild.sh")),
+        readFile(host("/tmp/kf_rebuild.sh")),
         "HT=/home/root/xovi/exthome/qt-resource-rebuilder/hashtab; rm -f \"$HT\"; ( echo \"\" | bash "
         "/home/root/xovi/rebuild_hashtable >/tmp/kf_rb.log 2>&1 ) & i=0; while [ $i -lt 25 ]; do sleep 4; if "
         "[ "
@@ -355,24 +355,24 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         std::string(app::ACTIVATION_CHECK),
         "sleep 4; XPID=$(pidof xochitl); if tr \"\\0\" \"\\n\" </proc/$XPID/environ 2>/dev/null | grep -q "
         "xovi.so; then echo KF_XOVI_OK; else echo KF_XOVI_NO; fi");
-    EXPECT_TRUE(interface_has_xovi());
+    EXPECT_TRUE(interfaceHasXovi());
 }
 
 TEST_F(NativeAppInstaller, InstallingTwiceOverwritesAndKeepsOneLink)
 {
-    make_ready();
+    makeReady();
     install();
-    write_file(host(dest("qml/main.qml")), "stale");
-    write_file(host(dest("old-file.txt")), "left by an earlier version");
-    messages.clear();
+    writeFile(host(dest("qml/main.qml")), "stale");
+    writeFile(host(dest("old-file.txt")), "left by an earlier version");
+    m_messages.clear();
     install();
-    EXPECT_EQ(messages, READY_MESSAGES);
-    EXPECT_EQ(read_file(host(dest("qml/main.qml"))), "content of main.qml\n");
+    EXPECT_EQ(m_messages, READY_MESSAGES);
+    EXPECT_EQ(readFile(host(dest("qml/main.qml"))), "content of main.qml\n");
     EXPECT_TRUE(fs::exists(host(dest("old-file.txt"))));
     EXPECT_EQ(std::distance(fs::directory_iterator(host("/usr/lib/systemd/system/multi-user.target.wants")),
                             fs::directory_iterator()),
               1);
-    EXPECT_TRUE(interface_has_xovi());
+    EXPECT_TRUE(interfaceHasXovi());
 }
 
 // --- Prerequisites ---------------------------------------------------------------------
@@ -382,8 +382,8 @@ struct DownloadCase {
     const char* file; // the served file that is spoilt
     bool missing;     // not served at all, rather than tampered
     const char* error;
-    const char* not_run_log; // the downloaded script's log, which must stay empty
-    const char* temp_file;
+    const char* notRunLog; // the downloaded script's log, which must stay empty
+    const char* tempFile;
 };
 
 class Downloads : public NativeAppInstaller, public testing::WithParamInterface<DownloadCase> {};
@@ -395,13 +395,13 @@ TEST_P(Downloads, ASpoiltDownloadRunsNothingAndLeavesNoFile)
     if (c.missing)
         fs::remove(served);
     else
-        write_file(served, read_file(served) + "echo owned >/home/root/owned\n");
-    EXPECT_EQ(failing_install(), c.error);
-    EXPECT_EQ(log(c.not_run_log), "");
+        writeFile(served, readFile(served) + "echo owned >/home/root/owned\n");
+    EXPECT_EQ(failingInstall(), c.error);
+    EXPECT_EQ(log(c.notRunLog), "");
     EXPECT_FALSE(fs::exists(host("/home/root/owned")));
-    EXPECT_FALSE(fs::exists(host(c.temp_file)));
-    EXPECT_TRUE(sent("wget -q -O " + std::string(c.temp_file)));
-    expect_tablet_usable();
+    EXPECT_FALSE(fs::exists(host(c.tempFile)));
+    EXPECT_TRUE(sent("wget -q -O " + std::string(c.tempFile)));
+    expectTabletUsable();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PrerequisiteCase {
     const char* name;
-    const char* state_file;
+    const char* stateFile;
     const char* value;
     const char* error; // empty: the install completes
 };
@@ -426,15 +426,15 @@ class Prerequisites : public NativeAppInstaller, public testing::WithParamInterf
 TEST_P(Prerequisites, OnlyTheRecheckDecides)
 {
     const auto& c = GetParam();
-    state(c.state_file, c.value);
+    state(c.stateFile, c.value);
     if (std::string(c.error).empty()) {
         install();
-        EXPECT_EQ(messages.back(), "Install complete");
-        EXPECT_TRUE(interface_has_xovi());
+        EXPECT_EQ(m_messages.back(), "Install complete");
+        EXPECT_TRUE(interfaceHasXovi());
     } else {
-        EXPECT_EQ(failing_install(), c.error);
-        EXPECT_FALSE(app::is_installed(ssh));
-        expect_tablet_usable();
+        EXPECT_EQ(failingInstall(), c.error);
+        EXPECT_FALSE(app::isInstalled(m_ssh));
+        expectTabletUsable();
     }
 }
 
@@ -451,9 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NativeAppInstaller, AnOpkgOnTheSearchPathIsEnough)
 {
-    make_ready();
+    makeReady();
     fs::remove(host("/opt/bin/opkg"));
-    copy_tool("/sim/tools/opkg", "/usr/local/bin/opkg");
+    copyTool("/sim/tools/opkg", "/usr/local/bin/opkg");
     try {
         install();
     } catch (...) {
@@ -461,7 +461,7 @@ TEST_F(NativeAppInstaller, AnOpkgOnTheSearchPathIsEnough)
         throw;
     }
     fs::remove(host("/usr/local/bin/opkg"));
-    EXPECT_EQ(messages, READY_MESSAGES);
+    EXPECT_EQ(m_messages, READY_MESSAGES);
     EXPECT_FALSE(sent("wget"));
 }
 
@@ -469,7 +469,7 @@ TEST_F(NativeAppInstaller, AnOpkgOnTheSearchPathIsEnough)
 
 struct FirmwareCase {
     const char* name;
-    const char* check_os_output;
+    const char* checkOsOutput;
     bool refused;
     bool note;
 };
@@ -479,27 +479,27 @@ class Firmware : public NativeAppInstaller, public testing::WithParamInterface<F
 TEST_P(Firmware, VellumsVerdictDecides)
 {
     const auto& c = GetParam();
-    make_ready();
-    state("vellum/check-os", c.check_os_output);
-    const std::string pid_before = ssh.exec("pidof xochitl").out;
+    makeReady();
+    state("vellum/check-os", c.checkOsOutput);
+    const std::string pidBefore = m_ssh.exec("pidof xochitl").out;
     const std::string note =
         "Note: couldn't confirm " + OS_VERSION + " compatibility; the rebuild step verifies it.";
     if (c.refused) {
-        EXPECT_EQ(failing_install(),
+        EXPECT_EQ(failingInstall(),
                   "XOVI/AppLoad don't support firmware " + OS_VERSION +
                       " yet, so the on-device app can't be installed safely right now. Your "
                       "Bluetooth keyboard still works \u2014 try the native app again once XOVI "
                       "adds " +
                       OS_VERSION + " support.");
-        EXPECT_FALSE(app::is_installed(ssh));
+        EXPECT_FALSE(app::isInstalled(m_ssh));
         EXPECT_FALSE(fs::exists(host(app::WATCHDOG_DROPIN_PATH)));
-        EXPECT_EQ(ssh.exec("pidof xochitl").out, pid_before); // the interface untouched
-        expect_tablet_usable();
+        EXPECT_EQ(m_ssh.exec("pidof xochitl").out, pidBefore); // the interface untouched
+        expectTabletUsable();
         return;
     }
     install();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), note), c.note ? 1 : 0);
-    EXPECT_EQ(messages.back(), "Install complete");
+    EXPECT_EQ(std::count(m_messages.begin(), m_messages.end(), note), c.note ? 1 : 0);
+    EXPECT_EQ(m_messages.back(), "Install complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -514,18 +514,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NativeAppInstaller, NoFirmwareVersionSkipsTheCheckSilently)
 {
-    make_ready();
-    const auto os_release = host("/etc/os-release");
-    const std::string stock = read_file(os_release);
-    write_file(os_release, "ID=codex\n");
+    makeReady();
+    const auto osRelease = host("/etc/os-release");
+    const std::string stock = readFile(osRelease);
+    writeFile(osRelease, "ID=codex\n");
     try {
         install();
     } catch (...) {
-        write_file(os_release, stock);
+        writeFile(osRelease, stock);
         throw;
     }
-    write_file(os_release, stock);
-    EXPECT_EQ(messages, READY_MESSAGES);
+    writeFile(osRelease, stock);
+    EXPECT_EQ(m_messages, READY_MESSAGES);
     EXPECT_FALSE(sent("check-os"));
 }
 
@@ -542,25 +542,25 @@ class Rebuild : public NativeAppInstaller, public testing::WithParamInterface<Re
 TEST_P(Rebuild, TwoAttemptsAtMost)
 {
     const auto& c = GetParam();
-    make_ready();
+    makeReady();
     state("xovi/rebuild", c.mode);
     if (c.succeeds) {
         install();
-        EXPECT_TRUE(interface_has_xovi());
+        EXPECT_TRUE(interfaceHasXovi());
     } else {
-        EXPECT_EQ(failing_install(), REBUILD_FAILED);
-        expect_interface_started_after("bash /tmp/kf_rebuild.sh");
-        EXPECT_FALSE(interface_has_xovi()); // the stock interface, started again
+        EXPECT_EQ(failingInstall(), REBUILD_FAILED);
+        expectInterfaceStartedAfter("bash /tmp/kf_rebuild.sh");
+        EXPECT_FALSE(interfaceHasXovi()); // the stock interface, started again
         EXPECT_FALSE(fs::exists(host(app::HASHTAB_PATH)) && std::string(c.mode) != "no-line");
-        EXPECT_TRUE(app::is_installed(ssh));
+        EXPECT_TRUE(app::isInstalled(m_ssh));
         EXPECT_TRUE(fs::exists(host(app::AUTOSTART_SCRIPT_PATH)));
-        expect_tablet_usable();
+        expectTabletUsable();
     }
-    EXPECT_EQ(read_file(host("/sim/state/xovi/rebuild-runs")), "2\n");
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), REBUILDING), 1);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), REBUILD_RETRY), 1);
-    EXPECT_LT(std::find(messages.begin(), messages.end(), REBUILDING),
-              std::find(messages.begin(), messages.end(), REBUILD_RETRY));
+    EXPECT_EQ(readFile(host("/sim/state/xovi/rebuild-runs")), "2\n");
+    EXPECT_EQ(std::count(m_messages.begin(), m_messages.end(), REBUILDING), 1);
+    EXPECT_EQ(std::count(m_messages.begin(), m_messages.end(), REBUILD_RETRY), 1);
+    EXPECT_LT(std::find(m_messages.begin(), m_messages.end(), REBUILDING),
+              std::find(m_messages.begin(), m_messages.end(), REBUILD_RETRY));
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, Rebuild,
@@ -575,92 +575,92 @@ INSTANTIATE_TEST_SUITE_P(Attempts, Rebuild,
 // itself the script kills its own shell before it prints a marker.
 TEST_F(NativeAppInstaller, AsTheCommandLineItselfTheBoundedRebuildWouldKillItsOwnShell)
 {
-    make_ready();
-    const auto result = ssh.exec(app::BOUNDED_REBUILD, 150);
+    makeReady();
+    const auto result = m_ssh.exec(app::BOUNDED_REBUILD, 150);
     EXPECT_EQ(result.out.find("KF_"), std::string::npos) << result.out;
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH))); // the rebuild itself went well
 }
 
 TEST_F(NativeAppInstaller, XoviNotSeenInTheInterfaceFailsTheInstallWithAStockInterfaceRunning)
 {
-    make_ready();
+    makeReady();
     state("xovi/start", "no-preload");
-    EXPECT_EQ(failing_install(), NOT_ACTIVATED);
-    EXPECT_TRUE(app::is_installed(ssh));
-    EXPECT_FALSE(interface_has_xovi());
-    expect_tablet_usable();
+    EXPECT_EQ(failingInstall(), NOT_ACTIVATED);
+    EXPECT_TRUE(app::isInstalled(m_ssh));
+    EXPECT_FALSE(interfaceHasXovi());
+    expectTabletUsable();
 }
 
 TEST_F(NativeAppInstaller, AnActivationThatLeavesTheScreenDarkGetsTheInterfaceStartedBeforeTheError)
 {
-    make_ready();
-    write_file(src->resources() / "keyferry-xovi-autostart.sh", "#!/bin/bash\nexit 0\n");
-    EXPECT_EQ(failing_install(), NOT_ACTIVATED);
-    expect_interface_started_after(app::ACTIVATION_CHECK);
-    expect_tablet_usable();
+    makeReady();
+    writeFile(m_src->resources() / "keyferry-xovi-autostart.sh", "#!/bin/bash\nexit 0\n");
+    EXPECT_EQ(failingInstall(), NOT_ACTIVATED);
+    expectInterfaceStartedAfter(app::ACTIVATION_CHECK);
+    expectTabletUsable();
 }
 
 TEST_F(NativeAppInstaller, TheAutostartGivesUpAfterThreeFailedAttemptsAndLeavesTheStockInterface)
 {
-    make_ready();
-    ssh.upload_string(read_file(resource_base_dir() / "resources" / "keyferry-xovi-autostart.sh"),
-                      "/tmp/autostart.sh");
-    const auto attempts = [&] { return ssh.exec(std::string("cat ") + app::ACTIVATION_ATTEMPTS_PATH).out; };
+    makeReady();
+    m_ssh.uploadString(readFile(resourceBaseDir() / "resources" / "keyferry-xovi-autostart.sh"),
+                       "/tmp/autostart.sh");
+    const auto attempts = [&] { return m_ssh.exec(std::string("cat ") + app::ACTIVATION_ATTEMPTS_PATH).out; };
     state("xovi/start", "no-preload");
     for (const char* count : {"1\n", "2\n", "3\n"}) {
-        ssh.exec("bash /tmp/autostart.sh", 90);
+        m_ssh.exec("bash /tmp/autostart.sh", 90);
         EXPECT_EQ(attempts(), count);
-        EXPECT_TRUE(interface_runs());
-        EXPECT_FALSE(interface_has_xovi());
+        EXPECT_TRUE(interfaceRuns());
+        EXPECT_FALSE(interfaceHasXovi());
     }
     // XOVI would load now, but the script has given up until the next install.
     fs::remove(host("/sim/state/xovi/start"));
     fs::remove(host("/sim/log/xovi.log"));
-    ssh.exec("bash /tmp/autostart.sh", 90);
+    m_ssh.exec("bash /tmp/autostart.sh", 90);
     EXPECT_EQ(attempts(), "3\n");
     EXPECT_EQ(log("xovi"), "");
-    EXPECT_TRUE(interface_runs());
+    EXPECT_TRUE(interfaceRuns());
 
     // A steady start clears the count.
-    ssh.exec(std::string("rm -f ") + app::ACTIVATION_ATTEMPTS_PATH);
-    ssh.exec("bash /tmp/autostart.sh", 90);
-    EXPECT_EQ(ssh.exec(std::string("test -e ") + app::ACTIVATION_ATTEMPTS_PATH).exit_code, 1);
-    EXPECT_TRUE(interface_has_xovi());
+    m_ssh.exec(std::string("rm -f ") + app::ACTIVATION_ATTEMPTS_PATH);
+    m_ssh.exec("bash /tmp/autostart.sh", 90);
+    EXPECT_EQ(m_ssh.exec(std::string("test -e ") + app::ACTIVATION_ATTEMPTS_PATH).exitCode, 1);
+    EXPECT_TRUE(interfaceHasXovi());
 }
 
 // --- Payload ---------------------------------------------------------------------------
 
 TEST_F(NativeAppInstaller, APayloadWithoutResourceFileStopsAfterTheFoldersAndManifest)
 {
-    make_ready();
-    const fs::path rcc = src->payload() / "resources.rcc";
+    makeReady();
+    const fs::path rcc = m_src->payload() / "resources.rcc";
     fs::remove(rcc);
-    EXPECT_EQ(failing_install(), "Missing " + rcc.string() + " -- run `./build.sh` in nativeapp/ first");
-    std::vector<std::string> on_tablet;
+    EXPECT_EQ(failingInstall(), "Missing " + rcc.string() + " -- run `./build.sh` in nativeapp/ first");
+    std::vector<std::string> onTablet;
     for (const auto& entry : fs::recursive_directory_iterator(host(app::DEST_DIR)))
-        on_tablet.push_back(fs::relative(entry.path(), host(app::DEST_DIR)).string());
-    std::sort(on_tablet.begin(), on_tablet.end());
-    EXPECT_EQ(on_tablet, (std::vector<std::string>{"backend", "manifest.json", "qml", "qml/components",
-                                                   "resources", "tools"}));
-    EXPECT_EQ(messages.back(), "Uploading app files...");
-    expect_tablet_usable();
+        onTablet.push_back(fs::relative(entry.path(), host(app::DEST_DIR)).string());
+    std::sort(onTablet.begin(), onTablet.end());
+    EXPECT_EQ(onTablet, (std::vector<std::string>{"backend", "manifest.json", "qml", "qml/components",
+                                                  "resources", "tools"}));
+    EXPECT_EQ(m_messages.back(), "Uploading app files...");
+    expectTabletUsable();
 }
 
 TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFileAndEntryMayBeMissing)
 {
-    make_ready();
-    fs::remove(src->payload() / "backend" / "entry");
-    write_file(src->payload() / "backend" / "main.py", "import sys\r\nprint(1)\r\n");
-    write_file(src->payload() / "qml" / "main.qml", "Item {\r\n}\r\n");
-    write_file(src->payload() / "tools" / "notes.txt", "not listed\r\n");
-    write_file(src->resources() / "xochitl-nowatchdog.conf", "[Service]\r\nWatchdogSec=0\rX=1\n");
+    makeReady();
+    fs::remove(m_src->payload() / "backend" / "entry");
+    writeFile(m_src->payload() / "backend" / "main.py", "import sys\r\nprint(1)\r\n");
+    writeFile(m_src->payload() / "qml" / "main.qml", "Item {\r\n}\r\n");
+    writeFile(m_src->payload() / "tools" / "notes.txt", "not listed\r\n");
+    writeFile(m_src->resources() / "xochitl-nowatchdog.conf", "[Service]\r\nWatchdogSec=0\rX=1\n");
     install();
-    EXPECT_EQ(messages.back(), "Install complete");
-    EXPECT_EQ(read_file(host(dest("backend/main.py"))), "import sys\nprint(1)\n");
-    EXPECT_EQ(read_file(host(dest("qml/main.qml"))), "Item {\n}\n");
-    EXPECT_EQ(read_file(host(dest("resources.rcc"))), std::string("qres\r\n\0\1", 8));
+    EXPECT_EQ(m_messages.back(), "Install complete");
+    EXPECT_EQ(readFile(host(dest("backend/main.py"))), "import sys\nprint(1)\n");
+    EXPECT_EQ(readFile(host(dest("qml/main.qml"))), "Item {\n}\n");
+    EXPECT_EQ(readFile(host(dest("resources.rcc"))), std::string("qres\r\n\0\1", 8));
     EXPECT_FALSE(fs::exists(host(dest("tools/notes.txt"))));
-    EXPECT_EQ(read_file(host(app::WATCHDOG_DROPIN_PATH)), "[Service]\nWatchdogSec=0\nX=1\n");
+    EXPECT_EQ(readFile(host(app::WATCHDOG_DROPIN_PATH)), "[Service]\nWatchdogSec=0\nX=1\n");
     // No entry: everything else arrives, and its chmod fails unseen.
     EXPECT_FALSE(fs::exists(host(dest("backend/entry"))));
     EXPECT_TRUE(fs::exists(host(dest("backend/config.py"))));
@@ -674,7 +674,7 @@ struct ForbiddenCase {
     const char* resource;
     const char* content;
     const char* error;
-    const char* first_not_written; // this file and everything after it is missing
+    const char* firstNotWritten; // this file and everything after it is missing
 };
 
 class ForbiddenDirectives : public NativeAppInstaller, public testing::WithParamInterface<ForbiddenCase> {};
@@ -682,19 +682,19 @@ class ForbiddenDirectives : public NativeAppInstaller, public testing::WithParam
 TEST_P(ForbiddenDirectives, AreRefusedBeforeTheTabletChanges)
 {
     const auto& c = GetParam();
-    make_ready();
-    write_file(src->resources() / c.resource, c.content);
-    EXPECT_EQ(failing_install(), c.error);
+    makeReady();
+    writeFile(m_src->resources() / c.resource, c.content);
+    EXPECT_EQ(failingInstall(), c.error);
     const std::vector<std::string> written = {app::WATCHDOG_DROPIN_PATH, app::EMERGENCY_DROPIN_PATH,
                                               app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH,
                                               app::AUTOSTART_SYMLINK_PATH};
-    bool expect_present = true;
+    bool expectPresent = true;
     for (const auto& p : written) {
-        if (p == c.first_not_written)
-            expect_present = false;
-        EXPECT_EQ(fs::exists(host(p)) || fs::is_symlink(host(p)), expect_present) << p;
+        if (p == c.firstNotWritten)
+            expectPresent = false;
+        EXPECT_EQ(fs::exists(host(p)) || fs::is_symlink(host(p)), expectPresent) << p;
     }
-    expect_tablet_usable();
+    expectTabletUsable();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -722,7 +722,7 @@ TEST(NativeAppResources, TheShippedUnitFilesHoldNoForbiddenDirective)
 {
     for (const char* name :
          {"xochitl-nowatchdog.conf", "rm-emergency-override.conf", "keyferry-xovi.service"}) {
-        const std::string text = read_file(resource_base_dir() / "resources" / name);
+        const std::string text = readFile(resourceBaseDir() / "resources" / name);
         for (const char* directive : app::FORBIDDEN_DIRECTIVES)
             EXPECT_EQ(text.find(directive), std::string::npos) << name << " holds " << directive;
     }
@@ -737,35 +737,35 @@ const std::vector<std::string> UNINSTALL_MESSAGES = {"Removing app files...", "R
 TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
 {
     std::vector<std::string> said;
-    app::uninstall(ssh, [&](const std::string& m) { said.push_back(m); });
+    app::uninstall(m_ssh, [&](const std::string& m) { said.push_back(m); });
     EXPECT_EQ(said, UNINSTALL_MESSAGES);
-    const auto with_messages = sim::commands();
-    EXPECT_EQ(with_messages.front(), std::string("rm -rf ") + app::DEST_DIR);
-    EXPECT_EQ(with_messages.back(), "(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &");
-    EXPECT_EQ(std::count(with_messages.begin(), with_messages.end(), "systemctl daemon-reload"), 3);
+    const auto withMessages = sim::commands();
+    EXPECT_EQ(withMessages.front(), std::string("rm -rf ") + app::DEST_DIR);
+    EXPECT_EQ(withMessages.back(), "(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &");
+    EXPECT_EQ(std::count(withMessages.begin(), withMessages.end(), "systemctl daemon-reload"), 3);
 
     // Without a callback: the same commands, nothing said.
-    sim::clear_commands();
-    app::uninstall(ssh);
-    EXPECT_EQ(sim::commands(), with_messages);
+    sim::clearCommands();
+    app::uninstall(m_ssh);
+    EXPECT_EQ(sim::commands(), withMessages);
     // The restart runs in the background a (shortened) second later.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(sim::eventually([&] { return interface_runs(); }, 10));
-    expect_tablet_usable();
+    EXPECT_TRUE(sim::eventually([&] { return interfaceRuns(); }, 10));
+    expectTabletUsable();
 }
 
 TEST_F(NativeAppInstaller, UninstallDoesNotWaitForTheInterfaceRestart)
 {
     // The second before the restart now lasts 6 s, longer than the command's 5 s.
-    write_file(host("/sim/state/sleep/scale"), "6\n");
-    EXPECT_NO_THROW(app::uninstall(ssh));
+    writeFile(host("/sim/state/sleep/scale"), "6\n");
+    EXPECT_NO_THROW(app::uninstall(m_ssh));
 }
 
 TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
 {
     install();
-    write_file(host(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf"), "[Service]\n");
-    app::uninstall(ssh);
+    writeFile(host(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf"), "[Service]\n");
+    app::uninstall(m_ssh);
     for (const char* p : {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_PATH,
                           app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH})
         EXPECT_FALSE(fs::exists(host(p))) << p;
@@ -774,8 +774,8 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
     EXPECT_TRUE(fs::exists(host("/home/root/xovi/xovi.so")));
     EXPECT_TRUE(fs::exists(host("/opt/bin/python3")));
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH)));
-    EXPECT_FALSE(app::is_installed(ssh));
-    EXPECT_TRUE(root_read_only());
+    EXPECT_FALSE(app::isInstalled(m_ssh));
+    EXPECT_TRUE(rootReadOnly());
     fs::remove_all(host(app::EMERGENCY_DROPIN_DIR));
 }
 
@@ -783,10 +783,10 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
 
 TEST_F(NativeAppInstaller, AMissingPayloadFailsBeforeAnyMessageOrCommand)
 {
-    fs::remove_all(src->payload());
-    EXPECT_EQ(failing_install(),
+    fs::remove_all(m_src->payload());
+    EXPECT_EQ(failingInstall(),
               "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(m_messages.empty());
     EXPECT_TRUE(sim::commands().empty());
 }
 
@@ -794,35 +794,35 @@ TEST(NativeAppRoot, IsTheNativeappFolderOfTheProgramsData)
 {
     QTemporaryDir data;
     const fs::path dir = data.path().toStdString();
-    EXPECT_THROW(app::native_app_root(dir), std::runtime_error);
+    EXPECT_THROW(app::nativeAppRoot(dir), std::runtime_error);
     fs::create_directories(dir / "nativeapp");
-    EXPECT_EQ(app::native_app_root(dir), dir / "nativeapp");
+    EXPECT_EQ(app::nativeAppRoot(dir), dir / "nativeapp");
 }
 
 TEST(NativeAppProbe, IsFalseWithoutASession)
 {
     test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
-    EXPECT_FALSE(app::is_installed(ssh));
+    SSHClient ssh{config::knownHostsFile()};
+    EXPECT_FALSE(app::isInstalled(ssh));
 }
 
 TEST(NativeAppDownloads, TheSettingsMakeAValidCommandAndBadOnesAreRefused)
 {
-    EXPECT_NO_THROW(app::verified_download_command(app::InstallSources{}.entware, "/tmp/a.sh"));
-    EXPECT_NO_THROW(app::verified_download_command(app::InstallSources{}.vellum, "/tmp/bootstrap.sh"));
+    EXPECT_NO_THROW(app::verifiedDownloadCommand(app::InstallSources{}.entware, "/tmp/a.sh"));
+    EXPECT_NO_THROW(app::verifiedDownloadCommand(app::InstallSources{}.vellum, "/tmp/bootstrap.sh"));
     const std::string digest(64, 'a');
     for (const app::Download& bad : {app::Download{"http://example.org/x.sh", digest},
                                      app::Download{"https://example.org/x.sh'; reboot; '", digest},
                                      app::Download{"https://example.org/x.sh", digest.substr(1)},
                                      app::Download{"https://example.org/x.sh", std::string(64, 'g')}})
-        EXPECT_THROW(app::verified_download_command(bad, "/tmp/x.sh"), std::invalid_argument) << bad.url;
+        EXPECT_THROW(app::verifiedDownloadCommand(bad, "/tmp/x.sh"), std::invalid_argument) << bad.url;
 }
 
 TEST(NativeAppShellWord, AFirmwareVersionGoesIntoACommandAsOneInertWord)
 {
-    EXPECT_EQ(app::_shell_word("3.22.4.2"), "3.22.4.2");
-    EXPECT_EQ(app::_shell_word("3.2; reboot"), "'3.2; reboot'");
-    EXPECT_EQ(app::_shell_word("$(reboot)'x"), "'$(reboot)'\\''x'");
+    EXPECT_EQ(app::shellWord("3.22.4.2"), "3.22.4.2");
+    EXPECT_EQ(app::shellWord("3.2; reboot"), "'3.2; reboot'");
+    EXPECT_EQ(app::shellWord("$(reboot)'x"), "'$(reboot)'\\''x'");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ std::string hex(const std::string& bytes)
 }
 
 // The 12-byte entries of a file for one keycode, in file order, as hex.
-std::vector<std::string> entries_for(const std::string& file, uint16_t keycode)
+std::vector<std::string> entriesFor(const std::string& file, uint16_t keycode)
 {
     std::vector<std::string> out;
     for (std::size_t at = 16; at + 12 <= file.size(); at += 12) {
@@ -54,7 +54,7 @@ class QmapBytes : public testing::TestWithParam<ByteCase> {};
 
 TEST_P(QmapBytes, EntriesOfAKeyAreExactlyThese)
 {
-    EXPECT_EQ(entries_for(generate_qmap(GetParam().layout), GetParam().keycode), GetParam().entries);
+    EXPECT_EQ(entriesFor(generateQmap(GetParam().layout), GetParam().keycode), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,21 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Qmap, HeaderSizeAndOrderOfEveryLayout)
 {
-    for (const auto& [key, producer] : LAYOUTS()) {
+    for (const auto& [key, producer] : layouts()) {
         SCOPED_TRACE(key);
-        const std::string file = generate_qmap(key);
-        const bool short_one = key == "fr" || key == "be";
-        EXPECT_EQ(file.size(), short_one ? 1864u : 1876u);
-        EXPECT_EQ(hex(file.substr(0, 16)), short_one ? "51 4D 41 50 00 00 00 01 00 00 00 9A 00 00 00 00"
-                                                     : "51 4D 41 50 00 00 00 01 00 00 00 9B 00 00 00 00");
+        const std::string file = generateQmap(key);
+        const bool shortOne = key == "fr" || key == "be";
+        EXPECT_EQ(file.size(), shortOne ? 1864u : 1876u);
+        EXPECT_EQ(hex(file.substr(0, 16)), shortOne ? "51 4D 41 50 00 00 00 01 00 00 00 9A 00 00 00 00"
+                                                    : "51 4D 41 50 00 00 00 01 00 00 00 9B 00 00 00 00");
         // Strictly ascending (keycode, modifiers): sorted and no pair twice.
         for (std::size_t at = 28; at + 12 <= file.size(); at += 12)
             EXPECT_LT(hex(file.substr(at - 12, 2) + file.substr(at - 4, 1)),
                       hex(file.substr(at, 2) + file.substr(at + 8, 1)));
     }
-    EXPECT_EQ(generate_qmap("fi"), generate_qmap("sv"));
-    EXPECT_EQ(_base_entries().size(), 77u);
-    EXPECT_THROW(generate_qmap("xx"), std::invalid_argument);
+    EXPECT_EQ(generateQmap("fi"), generateQmap("sv"));
+    EXPECT_EQ(baseEntries().size(), 77u);
+    EXPECT_THROW(generateQmap("xx"), std::invalid_argument);
 }
 
 // --- Typing through Qt's own evdev keyboard handler --------------------------
@@ -116,46 +116,47 @@ public:
     {
         int fds[2];
         EXPECT_EQ(::pipe(fds), 0);
-        write_end_ = fds[1];
+        m_writeEnd = fds[1];
         QFdContainer fd(fds[0]);
-        handler_ = std::make_unique<QEvdevKeyboardHandler>(QStringLiteral("test"), fd, true, true, QString());
-        loaded_ = handler_->loadKeymap(keymap);
-        window_.resize(100, 100);
-        window_.show();
-        window_.requestActivate();
-        for (int i = 0; i < 200 && QGuiApplication::focusWindow() != &window_; ++i)
+        m_handler =
+            std::make_unique<QEvdevKeyboardHandler>(QStringLiteral("test"), fd, true, true, QString());
+        m_loaded = m_handler->loadKeymap(keymap);
+        m_window.resize(100, 100);
+        m_window.show();
+        m_window.requestActivate();
+        for (int i = 0; i < 200 && QGuiApplication::focusWindow() != &m_window; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    ~Typist() { ::close(write_end_); }
+    ~Typist() { ::close(m_writeEnd); }
 
-    bool ready() const { return loaded_ && QGuiApplication::focusWindow() == &window_; }
+    bool ready() const { return m_loaded && QGuiApplication::focusWindow() == &m_window; }
 
     // The text that one press of the key gives, with Shift held when asked.
     QString type(uint16_t keycode, bool shift = false)
     {
-        window_.typed.clear();
+        m_window.typed.clear();
         if (shift)
-            handler_->processKeycode(42, true, false);
-        handler_->processKeycode(keycode, true, false);
-        handler_->processKeycode(keycode, false, false);
+            m_handler->processKeycode(42, true, false);
+        m_handler->processKeycode(keycode, true, false);
+        m_handler->processKeycode(keycode, false, false);
         if (shift)
-            handler_->processKeycode(42, false, false);
+            m_handler->processKeycode(42, false, false);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        return window_.typed;
+        return m_window.typed;
     }
 
-    void toggle_caps_lock()
+    void toggleCapsLock()
     {
-        handler_->processKeycode(58, true, false);
-        handler_->processKeycode(58, false, false);
+        m_handler->processKeycode(58, true, false);
+        m_handler->processKeycode(58, false, false);
     }
 
 private:
-    KeyRecorder window_;
-    std::unique_ptr<QEvdevKeyboardHandler> handler_;
-    int write_end_ = -1;
-    bool loaded_ = false;
+    KeyRecorder m_window;
+    std::unique_ptr<QEvdevKeyboardHandler> m_handler;
+    int m_writeEnd = -1;
+    bool m_loaded = false;
 };
 
 class QmapTyping : public testing::TestWithParam<std::string> {};
@@ -165,7 +166,7 @@ TEST_P(QmapTyping, EveryCatalogedKeyTypesItsCharacters)
     const std::string key = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromStdString(key + ".qmap"));
-    const std::string bytes = generate_qmap(key);
+    const std::string bytes = generateQmap(key);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -173,7 +174,7 @@ TEST_P(QmapTyping, EveryCatalogedKeyTypesItsCharacters)
 
     Typist typist(path);
     ASSERT_TRUE(typist.ready());
-    const Layout layout = get_layout_mappings(key);
+    const Layout layout = getLayoutMappings(key);
     const auto text = [](uint16_t c) { return QString(QChar(c)); };
 
     for (const auto& m : layout.letters) {
@@ -184,27 +185,27 @@ TEST_P(QmapTyping, EveryCatalogedKeyTypesItsCharacters)
     for (const auto& m : layout.punct) {
         SCOPED_TRACE(m.keycode);
         // A dead key types nothing by itself: it waits for the next key.
-        EXPECT_EQ(typist.type(m.keycode), is_dead_key(m.plain_qt) ? QString() : text(m.plain));
-        if (is_dead_key(m.plain_qt))
+        EXPECT_EQ(typist.type(m.keycode), isDeadKey(m.plainQt) ? QString() : text(m.plain));
+        if (isDeadKey(m.plainQt))
             typist.type(57); // completes the composition
-        EXPECT_EQ(typist.type(m.keycode, true), is_dead_key(m.shift_qt) ? QString() : text(m.shift));
-        if (is_dead_key(m.shift_qt))
+        EXPECT_EQ(typist.type(m.keycode, true), isDeadKey(m.shiftQt) ? QString() : text(m.shift));
+        if (isDeadKey(m.shiftQt))
             typist.type(57);
     }
 
     // Caps Lock capitalises letters, and only letters.
-    typist.toggle_caps_lock();
+    typist.toggleCapsLock();
     for (const auto& m : layout.letters) {
-        const bool is_letter = m.lower > 127 || (m.lower >= 'a' && m.lower <= 'z');
-        EXPECT_EQ(typist.type(m.keycode), text(is_letter ? m.upper : m.lower)) << m.keycode;
+        const bool isLetter = m.lower > 127 || (m.lower >= 'a' && m.lower <= 'z');
+        EXPECT_EQ(typist.type(m.keycode), text(isLetter ? m.upper : m.lower)) << m.keycode;
     }
-    typist.toggle_caps_lock();
+    typist.toggleCapsLock();
     EXPECT_EQ(typist.type(57), QStringLiteral(" "));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLayouts, QmapTyping, testing::ValuesIn([] {
                              std::vector<std::string> keys;
-                             for (const auto& [key, producer] : LAYOUTS())
+                             for (const auto& [key, producer] : layouts())
                                  keys.push_back(key);
                              return keys;
                          }()));
@@ -216,26 +217,26 @@ protected:
     // An installed copy of the program, so that it writes into a folder of the test.
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
-        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("share/keyferry"))));
+        ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("bin"))));
+        ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("share/keyferry"))));
         ASSERT_TRUE(
-            QFile::copy(QStringLiteral(GENERATE_QMAP), root.filePath(QStringLiteral("bin/generate_qmap"))));
+            QFile::copy(QStringLiteral(GENERATE_QMAP), m_root.filePath(QStringLiteral("bin/generate_qmap"))));
     }
 
     std::pair<int, QString> run(const QStringList& args)
     {
         QProcess p;
-        p.start(root.filePath(QStringLiteral("bin/generate_qmap")), args);
+        p.start(m_root.filePath(QStringLiteral("bin/generate_qmap")), args);
         p.waitForFinished(30000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
     }
 
     QString keymap(const QString& name) const
     {
-        return root.filePath(QStringLiteral("share/keyferry/resources/keymaps/") + name);
+        return m_root.filePath(QStringLiteral("share/keyferry/resources/keymaps/") + name);
     }
 
-    QTemporaryDir root;
+    QTemporaryDir m_root;
 };
 
 TEST_F(GenerateQmapCommand, WithoutArgumentsWritesTheUsFile)

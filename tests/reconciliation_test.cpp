@@ -28,8 +28,8 @@ DeviceState reached()
 {
     DeviceState state;
     state.reached = true;
-    state.layout_read = true;
-    state.layout_key = "us";
+    state.layoutRead = true;
+    state.layoutKey = "us";
     return state;
 }
 
@@ -39,34 +39,34 @@ class ReconciliationTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<App> app;
-    std::unique_ptr<test::WindowDriver> ui;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<test::WindowDriver> m_ui;
 
     void openWith(const std::function<void(config::Settings&)>& edit)
     {
         auto cfg = config::load();
         edit(cfg);
         config::save(cfg);
-        app = std::make_unique<App>();
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-        ui = std::make_unique<test::WindowDriver>(*app);
+        m_app = std::make_unique<App>();
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_ui = std::make_unique<test::WindowDriver>(*m_app);
     }
 
-    void apply(const DeviceState& state) { app->findChild<DeviceStateSync*>()->applyProbeResult(state); }
+    void apply(const DeviceState& state) { m_app->findChild<DeviceStateSync*>()->applyProbeResult(state); }
 
 private slots:
     void initTestCase() { styles::configureApplication(*qApp); }
-    void init() { home = std::make_unique<test::TempHome>(); }
+    void init() { m_home = std::make_unique<test::TempHome>(); }
     void cleanup()
     {
-        ui.reset();
-        app.reset();
-        home.reset();
+        m_ui.reset();
+        m_app.reset();
+        m_home.reset();
     }
 
-    void the_service_card_follows_the_tablet_data()
+    void theServiceCardFollowsTheTablet_data()
     {
         QTest::addColumn<bool>("onTablet");
         QTest::addColumn<bool>("remembered");
@@ -84,7 +84,7 @@ private slots:
                                  << "Enable";
     }
 
-    void the_service_card_follows_the_tablet()
+    void theServiceCardFollowsTheTablet()
     {
         QFETCH(bool, onTablet);
         QFETCH(bool, remembered);
@@ -93,15 +93,15 @@ private slots:
         QFETCH(QString, button);
         openWith([&](config::Settings& cfg) { cfg["service_installed"] = remembered; });
         DeviceState state = reached();
-        state.service_installed = onTablet;
+        state.serviceInstalled = onTablet;
         apply(state);
-        QCOMPARE(ui->status(QStringLiteral("service")), dot);
-        QCOMPARE(ui->text(QStringLiteral("serviceStatus")), status);
-        QCOMPARE(ui->button(QStringLiteral("serviceButton"))->text(), button);
-        QCOMPARE(config::flag_value(config::load(), "service_installed"), onTablet);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), dot);
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), status);
+        QCOMPARE(m_ui->button(QStringLiteral("serviceButton"))->text(), button);
+        QCOMPARE(config::flagValue(config::load(), "service_installed"), onTablet);
     }
 
-    void the_keyboard_follows_the_tablet_data()
+    void theKeyboardFollowsTheTablet_data()
     {
         QTest::addColumn<QString>("savedMac");
         QTest::addColumn<QString>("savedName");
@@ -134,7 +134,7 @@ private slots:
                                        << "" << Status::Pending << "";
     }
 
-    void the_keyboard_follows_the_tablet()
+    void theKeyboardFollowsTheTablet()
     {
         QFETCH(QString, savedMac);
         QFETCH(QString, savedName);
@@ -151,23 +151,23 @@ private slots:
             cfg["keyboard_name"] = savedName.toStdString();
         });
         DeviceState state = reached();
-        state.keyboard_mac = tabletMac.toStdString();
-        state.keyboard_name = tabletName.toStdString();
-        state.keyboard_paired = paired;
-        state.keyboard_connected = connected;
+        state.keyboardMac = tabletMac.toStdString();
+        state.keyboardName = tabletName.toStdString();
+        state.keyboardPaired = paired;
+        state.keyboardConnected = connected;
         apply(state);
         const auto saved = config::load();
-        QCOMPARE(QString::fromStdString(config::text_value(saved, "keyboard_mac")), mac);
-        QCOMPARE(QString::fromStdString(config::text_value(saved, "keyboard_name")), name);
-        QCOMPARE(ui->status(QStringLiteral("keyboard")), dot);
-        QCOMPARE(ui->visible(QStringLiteral("savedKeyboardPage")), !mac.isEmpty());
+        QCOMPARE(QString::fromStdString(config::textValue(saved, "keyboard_mac")), mac);
+        QCOMPARE(QString::fromStdString(config::textValue(saved, "keyboard_name")), name);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), dot);
+        QCOMPARE(m_ui->visible(QStringLiteral("savedKeyboardPage")), !mac.isEmpty());
         if (!mac.isEmpty()) {
-            QCOMPARE(ui->text(QStringLiteral("keyboardName")), name);
-            QCOMPARE(ui->text(QStringLiteral("keyboardStatus")), status);
+            QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), name);
+            QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), status);
         }
     }
 
-    void the_app_card_and_the_language_follow_the_tablet_data()
+    void theAppCardAndTheLanguageFollowTheTablet_data()
     {
         QTest::addColumn<bool>("appOnTablet");
         QTest::addColumn<QString>("layoutKey");
@@ -184,7 +184,7 @@ private slots:
                                                   << "Not active on the Move";
     }
 
-    void the_app_card_and_the_language_follow_the_tablet()
+    void theAppCardAndTheLanguageFollowTheTablet()
     {
         QFETCH(bool, appOnTablet);
         QFETCH(QString, layoutKey);
@@ -196,51 +196,51 @@ private slots:
             cfg["keyboard_layout"] = "French";
         });
         DeviceState state = reached();
-        state.keyboard_mac = MAC;
-        state.native_app_installed = appOnTablet;
-        state.layout_key = layoutKey.toStdString();
-        state.layout_active = active;
+        state.keyboardMac = MAC;
+        state.nativeAppInstalled = appOnTablet;
+        state.layoutKey = layoutKey.toStdString();
+        state.layoutActive = active;
         apply(state);
-        QCOMPARE(ui->status(QStringLiteral("native_app")), appOnTablet ? Status::Done : Status::Pending);
-        QCOMPARE(ui->text(QStringLiteral("nativeAppStatus")),
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), appOnTablet ? Status::Done : Status::Pending);
+        QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")),
                  appOnTablet ? QStringLiteral("Installed") : QString());
-        QCOMPARE(ui->button(QStringLiteral("nativeAppButton"))->text(),
+        QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(),
                  appOnTablet ? QStringLiteral("Uninstall") : QStringLiteral("Install on Move"));
-        QCOMPARE(ui->languageBox()->currentText(), language);
-        QCOMPARE(QString::fromStdString(config::text_value(config::load(), "keyboard_layout")), language);
-        QCOMPARE(ui->text(QStringLiteral("languageStatus")), languageStatus);
+        QCOMPARE(m_ui->languageBox()->currentText(), language);
+        QCOMPARE(QString::fromStdString(config::textValue(config::load(), "keyboard_layout")), language);
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), languageStatus);
     }
 
-    void nothing_changed_means_the_settings_file_is_not_written()
+    void nothingChangedMeansTheSettingsFileIsNotWritten()
     {
         openWith([](config::Settings& cfg) {
             cfg["keyboard_mac"] = MAC;
             cfg["keyboard_name"] = "Keys";
         });
-        const auto before = std::filesystem::last_write_time(config::CONFIG_FILE());
-        const std::string content = test::read_file(config::CONFIG_FILE());
+        const auto before = std::filesystem::last_write_time(config::configFile());
+        const std::string content = test::readFile(config::configFile());
         DeviceState state = reached();
-        state.keyboard_mac = MAC;
-        state.keyboard_name = "Keys";
-        state.native_app_installed = true; // kept for the next save, not written for itself
+        state.keyboardMac = MAC;
+        state.keyboardName = "Keys";
+        state.nativeAppInstalled = true; // kept for the next save, not written for itself
         apply(state);
-        QCOMPARE(test::read_file(config::CONFIG_FILE()), content);
-        QCOMPARE(std::filesystem::last_write_time(config::CONFIG_FILE()), before);
+        QCOMPARE(test::readFile(config::configFile()), content);
+        QCOMPARE(std::filesystem::last_write_time(config::configFile()), before);
     }
 
-    void a_tablet_that_stopped_answering_changes_no_setting()
+    void aTabletThatStoppedAnsweringChangesNoSetting()
     {
         openWith([](config::Settings& cfg) {
             cfg["service_installed"] = true;
             cfg["keyboard_mac"] = MAC;
         });
-        const std::string content = test::read_file(config::CONFIG_FILE());
+        const std::string content = test::readFile(config::configFile());
         DeviceState state; // every step failed
         apply(state);
-        QCOMPARE(test::read_file(config::CONFIG_FILE()), content);
-        QVERIFY(ui->text(QStringLiteral("serviceStatus")) !=
+        QCOMPARE(test::readFile(config::configFile()), content);
+        QVERIFY(m_ui->text(QStringLiteral("serviceStatus")) !=
                 QStringLiteral("Bluetooth Service was disabled"));
-        QVERIFY(ui->visible(QStringLiteral("savedKeyboardPage")));
+        QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
     }
 };
 

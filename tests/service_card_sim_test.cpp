@@ -36,10 +36,10 @@ class ServiceCardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<App> app;
-    std::unique_ptr<test::WindowDriver> ui;
-    QStringList asked;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<test::WindowDriver> m_ui;
+    QStringList m_asked;
 
     void openAndConnect(const std::function<void(config::Settings&)>& edit = {})
     {
@@ -47,25 +47,25 @@ private:
         if (edit)
             edit(cfg);
         config::save(cfg);
-        test::openAndConnect(app, ui);
+        test::openAndConnect(m_app, m_ui);
     }
 
     void answer(bool yes)
     {
         questions::setAnswerForTests([this, yes](const QString& name) {
-            asked << name;
+            m_asked << name;
             return std::optional<bool>(yes);
         });
     }
 
-    QString status() const { return ui->text(QStringLiteral("serviceStatus")); }
-    QPushButton* button() const { return ui->button(QStringLiteral("serviceButton")); }
+    QString status() const { return m_ui->text(QStringLiteral("serviceStatus")); }
+    QPushButton* button() const { return m_ui->button(QStringLiteral("serviceButton")); }
     void press() { button()->click(); }
     void waitIdle() { QTRY_VERIFY_WITH_TIMEOUT(button()->isEnabled(), 60000); }
 
     void installServiceOnTablet()
     {
-        SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+        SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
         install(ssh);
     }
@@ -80,31 +80,31 @@ private slots:
 
     void init()
     {
-        home = std::make_unique<test::TempHome>();
-        asked.clear();
+        m_home = std::make_unique<test::TempHome>();
+        m_asked.clear();
         std::filesystem::remove_all(sim::path("/sim/state/systemctl/fail-start"));
-        SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+        SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
-        std::filesystem::remove_all(sim::path(native_app_installer::DEST_DIR));
+        std::filesystem::remove_all(sim::path(companion::DEST_DIR));
     }
 
     void cleanup()
     {
         questions::setAnswerForTests({});
-        ui.reset();
-        app.reset();
-        home.reset();
+        m_ui.reset();
+        m_app.reset();
+        m_home.reset();
     }
 
-    void enabling_installs_the_service_and_writes_a_saved_keyboard_data()
+    void enablingInstallsTheServiceAndWritesASavedKeyboard_data()
     {
         QTest::addColumn<bool>("keyboardSaved");
         QTest::newRow("with a saved keyboard") << true;
         QTest::newRow("without one") << false;
     }
 
-    void enabling_installs_the_service_and_writes_a_saved_keyboard()
+    void enablingInstallsTheServiceAndWritesASavedKeyboard()
     {
         QFETCH(bool, keyboardSaved);
         openAndConnect([&](config::Settings& cfg) {
@@ -114,22 +114,22 @@ private slots:
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
         press();
         QCOMPARE(status(), QStringLiteral("Enabling..."));
-        QCOMPARE(ui->status(QStringLiteral("service")), Status::Running);
-        QVERIFY(!app->session().isMonitoring());
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Running);
+        QVERIFY(!m_app->session().isMonitoring());
         waitIdle();
         QCOMPARE(status(), QStringLiteral("Enabled"));
         QCOMPARE(button()->text(), QStringLiteral("Disable"));
-        QCOMPARE(ui->status(QStringLiteral("service")), Status::Done);
-        QVERIFY(app->session().isMonitoring());
-        QVERIFY(config::flag_value(config::load(), "service_installed"));
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Done);
+        QVERIFY(m_app->session().isMonitoring());
+        QVERIFY(config::flagValue(config::load(), "service_installed"));
         QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
         if (keyboardSaved)
-            QTRY_VERIFY(onTablet(KEYBOARD_MAC_PATH) && test::read_file(sim::path(KEYBOARD_MAC_PATH)) == MAC);
+            QTRY_VERIFY(onTablet(KEYBOARD_MAC_PATH) && test::readFile(sim::path(KEYBOARD_MAC_PATH)) == MAC);
         else
             QVERIFY(!onTablet(KEYBOARD_MAC_PATH));
     }
 
-    void disabling_removes_the_service_and_forgets_setup()
+    void disablingRemovesTheServiceAndForgetsSetup()
     {
         installServiceOnTablet();
         openAndConnect([](config::Settings& cfg) {
@@ -142,36 +142,36 @@ private slots:
         waitIdle();
         QCOMPARE(status(), QString());
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
-        QCOMPARE(ui->status(QStringLiteral("service")), Status::Pending);
-        QVERIFY(app->session().isMonitoring());
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Pending);
+        QVERIFY(m_app->session().isMonitoring());
         const auto saved = config::load();
-        QVERIFY(!config::flag_value(saved, "service_installed"));
-        QVERIFY(!config::flag_value(saved, "setup_complete"));
+        QVERIFY(!config::flagValue(saved, "service_installed"));
+        QVERIFY(!config::flagValue(saved, "setup_complete"));
         QVERIFY(!onTablet(SERVICE_PERSISTENT_PATH));
-        QVERIFY(asked.isEmpty());
+        QVERIFY(m_asked.isEmpty());
     }
 
-    void disabling_with_the_app_asks_and_removes_the_app_first()
+    void disablingWithTheAppAsksAndRemovesTheAppFirst()
     {
         installServiceOnTablet();
-        std::filesystem::create_directories(sim::path(native_app_installer::DEST_DIR));
+        std::filesystem::create_directories(sim::path(companion::DEST_DIR));
         openAndConnect([](config::Settings& cfg) {
             cfg["service_installed"] = true;
             cfg["native_app_installed"] = true;
         });
-        QCOMPARE(ui->text(QStringLiteral("nativeAppStatus")), QStringLiteral("Installed"));
+        QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")), QStringLiteral("Installed"));
 
         // Declined: nothing changes.
         answer(false);
         press();
-        QTRY_COMPARE(asked, QStringList{QStringLiteral("disableServiceQuestion")});
+        QTRY_COMPARE(m_asked, QStringList{QStringLiteral("disableServiceQuestion")});
         QTest::qWait(100);
         QCOMPARE(status(), QStringLiteral("Enabled"));
-        QVERIFY(app->session().isMonitoring());
-        QVERIFY(onTablet(native_app_installer::DEST_DIR));
+        QVERIFY(m_app->session().isMonitoring());
+        QVERIFY(onTablet(companion::DEST_DIR));
 
         answer(true);
-        sim::clear_commands();
+        sim::clearCommands();
         press();
         QTRY_COMPARE(status(), QStringLiteral("Disabling..."));
         waitIdle();
@@ -180,31 +180,31 @@ private slots:
         const auto at = [&](const std::string& c) {
             return std::find(cmds.begin(), cmds.end(), c) - cmds.begin();
         };
-        QVERIFY(at(std::string("rm -rf ") + native_app_installer::DEST_DIR) <
+        QVERIFY(at(std::string("rm -rf ") + companion::DEST_DIR) <
                 at(std::string("systemctl stop ") + SERVICE_NAME));
-        QVERIFY(!onTablet(native_app_installer::DEST_DIR));
-        QCOMPARE(ui->status(QStringLiteral("native_app")), Status::Pending);
-        QCOMPARE(ui->text(QStringLiteral("nativeAppStatus")), QString());
-        QCOMPARE(ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
-        QVERIFY(!config::flag_value(config::load(), "native_app_installed"));
+        QVERIFY(!onTablet(companion::DEST_DIR));
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")), QString());
+        QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
+        QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
         // The monitor waits for the tablet's interface to come back.
-        QVERIFY(!app->session().isMonitoring());
-        QTRY_VERIFY_WITH_TIMEOUT(app->session().isMonitoring(), 12000);
+        QVERIFY(!m_app->session().isMonitoring());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 12000);
     }
 
-    void a_failing_install_says_why_and_enabling_again_works()
+    void aFailingInstallSaysWhyAndEnablingAgainWorks()
     {
-        test::write_file(sim::path("/sim/state/systemctl/fail-start/remarkable-bt-keyboard.service"), "");
+        test::writeFile(sim::path("/sim/state/systemctl/fail-start/remarkable-bt-keyboard.service"), "");
         openAndConnect();
         press();
         waitIdle();
         QVERIFY2(status().startsWith(QStringLiteral("Error: Failed to start service: ")),
                  qPrintable(status()));
         QVERIFY(status().size() <= 7 + 100);
-        QCOMPARE(ui->status(QStringLiteral("service")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Error);
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
-        QVERIFY(app->session().isMonitoring());
-        QVERIFY(!config::flag_value(config::load(), "service_installed"));
+        QVERIFY(m_app->session().isMonitoring());
+        QVERIFY(!config::flagValue(config::load(), "service_installed"));
 
         std::filesystem::remove_all(sim::path("/sim/state/systemctl/fail-start"));
         press();

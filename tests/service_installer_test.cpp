@@ -19,17 +19,17 @@ namespace keyferry {
 namespace {
 
 namespace sim = test::sim;
-using test::read_file;
-using test::write_file;
+using test::readFile;
+using test::writeFile;
 
 const std::string KEYBOARD = "AA:BB:CC:11:22:33";
 
-std::filesystem::path host(const char* tablet_path)
+std::filesystem::path host(const char* tabletPath)
 {
-    return sim::path(tablet_path);
+    return sim::path(tabletPath);
 }
 
-bool is_executable(const std::filesystem::path& p)
+bool isExecutable(const std::filesystem::path& p)
 {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
@@ -40,59 +40,59 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        sim::set_time_scale(0.05);
-        ssh.connect(sim::host(), sim::password());
+        sim::setTimeScale(0.05);
+        m_ssh.connect(sim::host(), sim::password());
         // A bare tablet: no service, no folder, no keyboard file.
-        ssh.exec("systemctl stop remarkable-bt-keyboard.service");
+        m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
         for (const char* p : {SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH})
             std::filesystem::remove(host(p));
         std::filesystem::remove_all(host(SCRIPT_DIR));
         std::filesystem::remove_all(sim::path("/sim/state/systemctl"));
-        sim::clear_commands();
+        sim::clearCommands();
     }
 
     void TearDown() override
     {
         if (sim::available())
-            ssh.exec("systemctl stop remarkable-bt-keyboard.service");
+            m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
     }
 
-    bool service_active()
+    bool serviceActive()
     {
-        return ssh.exec("systemctl is-active remarkable-bt-keyboard.service").exit_code == 0;
+        return m_ssh.exec("systemctl is-active remarkable-bt-keyboard.service").exitCode == 0;
     }
 
-    test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
 };
 
 TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)
 {
-    install(ssh);
-    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), read_payload(_resources_dir(), SCRIPT_NAME));
-    EXPECT_TRUE(is_executable(host(SCRIPT_REMOTE_PATH)));
-    EXPECT_EQ(read_file(host(SERVICE_PERSISTENT_PATH)), read_payload(_resources_dir(), SERVICE_NAME));
+    install(m_ssh);
+    EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), readPayload(resourcesDir(), SCRIPT_NAME));
+    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_EQ(readFile(host(SERVICE_PERSISTENT_PATH)), readPayload(resourcesDir(), SERVICE_NAME));
     EXPECT_EQ(std::filesystem::read_symlink(host(ENABLE_SYMLINK_PATH)), SERVICE_PERSISTENT_PATH);
     EXPECT_FALSE(std::filesystem::exists(host(SERVICE_VOLATILE_PATH)));
     const auto cmds = sim::commands();
     EXPECT_EQ(cmds.front(), "mkdir -p /home/root/.keyferry");
     EXPECT_EQ(cmds.back(), "systemctl start remarkable-bt-keyboard.service");
-    EXPECT_TRUE(service_active());
+    EXPECT_TRUE(serviceActive());
     // The unit went in while / was writable, and / is read-only again.
-    EXPECT_NE(ssh.exec("touch /usr/lib/probe").exit_code, 0);
+    EXPECT_NE(m_ssh.exec("touch /usr/lib/probe").exitCode, 0);
 
     // Again, over the installed service.
-    write_file(host(SCRIPT_REMOTE_PATH), "stale");
-    install(ssh);
-    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), read_payload(_resources_dir(), SCRIPT_NAME));
-    EXPECT_TRUE(service_active());
+    writeFile(host(SCRIPT_REMOTE_PATH), "stale");
+    install(m_ssh);
+    EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), readPayload(resourcesDir(), SCRIPT_NAME));
+    EXPECT_TRUE(serviceActive());
 }
 
 TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
 {
-    write_file(sim::path("/sim/state/systemctl/fail-start/remarkable-bt-keyboard.service"), "");
+    writeFile(sim::path("/sim/state/systemctl/fail-start/remarkable-bt-keyboard.service"), "");
     try {
-        install(ssh);
+        install(m_ssh);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(
@@ -108,32 +108,32 @@ TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
 TEST_F(ServiceInstaller, PayloadsSavedWithWindowsLineEndsArriveWithUnixOnes)
 {
     test::TempHome folder;
-    write_file(folder.path() / SCRIPT_NAME, "#!/bin/sh\r\nsleep 1000\r\n");
-    write_file(folder.path() / SERVICE_NAME,
-               "[Service]\r\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\r\n");
-    install(ssh, folder.path());
-    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), "#!/bin/sh\nsleep 1000\n");
-    EXPECT_EQ(read_file(host(SERVICE_PERSISTENT_PATH)),
+    writeFile(folder.path() / SCRIPT_NAME, "#!/bin/sh\r\nsleep 1000\r\n");
+    writeFile(folder.path() / SERVICE_NAME,
+              "[Service]\r\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\r\n");
+    install(m_ssh, folder.path());
+    EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), "#!/bin/sh\nsleep 1000\n");
+    EXPECT_EQ(readFile(host(SERVICE_PERSISTENT_PATH)),
               "[Service]\nExecStart=/bin/sh /home/root/.keyferry/bt-keyboard.sh\n");
 }
 
 TEST_F(ServiceInstaller, AMissingPayloadStopsBeforeTheTabletIsTouched)
 {
     test::TempHome empty;
-    EXPECT_THROW(install(ssh, empty.path()), std::runtime_error);
+    EXPECT_THROW(install(m_ssh, empty.path()), std::runtime_error);
     EXPECT_EQ(sim::commands(), std::vector<std::string>{"mkdir -p /home/root/.keyferry"});
 }
 
 TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhole)
 {
-    install(ssh);
-    const std::string installed = read_file(host(SCRIPT_REMOTE_PATH));
+    install(m_ssh);
+    const std::string installed = readFile(host(SCRIPT_REMOTE_PATH));
 
     // A script large enough to be caught on its way.
     test::TempHome folder;
-    write_file(folder.path() / SCRIPT_NAME, "#!/bin/sh\n" + std::string(8 << 20, '#') + "\nexit 0\n");
-    write_file(folder.path() / SERVICE_NAME, read_payload(_resources_dir(), SERVICE_NAME));
-    const auto sessions = sim::session_pids();
+    writeFile(folder.path() / SCRIPT_NAME, "#!/bin/sh\n" + std::string(8 << 20, '#') + "\nexit 0\n");
+    writeFile(folder.path() / SERVICE_NAME, readPayload(resourcesDir(), SERVICE_NAME));
+    const auto sessions = sim::sessionPids();
     std::atomic<bool> done = false;
     std::thread cutter([&] {
         const auto arriving = [&] {
@@ -143,50 +143,50 @@ TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhol
         while (!done && !arriving())
             std::this_thread::yield();
         if (!done)
-            sim::kill_processes(sessions);
+            sim::killProcesses(sessions);
     });
-    EXPECT_THROW(install(ssh, folder.path()), std::exception);
+    EXPECT_THROW(install(m_ssh, folder.path()), std::exception);
     done = true;
     cutter.join();
-    EXPECT_EQ(read_file(host(SCRIPT_REMOTE_PATH)), installed);
-    EXPECT_TRUE(is_executable(host(SCRIPT_REMOTE_PATH)));
-    ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), installed);
+    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    m_ssh.connect(sim::host(), sim::password());
 }
 
 TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
 {
-    const std::string stock = test::fake_libepaper();
-    write_file(host(LIBEPAPER_PATH), stock);
+    const std::string stock = test::fakeLibepaper();
+    writeFile(host(LIBEPAPER_PATH), stock);
     std::filesystem::remove(host(BACKUP_PATH));
-    install(ssh);
-    save_keyboard_mac(ssh, KEYBOARD);
-    apply_layout(ssh, "de");
-    sim::reset_bluetooth();
-    write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
+    install(m_ssh);
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    applyLayout(m_ssh, "de");
+    sim::resetBluetooth();
+    writeFile(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
 
-    uninstall(ssh);
+    uninstall(m_ssh);
     EXPECT_EQ(sim::commands().back(), "systemctl daemon-reload");
-    EXPECT_FALSE(service_active());
+    EXPECT_FALSE(serviceActive());
     for (const char* p :
          {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR, LAYOUT_FILE})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     EXPECT_FALSE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
-    EXPECT_TRUE(read_file(host(LIBEPAPER_PATH)) == stock);
-    EXPECT_EQ(read_file(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
-    EXPECT_EQ(sim::bluetoothd_calls(), std::vector<std::string>{})
+    EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
+    EXPECT_EQ(readFile(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
+    EXPECT_EQ(sim::bluetoothdCalls(), std::vector<std::string>{})
         << "bluetoothd was not asked to change anything";
 }
 
 TEST_F(ServiceInstaller, UninstallOnABareTabletCompletes)
 {
-    EXPECT_NO_THROW(uninstall(ssh));
+    EXPECT_NO_THROW(uninstall(m_ssh));
 }
 
 TEST_F(ServiceInstaller, TheKeyboardFileHoldsExactlyTheAddress)
 {
-    write_file(host(KEYBOARD_MAC_PATH), "a much longer earlier content\n");
-    save_keyboard_mac(ssh, KEYBOARD);
-    EXPECT_EQ(read_file(host(KEYBOARD_MAC_PATH)), KEYBOARD);
+    writeFile(host(KEYBOARD_MAC_PATH), "a much longer earlier content\n");
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    EXPECT_EQ(readFile(host(KEYBOARD_MAC_PATH)), KEYBOARD);
 }
 
 // --- The reconnect script, running on the simulated Move ---------------------------
@@ -198,29 +198,29 @@ protected:
         ServiceInstaller::SetUp();
         if (IsSkipped())
             return;
-        sim::reset_bluetooth();
-        write_file(sim::path("/sim/state/bluetoothctl/known"), KEYBOARD + " Keys\n");
-        write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
-        write_file(sim::path("/sim/log/bluetoothctl.log"), "");
-        ssh.exec("mkdir -p /home/root/.keyferry");
-        ssh.upload_string(read_payload(_resources_dir(), SCRIPT_NAME), SCRIPT_REMOTE_PATH);
+        sim::resetBluetooth();
+        writeFile(sim::path("/sim/state/bluetoothctl/known"), KEYBOARD + " Keys\n");
+        writeFile(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + " Keys\n");
+        writeFile(sim::path("/sim/log/bluetoothctl.log"), "");
+        m_ssh.exec("mkdir -p /home/root/.keyferry");
+        m_ssh.uploadString(readPayload(resourcesDir(), SCRIPT_NAME), SCRIPT_REMOTE_PATH);
     }
 
     void TearDown() override
     {
         if (sim::available())
-            ssh.exec("pkill -f bt-keyboard.sh");
+            m_ssh.exec("pkill -f bt-keyboard.sh");
         ServiceInstaller::TearDown();
     }
 
     // Starts the script with short waits: first retry after 1 s, at most 8 s apart.
-    void start_script()
+    void startScript()
     {
-        ssh.exec("KF_FIRST_WAIT=1 KF_LONGEST_WAIT=8 KF_CHECK_EVERY=1 KF_IDLE_WAIT=1 "
-                 "setsid sh /home/root/.keyferry/bt-keyboard.sh >/tmp/bt-keyboard.log 2>&1 </dev/null &");
+        m_ssh.exec("KF_FIRST_WAIT=1 KF_LONGEST_WAIT=8 KF_CHECK_EVERY=1 KF_IDLE_WAIT=1 "
+                   "setsid sh /home/root/.keyferry/bt-keyboard.sh >/tmp/bt-keyboard.log 2>&1 </dev/null &");
     }
 
-    static std::string bluetooth_log() { return read_file(sim::path("/sim/log/bluetoothctl.log")); }
+    static std::string bluetoothLog() { return readFile(sim::path("/sim/log/bluetoothctl.log")); }
     static int count(const std::string& text, const std::string& what)
     {
         int n = 0;
@@ -231,11 +231,11 @@ protected:
     static bool connected()
     {
         const auto file = sim::path("/sim/state/bluetoothctl/connected");
-        return std::filesystem::exists(file) && read_file(file).find(KEYBOARD) != std::string::npos;
+        return std::filesystem::exists(file) && readFile(file).find(KEYBOARD) != std::string::npos;
     }
-    static void set_in_range(bool in_range)
+    static void setInRange(bool inRange)
     {
-        write_file(sim::path("/sim/state/bluetoothctl/in-range"), in_range ? KEYBOARD + " Keys\n" : "");
+        writeFile(sim::path("/sim/state/bluetoothctl/in-range"), inRange ? KEYBOARD + " Keys\n" : "");
     }
     static bool eventually(const std::function<bool()>& condition, int seconds)
     {
@@ -251,52 +251,52 @@ protected:
 
 TEST_F(ReconnectScript, BacksOffWhileAwayThenConnectsAndReconnectsAfterADrop)
 {
-    save_keyboard_mac(ssh, KEYBOARD);
-    set_in_range(false);
-    start_script();
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    setInRange(false);
+    startScript();
 
     // Away: attempts at about 0, 1, 3 and 7 seconds; retrying every second would make eight.
     std::this_thread::sleep_for(std::chrono::milliseconds(7500));
-    const int attempts = count(bluetooth_log(), "connect " + KEYBOARD);
+    const int attempts = count(bluetoothLog(), "connect " + KEYBOARD);
     EXPECT_GE(attempts, 3);
     EXPECT_LE(attempts, 5);
 
-    set_in_range(true);
-    const auto script_says_connected = [] {
-        return read_file(sim::path("/tmp/bt-keyboard.log")).find(KEYBOARD + " is connected") !=
+    setInRange(true);
+    const auto scriptSaysConnected = [] {
+        return readFile(sim::path("/tmp/bt-keyboard.log")).find(KEYBOARD + " is connected") !=
                std::string::npos;
     };
-    ASSERT_TRUE(eventually(script_says_connected, 15));
+    ASSERT_TRUE(eventually(scriptSaysConnected, 15));
     EXPECT_TRUE(connected());
 
     // The keyboard sleeps: the link drops, and the script connects it again.
-    const int connects_before = count(bluetooth_log(), "connect " + KEYBOARD);
-    write_file(sim::path("/sim/state/bluetoothctl/connected"), "");
+    const int connectsBefore = count(bluetoothLog(), "connect " + KEYBOARD);
+    writeFile(sim::path("/sim/state/bluetoothctl/connected"), "");
     EXPECT_TRUE(eventually(
-        [&] { return connected() && count(bluetooth_log(), "connect " + KEYBOARD) > connects_before; }, 10));
+        [&] { return connected() && count(bluetoothLog(), "connect " + KEYBOARD) > connectsBefore; }, 10));
 }
 
 TEST_F(ReconnectScript, AKeyboardNamedLikeItsStateIsNotTakenForConnected)
 {
     // "bluetoothctl info" prints the name first; a name may read "Connected: yes", on a line of its own too.
-    write_file(sim::path("/sim/state/bluetoothctl/known"),
-               KEYBOARD + " Keys Connected: yes\\n\tConnected: yes\n");
-    write_file(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + "\n");
-    save_keyboard_mac(ssh, KEYBOARD);
-    set_in_range(false);
-    start_script();
-    EXPECT_TRUE(eventually([] { return count(bluetooth_log(), "connect " + KEYBOARD) >= 2; }, 10));
-    EXPECT_EQ(read_file(sim::path("/tmp/bt-keyboard.log")).find("is connected"), std::string::npos);
+    writeFile(sim::path("/sim/state/bluetoothctl/known"),
+              KEYBOARD + " Keys Connected: yes\\n\tConnected: yes\n");
+    writeFile(sim::path("/sim/state/bluetoothctl/paired"), KEYBOARD + "\n");
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    setInRange(false);
+    startScript();
+    EXPECT_TRUE(eventually([] { return count(bluetoothLog(), "connect " + KEYBOARD) >= 2; }, 10));
+    EXPECT_EQ(readFile(sim::path("/tmp/bt-keyboard.log")).find("is connected"), std::string::npos);
 }
 
 TEST_F(ReconnectScript, TurnsTheAdapterOnWhenItIsOff)
 {
-    save_keyboard_mac(ssh, KEYBOARD);
-    set_in_range(true);
-    write_file(sim::path("/sim/state/bluetoothctl/powered"), "no");
-    start_script();
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    setInRange(true);
+    writeFile(sim::path("/sim/state/bluetoothctl/powered"), "no");
+    startScript();
     EXPECT_TRUE(eventually(connected, 10));
-    EXPECT_EQ(read_file(sim::path("/sim/state/bluetoothctl/powered")), "yes");
+    EXPECT_EQ(readFile(sim::path("/sim/state/bluetoothctl/powered")), "yes");
 }
 
 class ReconnectScriptWithBadFile : public ReconnectScript, public testing::WithParamInterface<const char*> {};
@@ -305,18 +305,18 @@ TEST_P(ReconnectScriptWithBadFile, DoesNothingHarmfulAndSaysWhy)
 {
     const std::string content = GetParam();
     if (content != "<missing>")
-        write_file(host(KEYBOARD_MAC_PATH), content);
-    set_in_range(true);
-    start_script();
+        writeFile(host(KEYBOARD_MAC_PATH), content);
+    setInRange(true);
+    startScript();
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    EXPECT_EQ(count(bluetooth_log(), "connect"), 0);
-    const std::string log = read_file(sim::path("/tmp/bt-keyboard.log"));
+    EXPECT_EQ(count(bluetoothLog(), "connect"), 0);
+    const std::string log = readFile(sim::path("/tmp/bt-keyboard.log"));
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(count(log, "bt-keyboard:"), 1) << log; // said once, not every second
     EXPECT_FALSE(std::filesystem::exists(sim::path("/tmp/pwned")));
 
     // Once a keyboard is chosen, it is connected.
-    save_keyboard_mac(ssh, KEYBOARD);
+    saveKeyboardMac(m_ssh, KEYBOARD);
     EXPECT_TRUE(eventually(connected, 10));
 }
 

@@ -17,14 +17,14 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        ssh.connect(sim::host(), sim::password());
+        m_ssh.connect(sim::host(), sim::password());
     }
 
-    int run(const std::string& cmd) { return ssh.exec(cmd, 10).exit_code; }
-    std::string out(const std::string& cmd) { return ssh.exec(cmd, 10).out; }
+    int run(const std::string& cmd) { return m_ssh.exec(cmd, 10).exitCode; }
+    std::string out(const std::string& cmd) { return m_ssh.exec(cmd, 10).out; }
 
-    test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
 };
 
 TEST_F(SimulatedMove, RootIsWritableOnlyInsideTheRemountBracket)
@@ -35,7 +35,7 @@ TEST_F(SimulatedMove, RootIsWritableOnlyInsideTheRemountBracket)
     EXPECT_NE(run("rm /usr/lib/probe"), 0);
     EXPECT_EQ(run("touch /home/root/probe /tmp/probe"), 0);
     EXPECT_EQ(run("mount -o remount,rw / && rm /usr/lib/probe; mount -o remount,ro /"), 0);
-    EXPECT_EQ(test::read_file(sim::path("/sim/log/mount.log")).find("-o remount,rw /"), 0u);
+    EXPECT_EQ(test::readFile(sim::path("/sim/log/mount.log")).find("-o remount,rw /"), 0u);
 }
 
 TEST_F(SimulatedMove, ReportsItsFirmwareVersion)
@@ -57,19 +57,19 @@ TEST_F(SimulatedMove, SystemctlStopsAndStartsTheInterface)
 
 TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
 {
-    test::write_file(sim::path("/usr/lib/systemd/system/demo.service"),
-                     "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
-    test::write_file(sim::path("/home/root/demo.sh"),
-                     "#!/bin/sh\necho \"$GREETING\" > /home/root/demo.out\nexec sleep 1000\n");
+    test::writeFile(sim::path("/usr/lib/systemd/system/demo.service"),
+                    "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
+    test::writeFile(sim::path("/home/root/demo.sh"),
+                    "#!/bin/sh\necho \"$GREETING\" > /home/root/demo.out\nexec sleep 1000\n");
     EXPECT_EQ(run("chmod +x /home/root/demo.sh && systemctl daemon-reload"), 0);
     EXPECT_EQ(run("systemctl start demo.service && systemctl is-active demo.service"), 0);
     EXPECT_EQ(out("sleep 0.2; cat /home/root/demo.out"), "hello there\n");
     EXPECT_EQ(run("systemctl stop demo.service"), 0);
     EXPECT_NE(run("systemctl is-active demo.service"), 0);
 
-    test::write_file(sim::path("/sim/state/systemctl/fail-start/demo.service"), "");
-    const auto failed = ssh.exec("systemctl start demo.service");
-    EXPECT_NE(failed.exit_code, 0);
+    test::writeFile(sim::path("/sim/state/systemctl/fail-start/demo.service"), "");
+    const auto failed = m_ssh.exec("systemctl start demo.service");
+    EXPECT_NE(failed.exitCode, 0);
     EXPECT_NE(failed.err.find("Job for demo.service failed"), std::string::npos);
     EXPECT_NE(run("systemctl start nonexistent.service"), 0);
     std::filesystem::remove(sim::path("/sim/state/systemctl/fail-start/demo.service"));
@@ -80,7 +80,7 @@ TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
         run("mount -o remount,rw / && systemctl enable demo.service; s=$?; mount -o remount,ro /; exit $s"),
         0);
     EXPECT_EQ(run("systemctl is-enabled demo.service"), 0);
-    const std::string log = test::read_file(sim::path("/sim/log/systemctl.log"));
+    const std::string log = test::readFile(sim::path("/sim/log/systemctl.log"));
     EXPECT_NE(log.find("daemon-reload\n"), std::string::npos);
     EXPECT_NE(log.find("start demo.service\n"), std::string::npos);
 }

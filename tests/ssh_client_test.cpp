@@ -16,10 +16,10 @@ namespace keyferry {
 namespace {
 
 namespace sim = test::sim;
-using test::read_file;
-using test::write_file;
+using test::readFile;
+using test::writeFile;
 
-std::string random_bytes(std::size_t n)
+std::string randomBytes(std::size_t n)
 {
     std::mt19937 gen(42);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -32,9 +32,9 @@ std::string random_bytes(std::size_t n)
 TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
 {
     test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
-    EXPECT_FALSE(ssh.is_connected());
-    const auto expect_not_connected = [](auto&& call) {
+    SSHClient ssh{config::knownHostsFile()};
+    EXPECT_FALSE(ssh.isConnected());
+    const auto expectNotConnected = [](auto&& call) {
         try {
             call();
             ADD_FAILURE() << "no error";
@@ -42,11 +42,11 @@ TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
             EXPECT_STREQ(e.what(), "Not connected");
         }
     };
-    expect_not_connected([&] { ssh.exec("true"); });
-    expect_not_connected([&] { ssh.upload_string("x", "/tmp/x"); });
-    expect_not_connected([&] { ssh.upload_bytes("x", "/tmp/x"); });
-    expect_not_connected([&] { ssh.download_bytes("/tmp/x"); });
-    expect_not_connected([&] { ssh.open_channel(); });
+    expectNotConnected([&] { ssh.exec("true"); });
+    expectNotConnected([&] { ssh.uploadString("x", "/tmp/x"); });
+    expectNotConnected([&] { ssh.uploadBytes("x", "/tmp/x"); });
+    expectNotConnected([&] { ssh.downloadBytes("/tmp/x"); });
+    expectNotConnected([&] { ssh.openChannel(); });
     EXPECT_NO_THROW(ssh.disconnect());
 }
 
@@ -59,10 +59,10 @@ TEST(SshClientOffline, TimeOutMessageNamesTheLimitAsGiven)
 TEST(SshClientOffline, UnreachableAddressFailsWithinTheLimit)
 {
     test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    SSHClient ssh{config::knownHostsFile()};
     // Nothing listens on port 9 of the loopback address.
     EXPECT_THROW(ssh.connect("127.0.0.1", "pw", 9, 2), SshError);
-    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_FALSE(ssh.isConnected());
 }
 
 class SshClientTest : public testing::Test {
@@ -70,35 +70,35 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        ssh.connect(sim::host(), sim::password());
+        m_ssh.connect(sim::host(), sim::password());
     }
 
-    test::TempHome home;
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
 };
 
 TEST_F(SshClientTest, TrueOnAHealthyLinkReturnsNothingAndZero)
 {
-    EXPECT_TRUE(ssh.is_connected());
-    const CommandResult r = ssh.exec("true", 3);
+    EXPECT_TRUE(m_ssh.isConnected());
+    const CommandResult r = m_ssh.exec("true", 3);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST_F(SshClientTest, OutputErrorTextAndExitCodeComeBackAsTheyAre)
 {
-    sim::clear_commands();
-    const CommandResult r = ssh.exec("echo out; echo err >&2; printf 'a\\r\\nb'; exit 7");
+    sim::clearCommands();
+    const CommandResult r = m_ssh.exec("echo out; echo err >&2; printf 'a\\r\\nb'; exit 7");
     EXPECT_EQ(r.out, "out\na\r\nb");
     EXPECT_EQ(r.err, "err\n");
-    EXPECT_EQ(r.exit_code, 7);
+    EXPECT_EQ(r.exitCode, 7);
     EXPECT_EQ(sim::commands(), std::vector<std::string>{"echo out; echo err >&2; printf 'a\\r\\nb'; exit 7"});
 }
 
 TEST_F(SshClientTest, InvalidUtf8BecomesReplacementCharacters)
 {
-    const CommandResult r = ssh.exec("printf 'a\\377b\\303\\251'; printf '\\300' >&2");
+    const CommandResult r = m_ssh.exec("printf 'a\\377b\\303\\251'; printf '\\300' >&2");
     EXPECT_EQ(r.out, "a\xEF\xBF\xBD"
                      "b\xC3\xA9");
     EXPECT_EQ(r.err, "\xEF\xBF\xBD");
@@ -107,152 +107,152 @@ TEST_F(SshClientTest, InvalidUtf8BecomesReplacementCharacters)
 TEST_F(SshClientTest, ManyMegabytesOnBothStreamsAreCollectedWhole)
 {
     const CommandResult r =
-        ssh.exec("head -c 12000000 /dev/zero | tr '\\0' o; head -c 3000000 /dev/zero | tr '\\0' e >&2");
+        m_ssh.exec("head -c 12000000 /dev/zero | tr '\\0' o; head -c 3000000 /dev/zero | tr '\\0' e >&2");
     EXPECT_EQ(r.out.size(), 12000000u);
     EXPECT_EQ(r.err.size(), 3000000u);
     EXPECT_EQ(r.out.find_first_not_of('o'), std::string::npos);
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST_F(SshClientTest, ACommandOverItsLimitTimesOutAndTheSessionGoesOn)
 {
     try {
-        ssh.exec("sleep 5", 0.5);
+        m_ssh.exec("sleep 5", 0.5);
         FAIL() << "no time-out";
     } catch (const CommandTimeoutError& e) {
         EXPECT_STREQ(e.what(), "Command timed out after 0.5s: sleep 5");
     }
-    EXPECT_TRUE(ssh.is_connected());
-    EXPECT_EQ(ssh.exec("echo still here", 3).out, "still here\n");
+    EXPECT_TRUE(m_ssh.isConnected());
+    EXPECT_EQ(m_ssh.exec("echo still here", 3).out, "still here\n");
 }
 
 TEST_F(SshClientTest, OutputThatOutlivesTheCommandCountsAgainstTheLimit)
 {
     // The shell exits at once, but its background child keeps the output open.
-    EXPECT_THROW(ssh.exec("sleep 3 &", 0.5), CommandTimeoutError);
+    EXPECT_THROW(m_ssh.exec("sleep 3 &", 0.5), CommandTimeoutError);
 }
 
 TEST_F(SshClientTest, AChannelClosedWithoutExitStatusIsAFailure)
 {
-    const CommandResult r = ssh.exec("kill -9 $$");
-    EXPECT_NE(r.exit_code, 0);
+    const CommandResult r = m_ssh.exec("kill -9 $$");
+    EXPECT_NE(r.exitCode, 0);
 }
 
 TEST_F(SshClientTest, FilesTravelByteForByteBothWays)
 {
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255 * 1024},
                                    std::size_t{255 * 1024 + 1}, std::size_t{4 << 20}}) {
-        const std::string data = random_bytes(size);
-        ssh.upload_bytes(data, "/home/root/blob");
-        EXPECT_EQ(read_file(sim::path("/home/root/blob")), data) << size;
-        EXPECT_EQ(ssh.download_bytes("/home/root/blob"), data) << size;
+        const std::string data = randomBytes(size);
+        m_ssh.uploadBytes(data, "/home/root/blob");
+        EXPECT_EQ(readFile(sim::path("/home/root/blob")), data) << size;
+        EXPECT_EQ(m_ssh.downloadBytes("/home/root/blob"), data) << size;
     }
 }
 
 TEST_F(SshClientTest, UploadsReplaceTheFileAndTranslateNothing)
 {
-    ssh.upload_string(std::string(5000, 'x'), "/home/root/text");
-    ssh.upload_string("line one\r\nline two\n", "/home/root/text");
-    EXPECT_EQ(read_file(sim::path("/home/root/text")), "line one\r\nline two\n");
+    m_ssh.uploadString(std::string(5000, 'x'), "/home/root/text");
+    m_ssh.uploadString("line one\r\nline two\n", "/home/root/text");
+    EXPECT_EQ(readFile(sim::path("/home/root/text")), "line one\r\nline two\n");
 
-    const auto local = home.path() / "local.bin";
-    write_file(local, "from a local file\r\n");
-    ssh.upload(local, "/home/root/copy");
-    EXPECT_EQ(read_file(sim::path("/home/root/copy")), "from a local file\r\n");
+    const auto local = m_home.path() / "local.bin";
+    writeFile(local, "from a local file\r\n");
+    m_ssh.upload(local, "/home/root/copy");
+    EXPECT_EQ(readFile(sim::path("/home/root/copy")), "from a local file\r\n");
 }
 
 TEST_F(SshClientTest, TransferErrorsComeFromTheSftpLayerAndLeaveTheSessionUsable)
 {
     try {
-        ssh.download_bytes("/home/root/does-not-exist");
+        m_ssh.downloadBytes("/home/root/does-not-exist");
         FAIL() << "no error";
     } catch (const SshError& e) {
         EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
     }
     // The root file system is read-only.
-    EXPECT_THROW(ssh.upload_string("x", "/usr/new-file"), SshError);
-    EXPECT_THROW(ssh.upload(home.path() / "missing", "/home/root/x"), std::runtime_error);
-    EXPECT_EQ(ssh.exec("echo ok").out, "ok\n");
+    EXPECT_THROW(m_ssh.uploadString("x", "/usr/new-file"), SshError);
+    EXPECT_THROW(m_ssh.upload(m_home.path() / "missing", "/home/root/x"), std::runtime_error);
+    EXPECT_EQ(m_ssh.exec("echo ok").out, "ok\n");
 }
 
 TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
 {
-    auto channel = ssh.open_channel();
-    std::atomic<bool> sleeper_done = false;
+    auto channel = m_ssh.openChannel();
+    std::atomic<bool> sleeperDone = false;
     auto sleeper = std::async(std::launch::async, [&] {
-        const auto r = ssh.exec("sleep 2", 10);
-        sleeper_done = true;
-        return r.exit_code;
+        const auto r = m_ssh.exec("sleep 2", 10);
+        sleeperDone = true;
+        return r.exitCode;
     });
 
     // Wait until the sleep has really started on the tablet.
     while (sim::commands().empty() || sim::commands().back() != "sleep 2")
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
-    int answered_while_sleeping = 0;
+    int answeredWhileSleeping = 0;
     for (int i = 0; i < 5; ++i) {
         const std::string marker = "pong-" + std::to_string(i);
         channel->send("echo " + marker + "\n");
         std::string seen;
         // The echo of the typed line holds "echo pong-i"; the answer is the marker on its own line.
         while (seen.find("\n" + marker) == std::string::npos) {
-            ASSERT_TRUE(channel->wait_readable(5));
+            ASSERT_TRUE(channel->waitReadable(5));
             const std::string chunk = channel->recv(4096);
             ASSERT_FALSE(chunk.empty()) << "channel closed";
             seen += chunk;
         }
-        EXPECT_TRUE(ssh.is_connected());
-        if (!sleeper_done)
-            ++answered_while_sleeping;
+        EXPECT_TRUE(m_ssh.isConnected());
+        if (!sleeperDone)
+            ++answeredWhileSleeping;
     }
-    EXPECT_EQ(answered_while_sleeping, 5);
+    EXPECT_EQ(answeredWhileSleeping, 5);
     EXPECT_EQ(sleeper.get(), 0);
 
     channel->send("exit\n");
-    while (channel->wait_readable(5) && !channel->recv(4096).empty()) {
+    while (channel->waitReadable(5) && !channel->recv(4096).empty()) {
     }
     EXPECT_EQ(channel->recv(4096), "");
 }
 
 TEST_F(SshClientTest, CuttingTheLinkFailsTheRunningCommandAndIsConnectedTurnsFalse)
 {
-    auto running = std::async(std::launch::async, [&] { return ssh.exec("sleep 30", 60); });
+    auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 30", 60); });
     while (sim::commands().empty() || sim::commands().back() != "sleep 30")
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    sim::cut_sessions();
+    sim::cutSessions();
     EXPECT_THROW(running.get(), SshError);
-    EXPECT_FALSE(ssh.is_connected());
-    EXPECT_THROW(ssh.exec("true", 3), std::exception);
+    EXPECT_FALSE(m_ssh.isConnected());
+    EXPECT_THROW(m_ssh.exec("true", 3), std::exception);
 
-    ssh.connect(sim::host(), sim::password());
-    EXPECT_EQ(ssh.exec("echo back", 3).out, "back\n");
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(m_ssh.exec("echo back", 3).out, "back\n");
 }
 
 TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
 {
-    sim::link_down();
-    EXPECT_THROW(ssh.exec("true", 1), CommandTimeoutError);
-    sim::link_up();
-    ssh.connect(sim::host(), sim::password());
-    EXPECT_TRUE(ssh.is_connected());
+    sim::linkDown();
+    EXPECT_THROW(m_ssh.exec("true", 1), CommandTimeoutError);
+    sim::linkUp();
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_TRUE(m_ssh.isConnected());
 }
 
 TEST_F(SshClientTest, AbortEndsARunningCommandWithoutWaitingForIt)
 {
-    auto running = std::async(std::launch::async, [&] { return ssh.exec("sleep 20", 30); });
+    auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 20", 30); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ssh.abort();
+    m_ssh.abort();
     EXPECT_THROW(running.get(), NotConnectedError);
-    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_FALSE(m_ssh.isConnected());
 }
 
 TEST_F(SshClientTest, ConnectingAgainClosesTheOldSessionFirst)
 {
-    ssh.connect(sim::host(), sim::password());
-    EXPECT_TRUE(ssh.is_connected());
-    EXPECT_THROW(ssh.connect(sim::host(), "wrong password"), SshError);
-    EXPECT_FALSE(ssh.is_connected());
-    EXPECT_THROW(ssh.exec("true"), NotConnectedError);
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_TRUE(m_ssh.isConnected());
+    EXPECT_THROW(m_ssh.connect(sim::host(), "wrong password"), SshError);
+    EXPECT_FALSE(m_ssh.isConnected());
+    EXPECT_THROW(m_ssh.exec("true"), NotConnectedError);
 }
 
 // --- Logging in --------------------------------------------------------------
@@ -262,69 +262,68 @@ protected:
     void SetUp() override { REQUIRE_SIM(); }
 
     // Gives the user a key pair in ~/.ssh and lets the tablet accept it.
-    void make_user_key()
+    void makeUserKey()
     {
-        std::filesystem::create_directories(home.path() / ".ssh");
-        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (home.path() / ".ssh/id_ed25519").string());
-        sim::authorize_key(home.path() / ".ssh/id_ed25519.pub");
+        std::filesystem::create_directories(m_home.path() / ".ssh");
+        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (m_home.path() / ".ssh/id_ed25519").string());
+        sim::authorizeKey(m_home.path() / ".ssh/id_ed25519.pub");
     }
 
-    test::TempHome home;
+    test::TempHome m_home;
 };
 
 TEST_F(SshLogin, AWrongPasswordIsRefusedWithAClearMessage)
 {
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    SSHClient ssh{config::knownHostsFile()};
     try {
         ssh.connect(sim::host(), "not the password");
         FAIL() << "connected";
     } catch (const SshError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("The tablet refused the password", 0), 0u) << e.what();
     }
-    EXPECT_FALSE(ssh.is_connected());
+    EXPECT_FALSE(ssh.isConnected());
 }
 
 TEST_F(SshLogin, AnEmptyPasswordLogsInWithTheUsersKey)
 {
-    make_user_key();
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    makeUserKey();
+    SSHClient ssh{config::knownHostsFile()};
     ssh.connect(sim::host(), "");
     EXPECT_EQ(ssh.exec("echo key", 3).out, "key\n");
 }
 
 TEST_F(SshLogin, AGivenPasswordIsTheOnlyThingTried)
 {
-    make_user_key();
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    makeUserKey();
+    SSHClient ssh{config::knownHostsFile()};
     EXPECT_THROW(ssh.connect(sim::host(), "wrong"), SshError);
 }
 
 TEST_F(SshLogin, WithoutPasswordOrKeyTheLoginFails)
 {
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    SSHClient ssh{config::knownHostsFile()};
     ::unsetenv("SSH_AUTH_SOCK");
     EXPECT_THROW(ssh.connect(sim::host(), ""), SshError);
 }
 
 TEST_F(SshLogin, TheUsersOwnOpenSshFilesChangeNothing)
 {
-    write_file(home.path() / ".ssh/config", "Host *\n  Port 2222\n  User nobody\n");
-    write_file(
-        home.path() / ".ssh/known_hosts",
-        "127.0.0.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    writeFile(m_home.path() / ".ssh/config", "Host *\n  Port 2222\n  User nobody\n");
+    writeFile(m_home.path() / ".ssh/known_hosts",
+              "127.0.0.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
+    SSHClient ssh{config::knownHostsFile()};
     ssh.connect(sim::host(), sim::password());
     EXPECT_EQ(ssh.exec("echo fine", 3).out, "fine\n");
 }
 
 TEST_F(SshLogin, TheFirstConnectionRecordsTheHostKey)
 {
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
+    SSHClient ssh{config::knownHostsFile()};
     ssh.connect(sim::host(), sim::password());
-    EXPECT_EQ(ssh.known_hosts_file(), home.path() / ".keyferry/known_hosts");
-    EXPECT_EQ(read_file(ssh.known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
+    EXPECT_EQ(ssh.knownHostsFile(), m_home.path() / ".keyferry/known_hosts");
+    EXPECT_EQ(readFile(ssh.knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
     ssh.connect(sim::host(), sim::password());
-    EXPECT_EQ(read_file(ssh.known_hosts_file()), sim::host() + " " + sim::host_key() + "\n");
+    EXPECT_EQ(readFile(ssh.knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
 }
 
 TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
@@ -333,23 +332,23 @@ TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
         "10.11.99.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeepThisLineForAnotherTablet00000000000000\n";
     const std::string stale =
         sim::host() + " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
-    SSHClient ssh{config::KNOWN_HOSTS_FILE()};
-    write_file(ssh.known_hosts_file(), other + stale);
+    SSHClient ssh{config::knownHostsFile()};
+    writeFile(ssh.knownHostsFile(), other + stale);
     try {
         ssh.connect(sim::host(), sim::password());
         FAIL() << "connected";
     } catch (const HostKeyChangedError& e) {
         EXPECT_EQ(e.address, sim::host());
-        EXPECT_EQ(e.key_type + " " + e.key_base64, sim::host_key());
+        EXPECT_EQ(e.keyType + " " + e.keyBase64, sim::hostKey());
         EXPECT_EQ(e.fingerprint.rfind("SHA256:", 0), 0u);
         EXPECT_NE(std::string(e.what()).find("key has changed"), std::string::npos);
     }
-    EXPECT_FALSE(ssh.is_connected());
-    EXPECT_EQ(read_file(ssh.known_hosts_file()), other + stale);
+    EXPECT_FALSE(ssh.isConnected());
+    EXPECT_EQ(readFile(ssh.knownHostsFile()), other + stale);
 
-    EXPECT_TRUE(ssh.forget_host_key(sim::host()));
+    EXPECT_TRUE(ssh.forgetHostKey(sim::host()));
     ssh.connect(sim::host(), sim::password());
-    EXPECT_EQ(read_file(ssh.known_hosts_file()), other + sim::host() + " " + sim::host_key() + "\n");
+    EXPECT_EQ(readFile(ssh.knownHostsFile()), other + sim::host() + " " + sim::hostKey() + "\n");
 }
 
 } // namespace

@@ -20,8 +20,8 @@ class TabletSessionTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<TabletSession> session;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<TabletSession> m_session;
 
     QString host() const { return QString::fromStdString(sim::host()); }
     QString password() const { return QString::fromStdString(sim::password()); }
@@ -43,141 +43,141 @@ private slots:
 
     void init()
     {
-        home = std::make_unique<test::TempHome>();
-        sim::link_up();
-        session = std::make_unique<TabletSession>();
+        m_home = std::make_unique<test::TempHome>();
+        sim::linkUp();
+        m_session = std::make_unique<TabletSession>();
     }
 
     void cleanup()
     {
-        session.reset();
-        home.reset();
+        m_session.reset();
+        m_home.reset();
     }
 
-    void connecting_goes_through_connecting_to_connected_and_starts_the_monitor()
+    void connectingGoesThroughConnectingToConnectedAndStartsTheMonitor()
     {
-        QSignalSpy stateSpy(session.get(), &TabletSession::stateChanged);
-        QSignalSpy busySpy(session.get(), &TabletSession::busyChanged);
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->connectToTablet(host(), password());
-        QVERIFY(session->isBusy());
+        QSignalSpy stateSpy(m_session.get(), &TabletSession::stateChanged);
+        QSignalSpy busySpy(m_session.get(), &TabletSession::busyChanged);
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
+        QVERIFY(m_session->isBusy());
         QVERIFY(connected.wait(15000));
         QCOMPARE(states(stateSpy), (QList<State>{State::Connecting, State::Connected}));
         QCOMPARE(connected.at(0).at(0).toString(), host());
         QCOMPARE(busySpy.count(), 2);
-        QVERIFY(!session->isBusy());
-        QVERIFY(session->isConnected());
-        QTRY_VERIFY(session->isMonitoring());
+        QVERIFY(!m_session->isBusy());
+        QVERIFY(m_session->isConnected());
+        QTRY_VERIFY(m_session->isMonitoring());
     }
 
-    void a_wrong_password_ends_disconnected_with_the_reason()
+    void aWrongPasswordEndsDisconnectedWithTheReason()
     {
-        QSignalSpy stateSpy(session.get(), &TabletSession::stateChanged);
-        QSignalSpy failed(session.get(), &TabletSession::connectFailed);
-        session->connectToTablet(host(), QStringLiteral("wrong"));
+        QSignalSpy stateSpy(m_session.get(), &TabletSession::stateChanged);
+        QSignalSpy failed(m_session.get(), &TabletSession::connectFailed);
+        m_session->connectToTablet(host(), QStringLiteral("wrong"));
         QVERIFY(failed.wait(15000));
         QVERIFY(
             failed.at(0).at(0).toString().startsWith(QStringLiteral("The tablet refused the password.\n")));
         QCOMPARE(states(stateSpy), (QList<State>{State::Connecting, State::Disconnected}));
-        QVERIFY(!session->isMonitoring());
+        QVERIFY(!m_session->isMonitoring());
     }
 
-    void a_changed_host_key_is_reported_and_trusted_only_as_shown()
+    void aChangedHostKeyIsReportedAndTrustedOnlyAsShown()
     {
-        test::write_file(
-            config::KNOWN_HOSTS_FILE(),
+        test::writeFile(
+            config::knownHostsFile(),
             sim::host() +
                 " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n");
-        QSignalSpy changed(session.get(), &TabletSession::hostKeyChanged);
-        session->connectToTablet(host(), password());
+        QSignalSpy changed(m_session.get(), &TabletSession::hostKeyChanged);
+        m_session->connectToTablet(host(), password());
         QVERIFY(changed.wait(15000));
-        QCOMPARE(session->state(), State::Disconnected);
+        QCOMPARE(m_session->state(), State::Disconnected);
         QVERIFY(changed.at(0).at(4).toString().startsWith(QStringLiteral("SHA256:")));
 
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->trustKeyAndConnect(host(), password(), changed.at(0).at(2).toString(),
-                                    changed.at(0).at(3).toString());
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->trustKeyAndConnect(host(), password(), changed.at(0).at(2).toString(),
+                                      changed.at(0).at(3).toString());
         QVERIFY(connected.wait(15000));
-        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), sim::host() + " " + sim::host_key() + "\n");
+        QCOMPARE(test::readFile(config::knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
     }
 
-    void a_lost_link_is_noticed_by_the_monitor_and_a_reconnect_works()
+    void aLostLinkIsNoticedByTheMonitorAndAReconnectWorks()
     {
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->connectToTablet(host(), password());
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
-        QSignalSpy stateSpy(session.get(), &TabletSession::stateChanged);
-        sim::cut_sessions();
-        QTRY_COMPARE_WITH_TIMEOUT(session->state(), State::Lost, 15000);
-        QVERIFY(!session->isMonitoring());
+        QSignalSpy stateSpy(m_session.get(), &TabletSession::stateChanged);
+        sim::cutSessions();
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->state(), State::Lost, 15000);
+        QVERIFY(!m_session->isMonitoring());
 
-        session->connectToTablet(host(), password());
+        m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
         QCOMPARE(states(stateSpy), (QList<State>{State::Lost, State::Connecting, State::Connected}));
     }
 
-    void a_paused_monitor_sends_no_check_and_resumes_after_its_delay()
+    void aPausedMonitorSendsNoCheckAndResumesAfterItsDelay()
     {
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->connectToTablet(host(), password());
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
-        session->pauseMonitor();
+        m_session->pauseMonitor();
         QTest::qWait(500); // a check under way may still arrive
-        sim::clear_commands();
+        sim::clearCommands();
         QTest::qWait(3500);
         QVERIFY(sim::commands().empty());
 
-        QSignalSpy monitoring(session.get(), &TabletSession::monitoringChanged);
-        session->resumeMonitor(1000);
-        QVERIFY(!session->isMonitoring());
+        QSignalSpy monitoring(m_session.get(), &TabletSession::monitoringChanged);
+        m_session->resumeMonitor(1000);
+        QVERIFY(!m_session->isMonitoring());
         QVERIFY(monitoring.wait(3000));
-        QVERIFY(session->isMonitoring());
+        QVERIFY(m_session->isMonitoring());
         QTRY_VERIFY_WITH_TIMEOUT(!sim::commands().empty(), 5000);
     }
 
-    void work_reports_its_result_or_its_error_on_this_thread()
+    void workReportsItsResultOrItsErrorOnThisThread()
     {
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->connectToTablet(host(), password());
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
 
         QString out, error;
         QObject receiver;
-        session->run(
+        m_session->run(
             &receiver, [](SSHClient& ssh) { return ssh.exec("echo hi").out; },
             [&](const std::string& text) { out = QString::fromStdString(text); }, [](const QString&) {});
-        session->run(
+        m_session->run(
             &receiver, [](SSHClient&) -> int { throw std::runtime_error("no luck"); }, [](int) {},
             [&](const QString& message) { error = message; });
         QTRY_COMPARE(out, QStringLiteral("hi\n"));
         QTRY_COMPARE(error, QStringLiteral("no luck"));
-        QTRY_VERIFY(!session->isBusy());
+        QTRY_VERIFY(!m_session->isBusy());
 
         // A receiver that is gone gets nothing, and the work still ends.
         auto* gone = new QObject;
         bool called = false;
-        session->run(
+        m_session->run(
             gone, [](SSHClient& ssh) { ssh.exec("sleep 1"); }, [&] { called = true; },
             [&](const QString&) { called = true; });
         delete gone;
-        QVERIFY(!session->isBusy());
+        QVERIFY(!m_session->isBusy());
         QTest::qWait(1500);
         QVERIFY(!called);
     }
 
-    void shutting_down_ends_a_running_command_at_once()
+    void shuttingDownEndsARunningCommandAtOnce()
     {
-        QSignalSpy connected(session.get(), &TabletSession::connected);
-        session->connectToTablet(host(), password());
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
         QString error;
         QObject receiver;
-        session->run(
+        m_session->run(
             &receiver, [](SSHClient& ssh) { ssh.exec("sleep 30", 60); }, [] {},
             [&](const QString& message) { error = message; });
         QTest::qWait(300);
-        session->shutdown(); // returns once the command has failed, long before its 30 seconds
-        QVERIFY(!session->isConnected());
+        m_session->shutdown(); // returns once the command has failed, long before its 30 seconds
+        QVERIFY(!m_session->isConnected());
         QTRY_COMPARE(error, QStringLiteral("Not connected"));
     }
 };

@@ -25,19 +25,19 @@ class WindowSimTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempHome> home;
-    std::unique_ptr<App> app;
-    std::unique_ptr<test::WindowDriver> ui;
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<test::WindowDriver> m_ui;
 
-    void openWindow() { test::openWindow(app, ui); }
+    void openWindow() { test::openWindow(m_app, m_ui); }
 
     void connectWith(const QString& password)
     {
-        ui->connectWith(QStringLiteral("  ") + QString::fromStdString(sim::host()) + QStringLiteral(" "),
-                        password);
+        m_ui->connectWith(QStringLiteral("  ") + QString::fromStdString(sim::host()) + QStringLiteral(" "),
+                          password);
     }
 
-    QString status() const { return ui->text(QStringLiteral("connectionStatus")); }
+    QString status() const { return m_ui->text(QStringLiteral("connectionStatus")); }
 
     void waitConnected() { QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected"), 15000); }
 
@@ -51,42 +51,42 @@ private slots:
 
     void init()
     {
-        home = std::make_unique<test::TempHome>();
-        credential_store::erase_password();
-        sim::link_up();
+        m_home = std::make_unique<test::TempHome>();
+        credentialStore::erasePassword();
+        sim::linkUp();
     }
 
     void cleanup()
     {
         questions::setAnswerForTests({});
-        ui.reset();
-        app.reset();
-        credential_store::erase_password();
-        home.reset();
+        m_ui.reset();
+        m_app.reset();
+        credentialStore::erasePassword();
+        m_home.reset();
     }
 
-    void connecting_remembers_the_address_and_password_and_starts_the_monitor()
+    void connectingRemembersTheAddressAndPasswordAndStartsTheMonitor()
     {
         openWindow();
         connectWith(QStringLiteral(" ") + QString::fromStdString(sim::password()) + QStringLiteral(" "));
         QCOMPARE(status(), QStringLiteral("Connecting..."));
-        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("warning"));
-        QVERIFY(!ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("warning"));
+        QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
         waitConnected();
-        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("success"));
-        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Done);
-        QVERIFY(!ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("success"));
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Done);
+        QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
         for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
-            QVERIFY(ui->button(QString::fromLatin1(b))->isEnabled());
-        QVERIFY(app->session().isMonitoring());
+            QVERIFY(m_ui->button(QString::fromLatin1(b))->isEnabled());
+        QVERIFY(m_app->session().isMonitoring());
 
         const auto saved = config::load();
-        QCOMPARE(config::text_value(saved, "ip"), sim::host());
-        QCOMPARE(config::text_value(saved, "password_b64"), std::string());
-        QCOMPARE(credential_store::read_password(), std::optional<std::string>(sim::password()));
+        QCOMPARE(config::textValue(saved, "ip"), sim::host());
+        QCOMPARE(config::textValue(saved, "password_b64"), std::string());
+        QCOMPARE(credentialStore::readPassword(), std::optional<std::string>(sim::password()));
 
         // The monitor checks the link every three seconds.
-        sim::clear_commands();
+        sim::clearCommands();
         const auto checks = [] {
             const auto cmds = sim::commands();
             return std::count(cmds.begin(), cmds.end(), "true");
@@ -94,49 +94,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checks() >= 2, 10000);
     }
 
-    void return_in_the_password_field_never_reconnects_a_connected_window()
+    void returnInThePasswordFieldNeverReconnectsAConnectedWindow()
     {
         openWindow();
         connectWith(QString::fromStdString(sim::password()));
         waitConnected();
-        QSignalSpy states(&app->session(), &TabletSession::stateChanged);
-        QTest::keyClick(ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        QSignalSpy states(&m_app->session(), &TabletSession::stateChanged);
+        QTest::keyClick(m_ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
         QTest::qWait(300);
         QCOMPARE(states.count(), 0);
-        QCOMPARE(app->session().state(), TabletSession::State::Connected);
+        QCOMPARE(m_app->session().state(), TabletSession::State::Connected);
     }
 
-    void a_wrong_password_fails_and_changes_no_setting()
+    void aWrongPasswordFailsAndChangesNoSetting()
     {
         openWindow();
         connectWith(QStringLiteral("not the password"));
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Failed: ")), 15000);
         QCOMPARE(status(), QStringLiteral("Failed: The tablet refused the password."));
-        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
-        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Error);
-        QVERIFY(!std::filesystem::exists(config::CONFIG_FILE()));
-        QVERIFY(!ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Error);
+        QVERIFY(!std::filesystem::exists(config::configFile()));
+        QVERIFY(!m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
     }
 
-    void an_empty_password_connects_with_the_users_key()
+    void anEmptyPasswordConnectsWithTheUsersKey()
     {
-        std::filesystem::create_directories(home->path() / ".ssh");
-        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (home->path() / ".ssh/id_ed25519").string());
-        sim::authorize_key(home->path() / ".ssh/id_ed25519.pub");
+        std::filesystem::create_directories(m_home->path() / ".ssh");
+        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (m_home->path() / ".ssh/id_ed25519").string());
+        sim::authorizeKey(m_home->path() / ".ssh/id_ed25519.pub");
         openWindow();
         connectWith(QString());
         waitConnected();
-        QCOMPARE(config::get_password(config::load()), std::string());
+        QCOMPARE(config::getPassword(config::load()), std::string());
     }
 
-    void a_lost_link_resets_every_card_and_connecting_again_works_data()
+    void aLostLinkResetsEveryCardAndConnectingAgainWorks_data()
     {
         QTest::addColumn<bool>("cut");
         QTest::newRow("sessions killed") << true;
         QTest::newRow("packets vanish") << false;
     }
 
-    void a_lost_link_resets_every_card_and_connecting_again_works()
+    void aLostLinkResetsEveryCardAndConnectingAgainWorks()
     {
         QFETCH(bool, cut);
         auto cfg = config::load();
@@ -147,48 +147,48 @@ private slots:
         openWindow();
         connectWith(QString::fromStdString(sim::password()));
         waitConnected();
-        QCOMPARE(ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"));
-        QCOMPARE(ui->status(QStringLiteral("service")), Status::Done);
-        QCOMPARE(ui->status(QStringLiteral("keyboard")), Status::Done);
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"));
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Done);
         // The link drops while the window is idle, once the state probe has
         // answered; every card then shows something to reset.
-        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
         for (const char* card : {"service", "keyboard", "native_app"})
-            ui->card(QString::fromLatin1(card))->setStatus(Status::Done);
+            m_ui->card(QString::fromLatin1(card))->setStatus(Status::Done);
 
         if (cut)
-            sim::cut_sessions();
+            sim::cutSessions();
         else
-            sim::link_down();
+            sim::linkDown();
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Disconnected"), 15000);
-        sim::link_up();
-        QCOMPARE(styles::toneOf(ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
-        QCOMPARE(ui->status(QStringLiteral("connection")), Status::Error);
+        sim::linkUp();
+        QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Error);
         for (const char* card : {"service", "keyboard", "native_app"})
-            QCOMPARE(ui->status(QString::fromLatin1(card)), Status::Pending);
+            QCOMPARE(m_ui->status(QString::fromLatin1(card)), Status::Pending);
         for (const char* label : {"serviceStatus", "keyboardStatus", "nativeAppStatus"})
-            QCOMPARE(ui->text(QString::fromLatin1(label)), QString());
-        QVERIFY(ui->button(QStringLiteral("connectButton"))->isEnabled());
+            QCOMPARE(m_ui->text(QString::fromLatin1(label)), QString());
+        QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
         for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
-            QVERIFY(!ui->button(QString::fromLatin1(b))->isEnabled());
-        QVERIFY(!ui->languageBox()->isEnabled());
-        QVERIFY(!app->session().isMonitoring());
+            QVERIFY(!m_ui->button(QString::fromLatin1(b))->isEnabled());
+        QVERIFY(!m_ui->languageBox()->isEnabled());
+        QVERIFY(!m_app->session().isMonitoring());
 
         // Work that was under way ends first (a new login would cut it mid-way).
-        QTRY_VERIFY_WITH_TIMEOUT(!app->session().isBusy(), 60000);
-        ui->button(QStringLiteral("connectButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 60000);
+        m_ui->button(QStringLiteral("connectButton"))->click();
         waitConnected();
-        QVERIFY(ui->button(QStringLiteral("serviceButton"))->isEnabled());
-        QVERIFY(ui->languageBox()->isEnabled());
-        QVERIFY(app->session().isMonitoring());
+        QVERIFY(m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(m_ui->languageBox()->isEnabled());
+        QVERIFY(m_app->session().isMonitoring());
     }
 
-    void a_changed_host_key_is_offered_and_trusted_on_request()
+    void aChangedHostKeyIsOfferedAndTrustedOnRequest()
     {
         const std::string stale =
             sim::host() +
             " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
-        test::write_file(config::KNOWN_HOSTS_FILE(), stale);
+        test::writeFile(config::knownHostsFile(), stale);
         openWindow();
         connectWith(QString::fromStdString(sim::password()));
         auto* question = test::WindowDriver::waitForTopLevel<QMessageBox>(QStringLiteral("hostKeyQuestion"));
@@ -200,38 +200,38 @@ private slots:
         // No: nothing is trusted.
         question->button(QMessageBox::No)->click();
         QTest::qWait(200);
-        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), stale);
+        QCOMPARE(test::readFile(config::knownHostsFile()), stale);
 
         // Again, and yes: the new key is recorded and the connection made.
-        ui->button(QStringLiteral("connectButton"))->click();
+        m_ui->button(QStringLiteral("connectButton"))->click();
         question = test::WindowDriver::waitForTopLevel<QMessageBox>(QStringLiteral("hostKeyQuestion"));
         QVERIFY(question);
         question->button(QMessageBox::Yes)->click();
         waitConnected();
-        QCOMPARE(test::read_file(config::KNOWN_HOSTS_FILE()), sim::host() + " " + sim::host_key() + "\n");
+        QCOMPARE(test::readFile(config::knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
     }
 
-    void closing_while_the_tablet_is_being_worked_on_asks_first()
+    void closingWhileTheTabletIsBeingWorkedOnAsksFirst()
     {
         openWindow();
-        sim::link_down(); // the connection attempt now takes its full 10 seconds
+        sim::linkDown(); // the connection attempt now takes its full 10 seconds
         connectWith(QString::fromStdString(sim::password()));
-        QVERIFY(app->session().isBusy());
+        QVERIFY(m_app->session().isBusy());
         QStringList asked;
         questions::setAnswerForTests([&](const QString& name) {
             asked << name;
             return std::optional<bool>(asked.size() > 1);
         });
-        QVERIFY(!app->close()); // answered no
+        QVERIFY(!m_app->close()); // answered no
         QTRY_COMPARE(asked, QStringList{QStringLiteral("quitQuestion")});
-        QVERIFY(app->isVisible());
+        QVERIFY(m_app->isVisible());
 
-        QVERIFY(!app->close()); // answered yes
-        QTRY_VERIFY(!app->isVisible());
+        QVERIFY(!m_app->close()); // answered yes
+        QTRY_VERIFY(!m_app->isVisible());
         // The window goes away with the connection attempt under way, which
         // ends within its own limit; nothing may crash.
-        app.reset();
-        sim::link_up();
+        m_app.reset();
+        sim::linkUp();
     }
 };
 

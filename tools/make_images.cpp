@@ -16,7 +16,7 @@ const QColor ACCENT(0xD6, 0x39, 0x3A);
 const QColor INK(0x1A, 0x1A, 0x1A);
 
 // The key-on-a-wave mark, filling a square of the given side.
-void draw_mark(QPainter& p, const QRectF& square)
+void drawMark(QPainter& p, const QRectF& square)
 {
     const qreal s = square.width();
     const QRectF key(square.left() + s * 0.12, square.top() + s * 0.06, s * 0.76, s * 0.62);
@@ -68,16 +68,16 @@ int main(int argc, char* argv[])
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        draw_mark(p, QRectF(0, 4, 152, 152));
+        drawMark(p, QRectF(0, 4, 152, 152));
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
         font.setPixelSize(92);
         p.setFont(font);
         p.setPen(INK);
         p.drawText(QRectF(172, 0, 468, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Key"));
-        const int key_width = QFontMetrics(font).horizontalAdvance(QStringLiteral("Key"));
+        const int keyWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("Key"));
         p.setPen(ACCENT);
-        p.drawText(QRectF(172 + key_width, 0, 468 - key_width, 160), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(QRectF(172 + keyWidth, 0, 468 - keyWidth, 160), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Ferry"));
     }
     const QImage logo = big.scaled(320, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
         QPainter p(&icon);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        draw_mark(p, QRectF(0, 0, 256, 256));
+        drawMark(p, QRectF(0, 0, 256, 256));
     }
     const bool ok = logo.save(root + QStringLiteral("/images/keyferry-logo.png")) &&
                     icon.save(root + QStringLiteral("/icon/icon.ico"), "ICO") &&

@@ -20,7 +20,7 @@
 
 namespace {
 
-void wait_until(const std::function<bool()>& done, int ms)
+void waitUntil(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -40,20 +40,20 @@ int main(int argc, char* argv[])
     }
     keyferry::App app;
     app.show();
-    wait_until([&] { return app.isVisible(); }, 5000);
+    waitUntil([&] { return app.isVisible(); }, 5000);
 
     if (argc == 4) {
         auto* status = app.findChild<QLabel*>(QStringLiteral("connectionStatus"));
         app.findChild<QLineEdit*>(QStringLiteral("addressEdit"))->setText(QString::fromLocal8Bit(argv[2]));
         app.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QString::fromLocal8Bit(argv[3]));
         app.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
-        wait_until([&] { return status->text() != QStringLiteral("Connecting..."); }, 20000);
+        waitUntil([&] { return status->text() != QStringLiteral("Connecting..."); }, 20000);
         if (status->text() != QStringLiteral("Connected")) {
             std::fprintf(stderr, "could not connect: %s\n", qPrintable(status->text()));
             return 1;
         }
     }
-    wait_until([] { return false; }, 500); // let everything paint
+    waitUntil([] { return false; }, 500); // let everything paint
     const QPixmap shot = app.QWidget::screen()->grabWindow(app.winId());
     return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -110,7 +110,7 @@ QString Card::errorDetails() const
         tr("Error: %1").arg(m_errorMessage), tr("KeyFerry version: %1").arg(QStringLiteral(KEYFERRY_VERSION)),
         tr("Move firmware: %1").arg(firmwareVersion().isEmpty() ? tr("unknown") : firmwareVersion()),
         QString(), tr("Last lines of the log:")};
-    report << diagnostics::last_lines(40);
+    report << diagnostics::lastLines(40);
     return report.join(QLatin1Char('\n'));
 }
 

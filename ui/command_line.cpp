@@ -20,13 +20,13 @@ void print(std::FILE* stream, const QString& text)
 
 // The options QGuiApplication and QApplication read from the command line
 // themselves; they are accepted here and left to them.
-void add_qt_options(QCommandLineParser& parser)
+void addQtOptions(QCommandLineParser& parser)
 {
-    const char* const with_value[] = {
+    const char* const withValue[] = {
         "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
         "qwindowicon", "qwindowtitle",       "session",       "display", "style",
         "stylesheet"};
-    for (const char* name : with_value) {
+    for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -38,7 +38,7 @@ void add_qt_options(QCommandLineParser& parser)
     }
 }
 
-bool is_plausible_address(const QString& host)
+bool isPlausibleAddress(const QString& host)
 {
     if (host.isEmpty() || host.size() > 253)
         return false;
@@ -73,21 +73,21 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Also writes the program's log to the terminal."));
     parser.addOptions({help, version, host, verbose});
-    add_qt_options(parser);
+    addQtOptions(parser);
 
     CommandLine result;
     const QString program =
         arguments.isEmpty() ? QStringLiteral("keyferry") : QFileInfo(arguments.first()).completeBaseName();
-    const auto usage_error = [&](const QString& message) {
+    const auto usageError = [&](const QString& message) {
         print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message));
         result.exitCode = USAGE_ERROR;
         return result;
     };
 
     if (!parser.parse(arguments))
-        return usage_error(parser.errorText());
+        return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usage_error(
+        return usageError(
             QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         // Without an application object the parser cannot know the program's name.
@@ -102,8 +102,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(host)) {
         const QString address = parser.value(host).trimmed();
-        if (!is_plausible_address(address))
-            return usage_error(QStringLiteral("'%1' is not an address.").arg(parser.value(host)));
+        if (!isPlausibleAddress(address))
+            return usageError(QStringLiteral("'%1' is not an address.").arg(parser.value(host)));
         result.options.host = address;
     }
     result.options.verbose = parser.isSet(verbose);

@@ -23,9 +23,9 @@ void DeviceStateSync::probe()
     m_session.run(
         this,
         [mac = m_settings.keyboardMac().toStdString(),
-         name = config::text_value(m_settings.map(), "keyboard_name")](SSHClient& ssh) {
-            DeviceState state = verify_device_state(ssh, mac, name);
-            state.native_app_installed = native_app_installer::is_installed(ssh);
+         name = config::textValue(m_settings.map(), "keyboard_name")](SSHClient& ssh) {
+            DeviceState state = verifyDeviceState(ssh, mac, name);
+            state.nativeAppInstalled = companion::isInstalled(ssh);
             return state;
         },
         [this](const DeviceState& state) { applyProbeResult(state); }, [](const QString&) {});
@@ -38,13 +38,13 @@ void DeviceStateSync::applyProbeResult(const DeviceState& state)
     // A firmware update replaces the root file system: the service's unit and
     // the patched library go, the home folder stays.
     LostSetup lost;
-    const QString version = QString::fromStdString(state.firmware_version);
+    const QString version = QString::fromStdString(state.firmwareVersion);
     const QString known = m_settings.firmwareVersion(m_address);
     if (state.reached && !version.isEmpty() && !known.isEmpty() && version != known) {
         lost.firmwareVersion = version;
-        lost.service = serviceRemembered && !state.service_installed;
-        if (!state.layout_active)
-            lost.layoutKey = QString::fromStdString(state.layout_key);
+        lost.service = serviceRemembered && !state.serviceInstalled;
+        if (!state.layoutActive)
+            lost.layoutKey = QString::fromStdString(state.layoutKey);
     }
     if (state.reached && !version.isEmpty() && version != known)
         m_settings.setFirmwareVersion(m_address, version);

@@ -196,12 +196,12 @@ void KeyboardCard::showTabletState(const DeviceState& state)
         return;
     }
     showSavedPage();
-    if (state.keyboard_connected) {
+    if (state.keyboardConnected) {
         setStatus(Status::Done);
         m_statusLabel->setText(tr("Connected"));
     } else {
         setStatus(Status::Running);
-        m_statusLabel->setText(state.keyboard_paired ? tr("Paired but not connected") : tr("Not connected"));
+        m_statusLabel->setText(state.keyboardPaired ? tr("Paired but not connected") : tr("Not connected"));
     }
 }
 

@@ -14,7 +14,7 @@ KeyboardService::KeyboardService(TabletSession& session, QObject* parent)
 void KeyboardService::scan()
 {
     m_session.run(
-        this, [](SSHClient& ssh) { return scan_devices(ssh, 15); },
+        this, [](SSHClient& ssh) { return scanDevices(ssh, 15); },
         [this](const std::vector<ScannedDevice>& devices) { emit scanFinished(devices); },
         [this](const QString& message) { emit scanFailed(message); });
 }
@@ -28,10 +28,10 @@ void KeyboardService::pair(const ScannedDevice& device, const QString& previousM
         this,
         [this, device, old](SSHClient& ssh) {
             // The interface shows the number while this thread goes on pairing.
-            pair_and_connect(ssh, device.mac, old, [this](const PasskeyDisplay& shown) {
+            pairAndConnect(ssh, device.mac, old, [this](const PasskeyDisplay& shown) {
                 emit passkeyShown(QString::fromStdString(shown.digits), shown.typed);
             });
-            save_keyboard_mac(ssh, device.mac);
+            saveKeyboardMac(ssh, device.mac);
             return device;
         },
         [this](const ScannedDevice& paired) { emit pairFinished(paired); },

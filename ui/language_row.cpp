@@ -88,7 +88,7 @@ void LanguageRow::onStateChanged(TabletSession::State state)
 
 void LanguageRow::showTabletLayout(const DeviceState& state)
 {
-    if (!state.layout_read)
+    if (!state.layoutRead)
         return;
     if (m_switching) {
         // The user's choice is being switched to; it wins over what the tablet had.
@@ -96,7 +96,7 @@ void LanguageRow::showTabletLayout(const DeviceState& state)
         return;
     }
     m_languageBox->setCurrentText(m_settings.keyboardLayout());
-    if (!state.layout_active)
+    if (!state.layoutActive)
         showStatus(tr("Not active on the Move"));
 }
 

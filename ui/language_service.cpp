@@ -16,7 +16,7 @@ void LanguageService::apply(const QString& layoutKey)
     m_session.run(
         this,
         [this, key = layoutKey.toStdString()](SSHClient& ssh) {
-            apply_layout(ssh, key, [this](const std::string& message) {
+            applyLayout(ssh, key, [this](const std::string& message) {
                 emit progress(QString::fromStdString(message));
             });
         },

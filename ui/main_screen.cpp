@@ -102,7 +102,7 @@ QWidget* MainScreen::buildLogoRow(QWidget* parent)
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 20, 0, 4);
-    const QString path = qpath(resource_base_dir() / "images" / "keyferry-logo.png");
+    const QString path = qpath(resourceBaseDir() / "images" / "keyferry-logo.png");
     // A PNG for certain: reading it as one spares loading every image plugin
     // to ask whether it knows the file.
     QImageReader reader(path, "png");

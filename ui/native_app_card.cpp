@@ -129,9 +129,9 @@ void NativeAppCard::showTabletState(const DeviceState& state)
 {
     if (!state.reached)
         return;
-    setStatus(state.native_app_installed ? Status::Done : Status::Pending);
-    m_statusLabel->setText(state.native_app_installed ? tr("Installed") : QString());
-    m_toggleButton->setText(state.native_app_installed ? tr("Uninstall") : tr("Install on Move"));
+    setStatus(state.nativeAppInstalled ? Status::Done : Status::Pending);
+    m_statusLabel->setText(state.nativeAppInstalled ? tr("Installed") : QString());
+    m_toggleButton->setText(state.nativeAppInstalled ? tr("Uninstall") : tr("Install on Move"));
 }
 
 void NativeAppCard::setWorking(bool working)

@@ -16,7 +16,7 @@ void NativeAppService::install()
     m_session.run(
         this,
         [this](SSHClient& ssh) {
-            native_app_installer::install(
+            companion::install(
                 ssh, [this](const std::string& message) { emit progress(QString::fromStdString(message)); });
         },
         [this] { emit installed(); }, [this](const QString& message) { emit failed(message); });
@@ -27,7 +27,7 @@ void NativeAppService::uninstall()
     m_session.run(
         this,
         [this](SSHClient& ssh) {
-            native_app_installer::uninstall(
+            companion::uninstall(
                 ssh, [this](const std::string& message) { emit progress(QString::fromStdString(message)); });
         },
         [this] { emit uninstalled(); }, [this](const QString& message) { emit failed(message); });

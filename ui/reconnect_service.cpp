@@ -25,7 +25,7 @@ void ReconnectService::disable(bool removeApp)
         this,
         [removeApp](SSHClient& ssh) {
             if (removeApp)
-                native_app_installer::uninstall(ssh);
+                companion::uninstall(ssh);
             uninstall(ssh);
         },
         [this, removeApp] { emit disabled(removeApp); },
@@ -35,7 +35,7 @@ void ReconnectService::disable(bool removeApp)
 void ReconnectService::writeKeyboardFile(const QString& mac)
 {
     m_session.run(
-        this, [mac = mac.toStdString()](SSHClient& ssh) { save_keyboard_mac(ssh, mac); }, [] {},
+        this, [mac = mac.toStdString()](SSHClient& ssh) { saveKeyboardMac(ssh, mac); }, [] {},
         [](const QString&) {});
 }
 

@@ -68,7 +68,7 @@ void ServiceCard::showFromSettings()
 
 void ServiceCard::showTabletState(const DeviceState& state, bool remembered)
 {
-    if (state.service_installed) {
+    if (state.serviceInstalled) {
         setStatus(Status::Done);
         m_statusLabel->setText(tr("Enabled"));
         m_toggleButton->setText(tr("Disable"));

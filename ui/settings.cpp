@@ -13,7 +13,7 @@ Q_LOGGING_CATEGORY(lcSettings, "keyferry.settings")
 
 QString text(const config::Settings& map, const char* key, const char* fallback = "")
 {
-    return QString::fromStdString(config::text_value(map, key, fallback));
+    return QString::fromStdString(config::textValue(map, key, fallback));
 }
 
 } // namespace
@@ -27,10 +27,10 @@ Settings::Settings(QObject* parent)
     } catch (const std::exception& e) {
         // Unreadable (not merely malformed) settings: work from the defaults.
         qCWarning(lcSettings) << "Could not load the settings:" << e.what();
-        m_map = config::DEFAULTS();
+        m_map = config::defaults();
     }
-    if (!report.moved_aside.empty())
-        m_movedAside = qpath(report.moved_aside);
+    if (!report.movedAside.empty())
+        m_movedAside = qpath(report.movedAside);
 }
 
 QString Settings::address() const
@@ -40,8 +40,8 @@ QString Settings::address() const
 
 QString Settings::keyboardMac() const
 {
-    const std::string mac = config::text_value(m_map, "keyboard_mac");
-    return is_valid_mac(mac) ? QString::fromStdString(mac) : QString();
+    const std::string mac = config::textValue(m_map, "keyboard_mac");
+    return isValidMac(mac) ? QString::fromStdString(mac) : QString();
 }
 
 QString Settings::keyboardName() const
@@ -56,23 +56,23 @@ QString Settings::keyboardLayout() const
 
 bool Settings::serviceInstalled() const
 {
-    return config::flag_value(m_map, "service_installed");
+    return config::flagValue(m_map, "service_installed");
 }
 
 bool Settings::nativeAppInstalled() const
 {
-    return config::flag_value(m_map, "native_app_installed");
+    return config::flagValue(m_map, "native_app_installed");
 }
 
 QString Settings::password() const
 {
-    return QString::fromStdString(config::get_password(m_map));
+    return QString::fromStdString(config::getPassword(m_map));
 }
 
 void Settings::rememberConnection(const QString& address, const QString& password)
 {
     m_map["ip"] = address.toStdString();
-    config::set_password(m_map, password.toStdString());
+    config::setPassword(m_map, password.toStdString());
     save();
 }
 
@@ -139,20 +139,20 @@ bool Settings::followTablet(const DeviceState& state)
 {
     bool changed = false;
     if (state.reached) {
-        if (state.service_installed != serviceInstalled()) {
-            m_map["service_installed"] = state.service_installed;
+        if (state.serviceInstalled != serviceInstalled()) {
+            m_map["service_installed"] = state.serviceInstalled;
             changed = true;
         }
-        const QString tabletMac = QString::fromStdString(state.keyboard_mac);
-        const QString tabletName = QString::fromStdString(state.keyboard_name);
+        const QString tabletMac = QString::fromStdString(state.keyboardMac);
+        const QString tabletName = QString::fromStdString(state.keyboardName);
         const QString savedMac = text(m_map, "keyboard_mac");
         if (!tabletMac.isEmpty() && tabletMac.compare(savedMac, Qt::CaseInsensitive) != 0) {
-            m_map["keyboard_mac"] = state.keyboard_mac;
-            m_map["keyboard_name"] = state.keyboard_name;
+            m_map["keyboard_mac"] = state.keyboardMac;
+            m_map["keyboard_name"] = state.keyboardName;
             changed = true;
         } else if (!tabletMac.isEmpty() && !tabletName.isEmpty() &&
                    tabletName != text(m_map, "keyboard_name")) {
-            m_map["keyboard_name"] = state.keyboard_name;
+            m_map["keyboard_name"] = state.keyboardName;
             changed = true;
         } else if (tabletMac.isEmpty() && !savedMac.isEmpty()) {
             m_map["keyboard_mac"] = "";
@@ -160,11 +160,11 @@ bool Settings::followTablet(const DeviceState& state)
             changed = true;
         }
         // Kept in the map; it reaches the file with the next change worth a save.
-        m_map["native_app_installed"] = state.native_app_installed;
+        m_map["native_app_installed"] = state.nativeAppInstalled;
     }
     bool languageChanged = false;
-    if (state.layout_read) {
-        const QString name = layoutNameFor(QString::fromStdString(state.layout_key));
+    if (state.layoutRead) {
+        const QString name = layoutNameFor(QString::fromStdString(state.layoutKey));
         if (name != keyboardLayout()) {
             m_map["keyboard_layout"] = name.toStdString();
             changed = languageChanged = true;

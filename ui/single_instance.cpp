@@ -20,7 +20,7 @@ constexpr int ANSWER_LIMIT_MS = 3000;
 // A request is one short line: "raise", a tab and the host.
 constexpr qint64 MAX_REQUEST_BYTES = 1024;
 
-QByteArray request_for(const QString& host)
+QByteArray requestFor(const QString& host)
 {
     QByteArray request = "raise";
     if (!host.isEmpty())
@@ -56,16 +56,16 @@ QString SingleInstance::defaultName()
 SingleInstance::Outcome SingleInstance::start(const QString& host)
 {
     // Two starts at the same moment must not both decide they are the first.
-    const QString lock_path = QDir::isAbsolutePath(m_name)
-                                  ? m_name + QStringLiteral(".lock")
-                                  : QDir::temp().filePath(m_name + QStringLiteral(".lock"));
-    QLockFile lock(lock_path);
+    const QString lockPath = QDir::isAbsolutePath(m_name)
+                                 ? m_name + QStringLiteral(".lock")
+                                 : QDir::temp().filePath(m_name + QStringLiteral(".lock"));
+    QLockFile lock(lockPath);
     lock.tryLock(ANSWER_LIMIT_MS);
 
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (socket.waitForConnected(ANSWER_LIMIT_MS)) {
-        socket.write(request_for(host));
+        socket.write(requestFor(host));
         socket.waitForBytesWritten(ANSWER_LIMIT_MS);
         while (!socket.canReadLine() && socket.waitForReadyRead(ANSWER_LIMIT_MS)) {
         }

@@ -14,7 +14,7 @@ namespace {
 
 // Helvetica when the platform has it, else its own sans-serif. Chosen once:
 // asking for a missing family makes every font lookup search for a substitute.
-const QString& font_family()
+const QString& fontFamily()
 {
     static const QString family = [] {
         const QString helvetica = QStringLiteral("Helvetica");
@@ -29,13 +29,13 @@ const QString& font_family()
 
 QFont helvetica(int points, bool bold = false)
 {
-    QFont font(font_family(), points, bold ? QFont::Bold : QFont::Normal);
+    QFont font(fontFamily(), points, bold ? QFont::Bold : QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
 // Builds the style sheet; %1... are the palette colours.
-QString style_sheet()
+QString styleSheet()
 {
     QString qss = QStringLiteral(R"(
         QWidget { color: FG; font-family: "FAMILY"; font-size: 13pt; }
@@ -84,7 +84,7 @@ QString style_sheet()
         {"ACCENT", ACCENT},   {"SUCCESS", SUCCESS}, {"WARNING", WARNING},
         {"ERROR", ERROR},
     };
-    qss.replace(QLatin1String("FAMILY"), font_family());
+    qss.replace(QLatin1String("FAMILY"), fontFamily());
     // Longer names first, so that BG_CARD is not read as BG.
     for (const auto& [name, colour] : colours)
         qss.replace(QLatin1String(name), colour);
@@ -106,7 +106,7 @@ void configureApplication(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setFont(bodyFont());
-    app.setStyleSheet(style_sheet());
+    app.setStyleSheet(styleSheet());
 }
 
 void setStyleProperty(QWidget* widget, const char* name, const QString& value)

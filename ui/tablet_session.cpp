@@ -84,13 +84,13 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
         [ip = address.toStdString(), pw = password.toStdString(), trustKey, type = keyType.toStdString(),
          base64 = keyBase64.toStdString()](SSHClient& ssh) -> std::optional<ChangedKey> {
             if (trustKey) {
-                ssh.forget_host_key(ip);
-                known_hosts::remember(ssh.known_hosts_file(), ip, {type, base64});
+                ssh.forgetHostKey(ip);
+                knownHosts::remember(ssh.knownHostsFile(), ip, {type, base64});
             }
             try {
                 ssh.connect(ip, pw);
             } catch (const HostKeyChangedError& e) {
-                return ChangedKey{QString::fromStdString(e.key_type), QString::fromStdString(e.key_base64),
+                return ChangedKey{QString::fromStdString(e.keyType), QString::fromStdString(e.keyBase64),
                                   QString::fromStdString(e.fingerprint)};
             }
             return std::nullopt;

@@ -40,7 +40,7 @@ public:
     ~TabletSession() override;
 
     State state() const { return m_state; }
-    bool isConnected() const { return m_ssh->is_connected(); }
+    bool isConnected() const { return m_ssh->isConnected(); }
     // Whether a tablet operation (anything but the link monitor) is under way.
     bool isBusy() const { return m_operations > 0; }
     bool isMonitoring() const { return m_monitoring; }
@@ -90,7 +90,7 @@ private:
                          const QString& keyType, const QString& keyBase64);
     void checkLink();
 
-    std::shared_ptr<SSHClient> m_ssh = std::make_shared<SSHClient>(config::KNOWN_HOSTS_FILE());
+    std::shared_ptr<SSHClient> m_ssh = std::make_shared<SSHClient>(config::knownHostsFile());
     QThreadPool m_pool;
     State m_state = State::Disconnected;
     int m_operations = 0;

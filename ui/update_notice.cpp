@@ -66,10 +66,10 @@ void UpdateNotice::restore()
             if (lost.service) {
                 install(ssh);
                 if (!mac.empty())
-                    save_keyboard_mac(ssh, mac);
+                    saveKeyboardMac(ssh, mac);
             }
             if (!lost.layoutKey.isEmpty())
-                apply_layout(ssh, lost.layoutKey.toStdString());
+                applyLayout(ssh, lost.layoutKey.toStdString());
         },
         [this] {
             if (m_lost.service)

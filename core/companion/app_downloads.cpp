@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 namespace {
 
-bool is_hex_digest(const std::string& text)
+bool isHexDigest(const std::string& text)
 {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -15,7 +15,7 @@ bool is_hex_digest(const std::string& text)
 }
 
 // Characters that mean nothing to the shell inside single quotes nor to wget.
-bool is_plain_https_url(const std::string& url)
+bool isPlainHttpsUrl(const std::string& url)
 {
     static const std::string allowed =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~/:%+=?&";
@@ -23,7 +23,7 @@ bool is_plain_https_url(const std::string& url)
            url.find_first_not_of(allowed) == std::string::npos;
 }
 
-bool is_plain_path(const std::string& path)
+bool isPlainPath(const std::string& path)
 {
     static const std::string allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._/";
     return path.rfind("/tmp/", 0) == 0 && path.find_first_not_of(allowed) == std::string::npos &&
@@ -32,21 +32,21 @@ bool is_plain_path(const std::string& path)
 
 } // namespace
 
-std::string verified_download_command(const Download& download, const std::string& temp_file,
-                                      const std::string& args)
+std::string verifiedDownloadCommand(const Download& download, const std::string& tempFile,
+                                    const std::string& args)
 {
-    if (!is_plain_https_url(download.url))
+    if (!isPlainHttpsUrl(download.url))
         throw std::invalid_argument("not a plain HTTPS address: " + download.url);
-    if (!is_hex_digest(download.sha256))
+    if (!isHexDigest(download.sha256))
         throw std::invalid_argument("not a SHA-256 digest in lower-case hex: " + download.sha256);
-    if (!is_plain_path(temp_file))
-        throw std::invalid_argument("not a plain file name under /tmp: " + temp_file);
+    if (!isPlainPath(tempFile))
+        throw std::invalid_argument("not a plain file name under /tmp: " + tempFile);
     // wget checks the server's certificate unless told not to; the digest,
     // computed on the tablet, decides whether the file runs at all.
-    const std::string& f = temp_file;
+    const std::string& f = tempFile;
     return "rm -f " + f + "; trap 'rm -f " + f + "' EXIT; wget -q -O " + f + " '" + download.url +
            "' && [ \"$(sha256sum " + f + " | cut -d' ' -f1)\" = " + download.sha256 + " ] && bash " + f +
            (args.empty() ? "" : " " + args);
 }
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 // Installs Entware on the aarch64 tablets; accepts "--force" for a run without questions.
 inline constexpr std::string_view ENTWARE_INSTALLER_URL =
@@ -33,7 +33,7 @@ struct Download {
 // when the digest matches, and deletes `temp_file` however it ends.
 // Throws std::invalid_argument for an address that is not plain HTTPS or a
 // digest that is not 64 hex digits.
-std::string verified_download_command(const Download& download, const std::string& temp_file,
-                                      const std::string& args = {});
+std::string verifiedDownloadCommand(const Download& download, const std::string& tempFile,
+                                    const std::string& args = {});
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 namespace {
 
@@ -46,7 +46,7 @@ bool contains(const std::string& text, const char* part)
 }
 
 // Starts the interface's own unit; a no-op when it runs already.
-void start_interface(SSHClient& ssh)
+void startInterface(SSHClient& ssh)
 {
     ssh.exec("systemctl start xochitl.service", START_LIMIT);
 }
@@ -54,14 +54,14 @@ void start_interface(SSHClient& ssh)
 // Runs body; when it fails while the interface may be down, starts the
 // interface before the error goes on, so that a failed install never leaves
 // the screen dark. A link that is gone by then leaves that to the tablet.
-template <class Body> void restoring_interface_on_failure(SSHClient& ssh, Body&& body)
+template <class Body> void restoringInterfaceOnFailure(SSHClient& ssh, Body&& body)
 {
     try {
         body();
     } catch (...) {
-        if (ssh.is_connected()) {
+        if (ssh.isConnected()) {
             try {
-                start_interface(ssh);
+                startInterface(ssh);
             } catch (...) {
                 // The first error is the one the user needs to see.
             }
@@ -70,36 +70,36 @@ template <class Body> void restoring_interface_on_failure(SSHClient& ssh, Body&&
     }
 }
 
-bool rebuild_once(SSHClient& ssh)
+bool rebuildOnce(SSHClient& ssh)
 {
-    ssh.upload_string(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
+    ssh.uploadString(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
     return contains(ssh.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, REBUILD_LIMIT).out, "KF_OK");
 }
 
 } // namespace
 
-void _rebuild_hashtable(SSHClient& ssh, const StatusCallback& say)
+void rebuildHashtable(SSHClient& ssh, const StatusCallback& say)
 {
     bool rebuilt = false;
-    restoring_interface_on_failure(ssh, [&] {
+    restoringInterfaceOnFailure(ssh, [&] {
         say(REBUILD_MESSAGE);
-        rebuilt = rebuild_once(ssh);
+        rebuilt = rebuildOnce(ssh);
         if (!rebuilt) {
             say(REBUILD_RETRY_MESSAGE);
-            rebuilt = rebuild_once(ssh);
+            rebuilt = rebuildOnce(ssh);
         }
     });
     // After KF_OK the interface stays down until the activation starts it with XOVI.
     if (rebuilt)
         return;
-    start_interface(ssh);
+    startInterface(ssh);
     throw std::runtime_error(REBUILD_FAILED);
 }
 
-void _activate_xovi(SSHClient& ssh, const StatusCallback& say)
+void activateXovi(SSHClient& ssh, const StatusCallback& say)
 {
     say("Activating KeyFerry...");
-    restoring_interface_on_failure(ssh, [&] {
+    restoringInterfaceOnFailure(ssh, [&] {
         // The script must meet no attempts recorded earlier.
         ssh.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", 5);
         ssh.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
@@ -108,4 +108,4 @@ void _activate_xovi(SSHClient& ssh, const StatusCallback& say)
     });
 }
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

@@ -6,90 +6,90 @@
 
 #include <stdexcept>
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 namespace {
 
-StatusCallback quiet_unless(const StatusCallback& status_cb)
+StatusCallback quietUnless(const StatusCallback& statusCb)
 {
-    return [status_cb](const std::string& message) {
-        if (status_cb)
-            status_cb(message);
+    return [statusCb](const std::string& message) {
+        if (statusCb)
+            statusCb(message);
     };
 }
 
 } // namespace
 
-std::filesystem::path native_app_root(const std::filesystem::path& data_dir)
+std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
 {
-    const auto root = std::filesystem::absolute(data_dir / "nativeapp");
+    const auto root = std::filesystem::absolute(dataDir / "nativeapp");
     if (std::filesystem::is_directory(root))
         return root;
     throw std::runtime_error(
         "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
 }
 
-bool is_installed(SSHClient& ssh)
+bool isInstalled(SSHClient& ssh)
 {
     try {
-        return ssh.exec(std::string("test -d ") + DEST_DIR, 5).exit_code == 0;
+        return ssh.exec(std::string("test -d ") + DEST_DIR, 5).exitCode == 0;
     } catch (...) {
         return false;
     }
 }
 
-void install(SSHClient& ssh, const StatusCallback& status_cb, const InstallSources& sources)
+void install(SSHClient& ssh, const StatusCallback& statusCb, const InstallSources& sources)
 {
-    const auto root = native_app_root(sources.data_dir);
-    const auto resources = _resources_dir(sources.data_dir);
-    const auto say = quiet_unless(status_cb);
+    const auto root = nativeAppRoot(sources.dataDir);
+    const auto resources = resourcesDir(sources.dataDir);
+    const auto say = quietUnless(statusCb);
 
     say("Checking prerequisites...");
-    _ensure_entware(ssh, say, sources.entware);
-    _ensure_python3(ssh, say);
-    _ensure_vellum(ssh, say, sources.vellum);
-    _ensure_xovi(ssh, say);
-    _ensure_appload(ssh, say);
-    _vellum_upgrade(ssh, say);
-    _check_os_supported(ssh, say);
-    _vellum_reenable(ssh, say);
+    ensureEntware(ssh, say, sources.entware);
+    ensurePython3(ssh, say);
+    ensureVellum(ssh, say, sources.vellum);
+    ensureXovi(ssh, say);
+    ensureAppload(ssh, say);
+    vellumUpgrade(ssh, say);
+    checkOsSupported(ssh, say);
+    vellumReenable(ssh, say);
 
     say("Uploading app files...");
-    _upload_app(ssh, root);
+    uploadApp(ssh, root);
 
     say("Installing crash protection...");
-    _install_watchdog_dropin(ssh, resources);
-    _install_emergency_override(ssh, resources);
+    installWatchdogDropin(ssh, resources);
+    installEmergencyOverride(ssh, resources);
 
     say("Setting up boot autostart...");
-    _install_autostart(ssh, resources);
+    installAutostart(ssh, resources);
     {
         // From the rebuild on, the interface is down until the activation
         // brings it back; should the link drop in between, the tablet starts
         // it by itself.
         TabletGuard guard(ssh, {}, INTERFACE_GUARD_DELAY);
-        _rebuild_hashtable(ssh, say);
-        _activate_xovi(ssh, say);
-        require_truth(ssh, {}, /*interface_must_run=*/true, INTERFACE_GUARD_DELAY);
+        rebuildHashtable(ssh, say);
+        activateXovi(ssh, say);
+        requireTruth(ssh, {}, /*interface_must_run=*/true, INTERFACE_GUARD_DELAY);
         guard.end();
     }
 
     say("Install complete");
 }
 
-void uninstall(SSHClient& ssh, const StatusCallback& status_cb)
+void uninstall(SSHClient& ssh, const StatusCallback& statusCb)
 {
-    const auto say = quiet_unless(status_cb);
+    const auto say = quietUnless(statusCb);
 
     say("Removing app files...");
     ssh.exec(std::string("rm -rf ") + DEST_DIR, 10);
 
     say("Removing crash protection...");
-    _remove_watchdog_dropin(ssh);
-    _remove_emergency_override(ssh);
+    removeWatchdogDropin(ssh);
+    removeEmergencyOverride(ssh);
 
     say("Removing boot autostart...");
-    _remove_autostart(ssh);
+    removeAutostart(ssh);
 
     say("Restarting Move interface...");
     // In the background, a second later, so that the command returns at once;
@@ -101,4 +101,4 @@ void uninstall(SSHClient& ssh, const StatusCallback& status_cb)
     say("Uninstall complete");
 }
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

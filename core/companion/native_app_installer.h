@@ -21,7 +21,7 @@ namespace keyferry {
 
 class SSHClient;
 
-namespace native_app_installer {
+namespace companion {
 
 inline constexpr const char* XOVI_DIR = "/home/root/xovi";
 inline constexpr const char* APPLOAD_DIR = "/home/root/xovi/extensions.d/appload";
@@ -45,7 +45,7 @@ inline constexpr const char* ACTIVATION_ATTEMPTS_PATH = "/home/root/.keyferry/xo
 // The app's files: folder (relative to the payload root and to DEST_DIR; empty
 // for the root itself) and its files, in upload order.
 using PayloadTable = std::vector<std::pair<std::string, std::vector<std::string>>>;
-const PayloadTable& app_files();
+const PayloadTable& appFiles();
 
 // Directives that must appear nowhere in a unit file written to the tablet, in
 // the order they are looked for: a drop-in for the interface's unit with
@@ -55,15 +55,15 @@ inline constexpr const char* FORBIDDEN_DIRECTIVES[] = {
 
 // The app's folder on this computer: nativeapp/ in the folder of the
 // program's data (beside an installed program, or the source tree).
-std::filesystem::path native_app_root(const std::filesystem::path& data_dir = resource_base_dir());
+std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir = resourceBaseDir());
 
 // Whether the app's folder exists on the tablet; false on any error.
-bool is_installed(SSHClient& ssh);
+bool isInstalled(SSHClient& ssh);
 
 // Where an install takes its files and downloads from; the defaults are the program's own.
 struct InstallSources {
     // Holds nativeapp/ and resources/.
-    std::filesystem::path data_dir = resource_base_dir();
+    std::filesystem::path dataDir = resourceBaseDir();
     Download entware{std::string(ENTWARE_INSTALLER_URL), std::string(ENTWARE_INSTALLER_SHA256)};
     Download vellum{std::string(VELLUM_BOOTSTRAP_URL), std::string(VELLUM_BOOTSTRAP_SHA256)};
 };
@@ -72,11 +72,11 @@ struct InstallSources {
 // Stops at the first failure with a message for the user. Once the interface
 // has been stopped for the rebuild, a failure first makes sure an interface
 // runs again (while the link holds).
-void install(SSHClient& ssh, const StatusCallback& status_cb = {}, const InstallSources& sources = {});
+void install(SSHClient& ssh, const StatusCallback& statusCb = {}, const InstallSources& sources = {});
 
 // Removes the app, the crash protection and the autostart, and restarts the
 // interface (which then comes back without XOVI). The outside tools stay.
-void uninstall(SSHClient& ssh, const StatusCallback& status_cb = {});
+void uninstall(SSHClient& ssh, const StatusCallback& statusCb = {});
 
-} // namespace native_app_installer
+} // namespace companion
 } // namespace keyferry

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 namespace {
 
@@ -24,15 +24,15 @@ struct Prerequisite {
     std::string check;
     std::string message;
     std::string install;
-    double install_limit;
+    double installLimit;
     std::string recheck;
-    std::string second_recheck; // tried when recheck fails; may be empty
+    std::string secondRecheck; // tried when recheck fails; may be empty
     std::string error;
 };
 
 bool succeeds(SSHClient& ssh, const std::string& cmd)
 {
-    return ssh.exec(cmd, CHECK_LIMIT).exit_code == 0;
+    return ssh.exec(cmd, CHECK_LIMIT).exitCode == 0;
 }
 
 // The outside installer's own exit code says nothing reliable; only the re-check counts.
@@ -41,10 +41,10 @@ void ensure(SSHClient& ssh, const StatusCallback& say, const Prerequisite& p)
     if (succeeds(ssh, p.check))
         return;
     say(p.message);
-    ssh.exec(p.install, p.install_limit);
+    ssh.exec(p.install, p.installLimit);
     if (succeeds(ssh, p.recheck))
         return;
-    if (!p.second_recheck.empty() && succeeds(ssh, p.second_recheck))
+    if (!p.secondRecheck.empty() && succeeds(ssh, p.secondRecheck))
         return;
     throw std::runtime_error(p.error);
 }
@@ -56,15 +56,15 @@ bool contains(const std::string& text, const char* part)
 
 } // namespace
 
-void _ensure_entware(SSHClient& ssh, const StatusCallback& say, const Download& installer)
+void ensureEntware(SSHClient& ssh, const StatusCallback& say, const Download& installer)
 {
     ensure(ssh, say,
            {"command -v opkg || test -x /opt/bin/opkg", "Installing entware (package manager)...",
-            verified_download_command(installer, ENTWARE_TEMP_FILE, "--force"), 180, "test -x /opt/bin/opkg",
+            verifiedDownloadCommand(installer, ENTWARE_TEMP_FILE, "--force"), 180, "test -x /opt/bin/opkg",
             "", "entware install failed"});
 }
 
-void _ensure_python3(SSHClient& ssh, const StatusCallback& say)
+void ensurePython3(SSHClient& ssh, const StatusCallback& say)
 {
     ensure(ssh, say,
            {"test -x /opt/bin/python3", "Installing Python 3...",
@@ -72,22 +72,21 @@ void _ensure_python3(SSHClient& ssh, const StatusCallback& say)
             "test -x /opt/bin/python3", "", "Python 3 install failed"});
 }
 
-void _ensure_vellum(SSHClient& ssh, const StatusCallback& say, const Download& bootstrap)
+void ensureVellum(SSHClient& ssh, const StatusCallback& say, const Download& bootstrap)
 {
     ensure(ssh, say,
-           {"command -v vellum", "Installing Vellum...",
-            verified_download_command(bootstrap, VELLUM_TEMP_FILE), 120, "command -v vellum", "",
-            "Vellum install failed"});
+           {"command -v vellum", "Installing Vellum...", verifiedDownloadCommand(bootstrap, VELLUM_TEMP_FILE),
+            120, "command -v vellum", "", "Vellum install failed"});
 }
 
-void _ensure_xovi(SSHClient& ssh, const StatusCallback& say)
+void ensureXovi(SSHClient& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + XOVI_DIR;
     ensure(ssh, say,
            {present, "Installing XOVI...", "vellum add xovi", 180, present, "", "XOVI install failed"});
 }
 
-void _ensure_appload(SSHClient& ssh, const StatusCallback& say)
+void ensureAppload(SSHClient& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + APPLOAD_DIR;
     ensure(ssh, say,
@@ -95,47 +94,47 @@ void _ensure_appload(SSHClient& ssh, const StatusCallback& say)
             "ls /home/root/xovi/extensions.d/ | grep -qi appload", "AppLoad install failed"});
 }
 
-void _vellum_upgrade(SSHClient& ssh, const StatusCallback& say)
+void vellumUpgrade(SSHClient& ssh, const StatusCallback& say)
 {
     say("Updating components for current firmware...");
     // No terminal: `yes` answers every question the tool asks.
     ssh.exec(std::string(VELLUM_ENV) + " yes | vellum upgrade", 300);
 }
 
-std::string _current_os_version(SSHClient& ssh)
+std::string currentOsVersion(SSHClient& ssh)
 {
     return QString::fromStdString(ssh.exec(". /etc/os-release && echo \"$IMG_VERSION\"", CHECK_LIMIT).out)
         .trimmed()
         .toStdString();
 }
 
-void _check_os_supported(SSHClient& ssh, const StatusCallback& say)
+void checkOsSupported(SSHClient& ssh, const StatusCallback& say)
 {
-    const std::string os_ver = _current_os_version(ssh);
-    if (os_ver.empty())
+    const std::string osVer = currentOsVersion(ssh);
+    if (osVer.empty())
         return;
     const std::string verdict =
-        lower(ssh.exec(std::string(VELLUM_ENV) + " vellum check-os " + _shell_word(os_ver), 60).out);
+        lower(ssh.exec(std::string(VELLUM_ENV) + " vellum check-os " + shellWord(osVer), 60).out);
     if (contains(verdict, "all packages are compatible"))
         return;
     if (contains(verdict, "incompatible") || contains(verdict, "not compatible"))
         throw std::runtime_error(
-            "XOVI/AppLoad don't support firmware " + os_ver +
+            "XOVI/AppLoad don't support firmware " + osVer +
             " yet, so the on-device app can't be installed safely right now. Your Bluetooth "
             "keyboard still works \u2014 try the native app again once XOVI adds " +
-            os_ver + " support.");
+            osVer + " support.");
     // Left to the rebuild, which stops an install on a firmware that XOVI cannot serve.
-    say("Note: couldn't confirm " + os_ver + " compatibility; the rebuild step verifies it.");
+    say("Note: couldn't confirm " + osVer + " compatibility; the rebuild step verifies it.");
 }
 
-void _vellum_reenable(SSHClient& ssh, const StatusCallback& say)
+void vellumReenable(SSHClient& ssh, const StatusCallback& say)
 {
     say("Restoring system modifications...");
     // A firmware update replaces the system partition and drops XOVI's changes there.
     ssh.exec(std::string(VELLUM_ENV) + " yes | vellum reenable", 120);
 }
 
-std::string _shell_word(const std::string& text)
+std::string shellWord(const std::string& text)
 {
     static const std::string plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._+-";
     if (!text.empty() && text.find_first_not_of(plain) == std::string::npos)
@@ -146,4 +145,4 @@ std::string _shell_word(const std::string& text)
     return quoted + "'";
 }
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

@@ -3,7 +3,7 @@
 // The two shell scripts that the app install sends to the tablet as they are.
 // Each lives here once, as the tablet receives it.
 
-namespace keyferry::native_app_installer {
+namespace keyferry::companion {
 
 // XOVI's hashtab rebuild, bounded on the tablet: it starts the rebuild in the
 // background, polls 25 times 4 s for the hashtab and the "Hashtab saved" line,
@@ -34,4 +34,4 @@ inline constexpr const char* ACTIVATION_CHECK =
     "if tr \"\\0\" \"\\n\" </proc/$XPID/environ 2>/dev/null | grep -q xovi.so; "
     "then echo KF_XOVI_OK; else echo KF_XOVI_NO; fi";
 
-} // namespace keyferry::native_app_installer
+} // namespace keyferry::companion

@@ -19,26 +19,26 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcConfig, "keyferry.config")
 
-void ensure_config_dir()
+void ensureConfigDir()
 {
-    create_private_folder(CONFIG_DIR());
+    createPrivateFolder(configDir());
 }
 
 // An older version kept the password in the file as Base64: the copy of a
 // broken file must not carry it on.
-std::string drop_legacy_password(std::string text)
+std::string dropLegacyPassword(std::string text)
 {
     static const std::string key = "\"password_b64\"";
-    const auto skip_space = [&](std::size_t at) {
+    const auto skipSpace = [&](std::size_t at) {
         while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
             ++at;
         return at;
     };
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
-        std::size_t value = skip_space(at + key.size());
+        std::size_t value = skipSpace(at + key.size());
         if (value >= text.size() || text[value] != ':')
             continue;
-        value = skip_space(value + 1);
+        value = skipSpace(value + 1);
         if (value >= text.size() || text[value] != '"')
             continue;
         std::size_t end = value + 1;
@@ -54,16 +54,16 @@ std::string drop_legacy_password(std::string text)
 
 // Keys written by the program that are not among the defaults, with the JSON
 // type their readers expect.
-bool has_expected_type(const std::string& key, const Settings& value)
+bool hasExpectedType(const std::string& key, const Settings& value)
 {
-    if (const auto it = DEFAULTS().find(key); it != DEFAULTS().end())
+    if (const auto it = defaults().find(key); it != defaults().end())
         return it->type() == value.type();
     if (key == "native_app_installed")
         return value.is_boolean();
     return true;
 }
 
-std::filesystem::path move_aside(const std::filesystem::path& file, const QByteArray& content)
+std::filesystem::path moveAside(const std::filesystem::path& file, const QByteArray& content)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     std::filesystem::path target = file;
@@ -72,14 +72,14 @@ std::filesystem::path move_aside(const std::filesystem::path& file, const QByteA
         target = file;
         target += ".bad-" + stamp.toStdString() + "-" + std::to_string(n);
     }
-    if (const QString error = write_atomically(target, _without_legacy_password(content.toStdString()));
+    if (const QString error = writeAtomically(target, withoutLegacyPassword(content.toStdString()));
         !error.isEmpty())
         throw std::runtime_error("Could not move the unreadable settings file aside: " + error.toStdString());
     std::filesystem::remove(file);
     return target;
 }
 
-std::string decode_legacy_password(const std::string& encoded)
+std::string decodeLegacyPassword(const std::string& encoded)
 {
     // Standard Base64 comes in whole groups of four characters, padding included.
     if (encoded.size() % 4 != 0)
@@ -98,27 +98,27 @@ std::string decode_legacy_password(const std::string& encoded)
 
 } // namespace
 
-std::string _without_legacy_password(const std::string& text)
+std::string withoutLegacyPassword(const std::string& text)
 {
-    return drop_legacy_password(text);
+    return dropLegacyPassword(text);
 }
 
-std::filesystem::path CONFIG_DIR()
+std::filesystem::path configDir()
 {
     return std::filesystem::path(QDir::homePath().toStdU16String()) / ".keyferry";
 }
 
-std::filesystem::path CONFIG_FILE()
+std::filesystem::path configFile()
 {
-    return CONFIG_DIR() / "config.json";
+    return configDir() / "config.json";
 }
 
-std::filesystem::path KNOWN_HOSTS_FILE()
+std::filesystem::path knownHostsFile()
 {
-    return CONFIG_DIR() / "known_hosts";
+    return configDir() / "known_hosts";
 }
 
-const Settings& DEFAULTS()
+const Settings& defaults()
 {
     static const Settings defaults = {
         {"ip", "10.11.99.1"},
@@ -134,9 +134,9 @@ const Settings& DEFAULTS()
 
 Settings load(LoadReport* report)
 {
-    ensure_config_dir();
-    Settings settings = DEFAULTS();
-    const auto file = CONFIG_FILE();
+    ensureConfigDir();
+    Settings settings = defaults();
+    const auto file = configFile();
     if (!std::filesystem::exists(file))
         return settings;
 
@@ -147,25 +147,25 @@ Settings load(LoadReport* report)
     const QByteArray bytes = in.readAll();
     in.close();
 
-    auto parsed = parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    auto parsed = parseSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!parsed) {
-        const auto moved = move_aside(file, bytes);
+        const auto moved = moveAside(file, bytes);
         qCWarning(lcConfig) << "Settings file was unreadable and was moved to" << qpath(moved);
         if (report)
-            report->moved_aside = moved;
+            report->movedAside = moved;
         return settings;
     }
     return *parsed;
 }
 
-std::optional<Settings> parse_settings(std::string_view bytes)
+std::optional<Settings> parseSettings(std::string_view bytes)
 {
     const auto stored = Settings::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object())
         return std::nullopt;
-    Settings settings = DEFAULTS();
+    Settings settings = defaults();
     for (const auto& [key, value] : stored.items()) {
-        if (has_expected_type(key, value))
+        if (hasExpectedType(key, value))
             settings[key] = value;
         else
             qCWarning(lcConfig) << "Ignoring a settings value of the wrong type under"
@@ -176,35 +176,35 @@ std::optional<Settings> parse_settings(std::string_view bytes)
 
 void save(const Settings& settings)
 {
-    ensure_config_dir();
+    ensureConfigDir();
     const std::string text = settings.dump(2, ' ', /*ensure_ascii=*/true);
-    if (const QString error = write_atomically(CONFIG_FILE(), text); !error.isEmpty())
-        throw std::runtime_error("Could not save the settings file " + CONFIG_FILE().string() + ": " +
+    if (const QString error = writeAtomically(configFile(), text); !error.isEmpty())
+        throw std::runtime_error("Could not save the settings file " + configFile().string() + ": " +
                                  error.toStdString());
 }
 
-std::string get_password(const Settings& settings)
+std::string getPassword(const Settings& settings)
 {
-    if (auto stored = credential_store::read_password())
+    if (auto stored = credentialStore::readPassword())
         return *stored;
-    const std::string legacy = text_value(settings, "password_b64");
-    return legacy.empty() ? std::string() : decode_legacy_password(legacy);
+    const std::string legacy = textValue(settings, "password_b64");
+    return legacy.empty() ? std::string() : decodeLegacyPassword(legacy);
 }
 
-void set_password(Settings& settings, const std::string& password)
+void setPassword(Settings& settings, const std::string& password)
 {
-    if (password.empty() || !credential_store::write_password(password))
-        credential_store::erase_password();
+    if (password.empty() || !credentialStore::writePassword(password))
+        credentialStore::erasePassword();
     settings["password_b64"] = "";
 }
 
-std::string text_value(const Settings& settings, const std::string& key, const std::string& fallback)
+std::string textValue(const Settings& settings, const std::string& key, const std::string& fallback)
 {
     const auto it = settings.find(key);
     return it != settings.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-bool flag_value(const Settings& settings, const std::string& key)
+bool flagValue(const Settings& settings, const std::string& key)
 {
     const auto it = settings.find(key);
     return it != settings.end() && it->is_boolean() && it->get<bool>();

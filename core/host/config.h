@@ -16,17 +16,17 @@ namespace keyferry::config {
 using Settings = nlohmann::ordered_json;
 
 // The folder `.keyferry` in the user's home folder, and the settings file in it.
-std::filesystem::path CONFIG_DIR();
-std::filesystem::path CONFIG_FILE();
+std::filesystem::path configDir();
+std::filesystem::path configFile();
 // The host keys of the tablets connected to, beside the settings.
-std::filesystem::path KNOWN_HOSTS_FILE();
+std::filesystem::path knownHostsFile();
 
 // The seven keys every settings map starts from, in file order.
-const Settings& DEFAULTS();
+const Settings& defaults();
 
 struct LoadReport {
     // Where an unreadable settings file was moved; empty when nothing was moved.
-    std::filesystem::path moved_aside;
+    std::filesystem::path movedAside;
 };
 
 // Reads the settings file over the defaults. A file that is not a JSON object
@@ -35,11 +35,11 @@ Settings load(LoadReport* report = nullptr);
 
 // The settings a file's bytes hold over the defaults; nullopt when they are
 // not a JSON object. Values of the wrong type are ignored.
-std::optional<Settings> parse_settings(std::string_view bytes);
+std::optional<Settings> parseSettings(std::string_view bytes);
 
 // The text with every legacy `password_b64` value emptied, however broken the
 // rest: what an unreadable settings file keeps when it is moved aside.
-std::string _without_legacy_password(const std::string& text);
+std::string withoutLegacyPassword(const std::string& text);
 
 // Writes the whole map, atomically: a crash never leaves a half-written file.
 // Throws std::runtime_error when the folder or the file cannot be written.
@@ -47,14 +47,14 @@ void save(const Settings& settings);
 
 // The remembered SSH password: the credential store's entry, else the legacy
 // `password_b64` value, else the empty text.
-std::string get_password(const Settings& settings);
+std::string getPassword(const Settings& settings);
 
 // Remembers the password in the credential store (an empty one forgets it) and
 // empties `password_b64`. Does not save the file.
-void set_password(Settings& settings, const std::string& password);
+void setPassword(Settings& settings, const std::string& password);
 
 // Reads that tolerate a missing key or a value of another type.
-std::string text_value(const Settings& settings, const std::string& key, const std::string& fallback = {});
-bool flag_value(const Settings& settings, const std::string& key);
+std::string textValue(const Settings& settings, const std::string& key, const std::string& fallback = {});
+bool flagValue(const Settings& settings, const std::string& key);
 
 } // namespace keyferry::config

@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
-namespace keyferry::credential_store {
+namespace keyferry::credentialStore {
 
 namespace {
 
@@ -14,7 +14,7 @@ const QString SERVICE = QStringLiteral("KeyFerry");
 const QString ACCOUNT = QStringLiteral("ssh-password");
 
 // QtKeychain jobs report through a signal; the callers want an answer now.
-void run_to_end(QKeychain::Job& job)
+void runToEnd(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
@@ -32,10 +32,10 @@ void run_to_end(QKeychain::Job& job)
 
 } // namespace
 
-std::optional<std::string> read_password()
+std::optional<std::string> readPassword()
 {
     QKeychain::ReadPasswordJob job(SERVICE);
-    run_to_end(job);
+    runToEnd(job);
     if (job.error() == QKeychain::NoError)
         return job.textData().toStdString();
     if (job.error() != QKeychain::EntryNotFound)
@@ -43,25 +43,25 @@ std::optional<std::string> read_password()
     return std::nullopt;
 }
 
-bool write_password(const std::string& password)
+bool writePassword(const std::string& password)
 {
     QKeychain::WritePasswordJob job(SERVICE);
     job.setTextData(QString::fromStdString(password));
-    run_to_end(job);
+    runToEnd(job);
     if (job.error() == QKeychain::NoError)
         return true;
     qCWarning(lcCredentials) << "Password not remembered:" << job.errorString();
     return false;
 }
 
-bool erase_password()
+bool erasePassword()
 {
     QKeychain::DeletePasswordJob job(SERVICE);
-    run_to_end(job);
+    runToEnd(job);
     if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
         return true;
     qCWarning(lcCredentials) << "Could not remove the stored password:" << job.errorString();
     return false;
 }
 
-} // namespace keyferry::credential_store
+} // namespace keyferry::credentialStore

@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-namespace keyferry::credential_store {
+namespace keyferry::credentialStore {
 
 // The stored password, or nothing when none is stored or the store is unavailable.
-std::optional<std::string> read_password();
+std::optional<std::string> readPassword();
 
 // Stores the password; false when the credential store could not take it.
-bool write_password(const std::string& password);
+bool writePassword(const std::string& password);
 
 // Removes the stored password; true when none is left afterwards.
-bool erase_password();
+bool erasePassword();
 
-} // namespace keyferry::credential_store
+} // namespace keyferry::credentialStore

@@ -43,14 +43,14 @@ LogState& state()
 // itself goes to Qt's own handler instead of coming round again.
 thread_local bool writing = false;
 
-std::filesystem::path old_file(const std::filesystem::path& file, int n)
+std::filesystem::path oldFile(const std::filesystem::path& file, int n)
 {
     std::filesystem::path p = file;
     p += "." + std::to_string(n);
     return p;
 }
 
-char level_letter(QtMsgType type)
+char levelLetter(QtMsgType type)
 {
     switch (type) {
     case QtDebugMsg: return 'D';
@@ -62,14 +62,14 @@ char level_letter(QtMsgType type)
     return '?';
 }
 
-QByteArray format_line(QtMsgType type, const QMessageLogContext& context, const QString& message)
+QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     QString text = message;
     // Continuation lines stay recognisable as part of their message.
     text.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
     QByteArray line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8();
     line += ' ';
-    line += level_letter(type);
+    line += levelLetter(type);
     line += ' ';
     line += context.category ? context.category : "default";
     line += ": ";
@@ -82,14 +82,14 @@ QByteArray format_line(QtMsgType type, const QMessageLogContext& context, const 
     return line;
 }
 
-bool open_current(LogState& s)
+bool openCurrent(LogState& s)
 {
     s.file.setFileName(qpath(s.options.file));
-    const auto owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append, owner_only))
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append, ownerOnly))
         return false;
     // A file left by an older run may be readable by others.
-    s.file.setPermissions(owner_only);
+    s.file.setPermissions(ownerOnly);
     return true;
 }
 
@@ -98,24 +98,24 @@ void rotate(LogState& s)
     s.file.close();
     std::error_code ec;
     const auto& file = s.options.file;
-    if (s.options.kept_old_files > 0) {
-        std::filesystem::remove(old_file(file, s.options.kept_old_files), ec);
-        for (int n = s.options.kept_old_files - 1; n >= 1; --n)
-            std::filesystem::rename(old_file(file, n), old_file(file, n + 1), ec);
-        std::filesystem::rename(file, old_file(file, 1), ec);
+    if (s.options.keptOldFiles > 0) {
+        std::filesystem::remove(oldFile(file, s.options.keptOldFiles), ec);
+        for (int n = s.options.keptOldFiles - 1; n >= 1; --n)
+            std::filesystem::rename(oldFile(file, n), oldFile(file, n + 1), ec);
+        std::filesystem::rename(file, oldFile(file, 1), ec);
     }
     // Whatever could not be moved aside is emptied: the bound holds either way.
     std::filesystem::remove(file, ec);
-    s.open = open_current(s);
+    s.open = openCurrent(s);
 }
 
-void write_line(LogState& s, QByteArray line)
+void writeLine(LogState& s, QByteArray line)
 {
-    if (line.size() > s.options.max_file_bytes) {
-        line.truncate(static_cast<qsizetype>(s.options.max_file_bytes) - 4);
+    if (line.size() > s.options.maxFileBytes) {
+        line.truncate(static_cast<qsizetype>(s.options.maxFileBytes) - 4);
         line += "...\n";
     }
-    if (s.file.size() + line.size() > s.options.max_file_bytes)
+    if (s.file.size() + line.size() > s.options.maxFileBytes)
         rotate(s);
     if (!s.open)
         return;
@@ -124,7 +124,7 @@ void write_line(LogState& s, QByteArray line)
     s.file.flush();
 }
 
-void handle_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     LogState& s = state();
     if (writing) {
@@ -138,16 +138,16 @@ void handle_message(QtMsgType type, const QMessageLogContext& context, const QSt
     {
         std::lock_guard lock(s.mutex);
         if (s.open)
-            write_line(s, format_line(type, context, message));
+            writeLine(s, formatLine(type, context, message));
         previous = s.previous;
-        mirror = s.options.mirror_to_terminal || !s.open;
+        mirror = s.options.mirrorToTerminal || !s.open;
     }
     if (mirror && previous)
         previous(type, context, message);
     writing = false;
 }
 
-QStringList lines_of(const std::filesystem::path& path)
+QStringList linesOf(const std::filesystem::path& path)
 {
     QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -160,9 +160,9 @@ QStringList lines_of(const std::filesystem::path& path)
 
 } // namespace
 
-std::filesystem::path default_log_file()
+std::filesystem::path defaultLogFile()
 {
-    return config::CONFIG_DIR() / "keyferry.log";
+    return config::configDir() / "keyferry.log";
 }
 
 void install(const LogOptions& options)
@@ -172,23 +172,23 @@ void install(const LogOptions& options)
     {
         std::lock_guard lock(s.mutex);
         s.options = options;
-        s.options.max_file_bytes = std::max<std::int64_t>(options.max_file_bytes, 1024);
-        s.options.kept_old_files = std::max(options.kept_old_files, 0);
+        s.options.maxFileBytes = std::max<std::int64_t>(options.maxFileBytes, 1024);
+        s.options.keptOldFiles = std::max(options.keptOldFiles, 0);
 
         std::error_code ec;
         const auto folder = options.file.parent_path();
         std::filesystem::create_directories(folder, ec);
         // The log names the tablet's address and what ran on it: for this user's eyes only.
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
-        s.open = open_current(s);
+        s.open = openCurrent(s);
         if (!s.open)
             std::fprintf(stderr, "KeyFerry: no log file: could not open %s: %s\n",
                          options.file.string().c_str(), s.file.errorString().toLocal8Bit().constData());
-        s.previous = qInstallMessageHandler(handle_message);
+        s.previous = qInstallMessageHandler(handleMessage);
     }
     // Which build, where, and which data folder it found: the first questions of any bug report.
     qCInfo(lcLog).noquote() << "KeyFerry" << KEYFERRY_VERSION << "on" << QSysInfo::prettyProductName()
-                            << "with Qt" << qVersion() << "- data in" << qpath(resource_base_dir());
+                            << "with Qt" << qVersion() << "- data in" << qpath(resourceBaseDir());
 }
 
 void uninstall()
@@ -203,15 +203,15 @@ void uninstall()
     s.open = false;
 }
 
-QStringList last_lines(int count)
+QStringList lastLines(int count)
 {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.open || count <= 0)
         return {};
-    QStringList lines = lines_of(s.options.file);
-    if (lines.size() < count && s.options.kept_old_files > 0)
-        lines = lines_of(old_file(s.options.file, 1)) + lines;
+    QStringList lines = linesOf(s.options.file);
+    if (lines.size() < count && s.options.keptOldFiles > 0)
+        lines = linesOf(oldFile(s.options.file, 1)) + lines;
     if (lines.size() > count)
         lines = lines.mid(lines.size() - count);
     return lines;

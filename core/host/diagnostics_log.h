@@ -16,15 +16,15 @@ namespace keyferry::diagnostics {
 struct LogOptions {
     std::filesystem::path file;
     // The current file is rotated before a line would take it past this size.
-    std::int64_t max_file_bytes = 1024 * 1024;
+    std::int64_t maxFileBytes = 1024 * 1024;
     // Rotated files kept beside it: keyferry.log.1 (newest) .. keyferry.log.N.
-    int kept_old_files = 2;
+    int keptOldFiles = 2;
     // Also print each line on standard error (--verbose).
-    bool mirror_to_terminal = false;
+    bool mirrorToTerminal = false;
 };
 
 // `keyferry.log` in the settings folder.
-std::filesystem::path default_log_file();
+std::filesystem::path defaultLogFile();
 
 // Routes Qt's messages into the log file (folder 0700, file 0600) for the
 // rest of the process, or until uninstall(). A file that cannot be opened
@@ -36,6 +36,6 @@ void uninstall();
 
 // The last `count` lines written, oldest first, reaching into the newest
 // rotated file when the current one holds fewer. Empty when the log is off.
-QStringList last_lines(int count);
+QStringList lastLines(int count);
 
 } // namespace keyferry::diagnostics

@@ -11,7 +11,7 @@ QString qpath(const std::filesystem::path& path)
     return QString::fromStdU16String(path.u16string());
 }
 
-QString write_atomically(const std::filesystem::path& path, std::string_view text)
+QString writeAtomically(const std::filesystem::path& path, std::string_view text)
 {
     QSaveFile out(qpath(path));
     if (!out.open(QIODevice::WriteOnly) ||
@@ -22,7 +22,7 @@ QString write_atomically(const std::filesystem::path& path, std::string_view tex
     return {};
 }
 
-void create_private_folder(const std::filesystem::path& folder)
+void createPrivateFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -16,11 +16,11 @@ QString qpath(const std::filesystem::path& path);
 // the target. The file is readable by its owner alone: every file the program
 // keeps (settings, host keys) is private. Returns the error's description, or
 // an empty text on success.
-QString write_atomically(const std::filesystem::path& path, std::string_view text);
+QString writeAtomically(const std::filesystem::path& path, std::string_view text);
 
 // Creates the folder and its missing parents, and makes the folder itself
 // private to its owner (0700), also when it existed with wider rights.
 // Throws std::runtime_error when it cannot.
-void create_private_folder(const std::filesystem::path& folder);
+void createPrivateFolder(const std::filesystem::path& folder);
 
 } // namespace keyferry

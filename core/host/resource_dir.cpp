@@ -5,7 +5,7 @@
 
 namespace keyferry {
 
-std::filesystem::path resource_base_dir()
+std::filesystem::path resourceBaseDir()
 {
     const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/keyferry"));
     if (installed.exists())

@@ -7,6 +7,6 @@ namespace keyferry {
 // The folder that holds the program's data folders (icon, images, resources,
 // nativeapp): <prefix>/share/keyferry beside an installed program, otherwise
 // the source tree the program was built from. Needs a QCoreApplication.
-std::filesystem::path resource_base_dir();
+std::filesystem::path resourceBaseDir();
 
 } // namespace keyferry

@@ -19,17 +19,17 @@ namespace {
 using text::lower;
 using text::trimmed;
 
-std::string err_or_out(const CommandResult& r)
+std::string errOrOut(const CommandResult& r)
 {
     return r.err.empty() ? r.out : r.err;
 }
 
-bool is_hex(char c)
+bool isHex(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-std::string message_for(BluetoothError::Reason reason, const std::string& detail)
+std::string messageFor(BluetoothError::Reason reason, const std::string& detail)
 {
     using Reason = BluetoothError::Reason;
     switch (reason) {
@@ -57,14 +57,14 @@ std::string message_for(BluetoothError::Reason reason, const std::string& detail
 // Each device's "bluetoothctl info", in one remote command. Every block
 // starts with a line that holds a number the tablet cannot guess, so a
 // device name cannot pass for the start of another device's block.
-std::map<std::string, DeviceInfo> describe_devices(SSHClient& ssh, const std::vector<ScannedDevice>& devices)
+std::map<std::string, DeviceInfo> describeDevices(SSHClient& ssh, const std::vector<ScannedDevice>& devices)
 {
     std::random_device random;
     const std::string marker = "KF-INFO-" + std::to_string(random()) + std::to_string(random());
     std::string command;
     for (const auto& device : devices)
-        command += "echo " + marker + " " + command_safe_mac(device.mac) + "; bluetoothctl info " +
-                   device.mac + "; ";
+        command +=
+            "echo " + marker + " " + commandSafeMac(device.mac) + "; bluetoothctl info " + device.mac + "; ";
     const std::string out = ssh.exec(command + "true", 10 + 2 * static_cast<double>(devices.size())).out;
 
     std::map<std::string, DeviceInfo> infos;
@@ -76,7 +76,7 @@ std::map<std::string, DeviceInfo> describe_devices(SSHClient& ssh, const std::ve
         const std::string mac =
             lower(trimmed(out.substr(at + marker.size() + 1, body - at - marker.size() - 1)));
         const std::size_t next = out.find(marker + " ", body);
-        infos[mac] = parse_device_info(std::string_view(out).substr(body + 1, next - body - 1));
+        infos[mac] = parseDeviceInfo(std::string_view(out).substr(body + 1, next - body - 1));
         at = next;
     }
     return infos;
@@ -85,13 +85,13 @@ std::map<std::string, DeviceInfo> describe_devices(SSHClient& ssh, const std::ve
 } // namespace
 
 BluetoothError::BluetoothError(Reason reason, std::string detail)
-    : std::runtime_error(message_for(reason, detail))
-    , reason_(reason)
-    , detail_(std::move(detail))
+    : std::runtime_error(messageFor(reason, detail))
+    , m_reason(reason)
+    , m_detail(std::move(detail))
 {
 }
 
-BluetoothError::Reason reason_of_error(const std::string& name)
+BluetoothError::Reason reasonOfError(const std::string& name)
 {
     using Reason = BluetoothError::Reason;
     static const std::map<std::string, Reason> reasons = {
@@ -110,43 +110,42 @@ BluetoothError::Reason reason_of_error(const std::string& name)
     return found == reasons.end() ? Reason::Other : found->second;
 }
 
-const std::string& command_safe_mac(const std::string& mac)
+const std::string& commandSafeMac(const std::string& mac)
 {
     // Nothing a shell would act on can pass.
-    if (mac.size() != 17 ||
-        !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || is_hex(c); }))
+    if (mac.size() != 17 || !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || isHex(c); }))
         throw std::invalid_argument("Not a Bluetooth address: " + mac);
     return mac;
 }
 
-bool is_valid_mac(std::string_view text)
+bool isValidMac(std::string_view text)
 {
     if (text.size() != 17)
         return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (i % 3 == 2 ? text[i] != ':' : !is_hex(text[i]))
+        if (i % 3 == 2 ? text[i] != ':' : !isHex(text[i]))
             return false;
     return true;
 }
 
-std::vector<ScannedDevice> parse_device_lines(const std::string& listing)
+std::vector<ScannedDevice> parseDeviceLines(const std::string& listing)
 {
     std::vector<ScannedDevice> devices;
     std::set<std::string> seen;
-    for (const std::string& shown : visible_lines(listing)) {
+    for (const std::string& shown : visibleLines(listing)) {
         // "Device", white space, 17 address characters, white space, the name.
         const std::string line = trimmed(shown);
         if (line.rfind("Device", 0) != 0 || line.size() < 6 + 1 + 17 + 1 + 1 ||
             !std::isspace(static_cast<unsigned char>(line[6])))
             continue;
-        const std::size_t mac_at = line.find_first_not_of(" \t", 6);
-        const std::string mac = line.substr(mac_at, 17);
+        const std::size_t macAt = line.find_first_not_of(" \t", 6);
+        const std::string mac = line.substr(macAt, 17);
         if (mac.size() != 17 ||
-            !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || is_hex(c); }))
+            !std::all_of(mac.begin(), mac.end(), [](char c) { return c == ':' || isHex(c); }))
             continue;
-        if (mac_at + 17 >= line.size() || !std::isspace(static_cast<unsigned char>(line[mac_at + 17])))
+        if (macAt + 17 >= line.size() || !std::isspace(static_cast<unsigned char>(line[macAt + 17])))
             continue;
-        const std::string name = trimmed(line.substr(mac_at + 17));
+        const std::string name = trimmed(line.substr(macAt + 17));
         if (name.empty() || !seen.insert(lower(mac)).second)
             continue;
         devices.push_back({mac, name});
@@ -154,12 +153,12 @@ std::vector<ScannedDevice> parse_device_lines(const std::string& listing)
     return devices;
 }
 
-std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout)
+std::vector<ScannedDevice> scanDevices(SSHClient& ssh, int timeout)
 {
     try {
         const auto scan =
             ssh.exec("bluetoothctl --timeout " + std::to_string(timeout) + " scan on", timeout + 5);
-        for (const std::string& line : visible_lines(scan.out + "\n" + scan.err)) {
+        for (const std::string& line : visibleLines(scan.out + "\n" + scan.err)) {
             if (line.rfind("Failed to start discovery: ", 0) == 0 &&
                 line.find("NotReady") != std::string::npos)
                 throw BluetoothError(BluetoothError::Reason::BluetoothOff);
@@ -169,11 +168,11 @@ std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout)
     } catch (const CommandTimeoutError&) {
         // A scan that outlives its limit has still found what it found.
     }
-    const auto listed = parse_device_lines(ssh.exec("bluetoothctl devices", 30).out);
+    const auto listed = parseDeviceLines(ssh.exec("bluetoothctl devices", 30).out);
     if (listed.empty())
         return {};
 
-    const auto infos = describe_devices(ssh, listed);
+    const auto infos = describeDevices(ssh, listed);
     std::vector<ScannedDevice> devices;
     for (ScannedDevice device : listed) {
         const auto info = infos.find(lower(device.mac));
@@ -191,48 +190,48 @@ std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout)
 
 std::string pair(SSHClient& ssh, const std::string& mac)
 {
-    const auto r = ssh.exec("bluetoothctl pair " + command_safe_mac(mac), 30);
-    if (r.exit_code != 0 && lower(r.out + r.err).find("alreadyexists") == std::string::npos)
-        throw std::runtime_error("Pair failed: " + err_or_out(r));
+    const auto r = ssh.exec("bluetoothctl pair " + commandSafeMac(mac), 30);
+    if (r.exitCode != 0 && lower(r.out + r.err).find("alreadyexists") == std::string::npos)
+        throw std::runtime_error("Pair failed: " + errOrOut(r));
     return r.out;
 }
 
 std::string trust(SSHClient& ssh, const std::string& mac)
 {
-    const auto r = ssh.exec("bluetoothctl trust " + command_safe_mac(mac), 10);
-    if (r.exit_code != 0)
-        throw std::runtime_error("Trust failed: " + err_or_out(r));
+    const auto r = ssh.exec("bluetoothctl trust " + commandSafeMac(mac), 10);
+    if (r.exitCode != 0)
+        throw std::runtime_error("Trust failed: " + errOrOut(r));
     return r.out;
 }
 
 void remove(SSHClient& ssh, const std::string& mac)
 {
-    ssh.exec("bluetoothctl remove " + command_safe_mac(mac), 10);
+    ssh.exec("bluetoothctl remove " + commandSafeMac(mac), 10);
 }
 
 std::string connect(SSHClient& ssh, const std::string& mac)
 {
-    const auto r = ssh.exec("bluetoothctl connect " + command_safe_mac(mac), 15);
+    const auto r = ssh.exec("bluetoothctl connect " + commandSafeMac(mac), 15);
     // bluetoothd refuses to connect a device that is connected already.
-    if (r.exit_code != 0 && (r.out + r.err).find("org.bluez.Error.AlreadyConnected") == std::string::npos)
-        throw std::runtime_error("Connect failed: " + err_or_out(r));
+    if (r.exitCode != 0 && (r.out + r.err).find("org.bluez.Error.AlreadyConnected") == std::string::npos)
+        throw std::runtime_error("Connect failed: " + errOrOut(r));
     return r.out;
 }
 
-bool get_connection_status(SSHClient& ssh, const std::string& mac)
+bool getConnectionStatus(SSHClient& ssh, const std::string& mac)
 {
-    return parse_device_info(ssh.exec("bluetoothctl info " + command_safe_mac(mac), 30).out).connected;
+    return parseDeviceInfo(ssh.exec("bluetoothctl info " + commandSafeMac(mac), 30).out).connected;
 }
 
-void pair_and_connect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& old_mac,
-                      const PasskeyCallback& passkey_callback)
+void pairAndConnect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& oldMac,
+                    const PasskeyCallback& passkeyCallback)
 {
-    if (old_mac && !old_mac->empty() && lower(*old_mac) != lower(mac))
-        remove(ssh, *old_mac);
-    pair_interactive(ssh, mac, passkey_callback);
+    if (oldMac && !oldMac->empty() && lower(*oldMac) != lower(mac))
+        remove(ssh, *oldMac);
+    pairInteractive(ssh, mac, passkeyCallback);
     trust(ssh, mac);
     connect(ssh, mac);
-    if (!get_connection_status(ssh, mac))
+    if (!getConnectionStatus(ssh, mac))
         throw std::runtime_error("Pairing succeeded but device is not connected");
 }
 

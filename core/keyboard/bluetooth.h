@@ -55,43 +55,43 @@ public:
     };
 
     explicit BluetoothError(Reason reason, std::string detail = {});
-    Reason reason() const { return reason_; }
+    Reason reason() const { return m_reason; }
     // bluetoothd's error name, or the dialogue's deadline in seconds.
-    const std::string& detail() const { return detail_; }
+    const std::string& detail() const { return m_detail; }
 
 private:
-    Reason reason_;
-    std::string detail_;
+    Reason m_reason;
+    std::string m_detail;
 };
 
 // The reason bluetoothd's error (the name after "org.bluez.Error.") stands for.
-BluetoothError::Reason reason_of_error(const std::string& name);
+BluetoothError::Reason reasonOfError(const std::string& name);
 
 // Whether text is a Bluetooth address: six two-digit hexadecimal groups joined by colons.
-bool is_valid_mac(std::string_view text);
+bool isValidMac(std::string_view text);
 
 // The address unchanged when it may go into a command line: 17 hexadecimal
 // digits and colons, as bluetoothctl lists addresses. std::invalid_argument otherwise.
-const std::string& command_safe_mac(const std::string& mac);
+const std::string& commandSafeMac(const std::string& mac);
 
 // The devices of a "bluetoothctl devices" listing, in order, each address once.
 // Their names are as listed; a name with a line feed may have added a line,
 // so scan_devices checks each device with "bluetoothctl info".
-std::vector<ScannedDevice> parse_device_lines(const std::string& listing);
+std::vector<ScannedDevice> parseDeviceLines(const std::string& listing);
 
 // Scans for `timeout` seconds and lists what bluetoothd knows, keyboards
 // first. BluetoothError when the tablet's Bluetooth is off or missing.
-std::vector<ScannedDevice> scan_devices(SSHClient& ssh, int timeout = 15);
+std::vector<ScannedDevice> scanDevices(SSHClient& ssh, int timeout = 15);
 std::string pair(SSHClient& ssh, const std::string& mac);
 std::string trust(SSHClient& ssh, const std::string& mac);
 void remove(SSHClient& ssh, const std::string& mac);
 std::string connect(SSHClient& ssh, const std::string& mac);
-bool get_connection_status(SSHClient& ssh, const std::string& mac);
+bool getConnectionStatus(SSHClient& ssh, const std::string& mac);
 
 // Forgets old_mac (when given and another keyboard), pairs mac interactively,
 // trusts and connects it, and checks that it is connected.
-void pair_and_connect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& old_mac = {},
-                      const PasskeyCallback& passkey_callback = {});
+void pairAndConnect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& oldMac = {},
+                    const PasskeyCallback& passkeyCallback = {});
 
 // --- The interactive pairing dialogue ---------------------------------------------
 
@@ -102,9 +102,9 @@ public:
     virtual ~TerminalChannel() = default;
     virtual void send(std::string_view text) = 0;
     // Up to max_bytes; empty once the far end has closed.
-    virtual std::string recv(std::size_t max_bytes) = 0;
+    virtual std::string recv(std::size_t maxBytes) = 0;
     // Whether recv() would return at once, waiting at most `seconds`.
-    virtual bool wait_readable(double seconds) = 0;
+    virtual bool waitReadable(double seconds) = 0;
     virtual void close() = 0;
 };
 
@@ -112,10 +112,10 @@ public:
 // the session. True when paired (or already paired); BluetoothError or the
 // session's error otherwise. A device that bluetoothd forgot since the scan
 // is looked for again, for a while, before it counts as not found.
-bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkey_callback = {},
-                      double timeout = 60);
+bool pairInteractive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback = {},
+                     double timeout = 60);
 // The same dialogue on a given channel (which it closes).
-bool pair_interactive(TerminalChannel& channel, const std::string& mac,
-                      const PasskeyCallback& passkey_callback, double timeout = 60);
+bool pairInteractive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
+                     double timeout = 60);
 
 } // namespace keyferry

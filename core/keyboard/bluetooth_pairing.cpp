@@ -35,21 +35,21 @@ constexpr auto RESCAN_LIMIT = std::chrono::seconds(20);
 class SshTerminal final : public TerminalChannel {
 public:
     explicit SshTerminal(std::unique_ptr<Channel> channel)
-        : channel_(std::move(channel))
+        : m_channel(std::move(channel))
     {
     }
-    void send(std::string_view text) override { channel_->send(text); }
-    std::string recv(std::size_t max_bytes) override { return channel_->recv(max_bytes); }
-    bool wait_readable(double seconds) override { return channel_->wait_readable(seconds); }
-    void close() override { channel_->close(); }
+    void send(std::string_view text) override { m_channel->send(text); }
+    std::string recv(std::size_t maxBytes) override { return m_channel->recv(maxBytes); }
+    bool waitReadable(double seconds) override { return m_channel->waitReadable(seconds); }
+    void close() override { m_channel->close(); }
 
 private:
-    std::unique_ptr<Channel> channel_;
+    std::unique_ptr<Channel> m_channel;
 };
 
 // What the channel delivers within a window of `timeout` seconds: it ends
 // about 0.1 s after the last byte of a burst, or when the window does.
-std::string read_window(TerminalChannel& channel, double timeout)
+std::string readWindow(TerminalChannel& channel, double timeout)
 {
     const auto end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
@@ -58,7 +58,7 @@ std::string read_window(TerminalChannel& channel, double timeout)
         const double remaining = std::chrono::duration<double>(end - Clock::now()).count();
         if (remaining <= 0)
             break;
-        if (channel.wait_readable(std::min(remaining, LONGEST_WAIT))) {
+        if (channel.waitReadable(std::min(remaining, LONGEST_WAIT))) {
             const std::string chunk = channel.recv(LARGEST_RECEIVE);
             if (chunk.empty())
                 break; // the channel has ended
@@ -67,17 +67,17 @@ std::string read_window(TerminalChannel& channel, double timeout)
             break; // the burst is over
         }
     }
-    return decode_utf8_lossy(std::move(bytes));
+    return decodeUtf8Lossy(std::move(bytes));
 }
 
 // The dialogue about one device, fed with the terminal's output.
 class Dialogue {
 public:
     Dialogue(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& callback)
-        : channel_(channel)
-        , mac_(mac)
-        , callback_(callback)
-        , reader_(mac)
+        : m_channel(channel)
+        , m_mac(mac)
+        , m_callback(callback)
+        , m_reader(mac)
     {
     }
 
@@ -88,22 +88,22 @@ public:
             send(setup);
             read(SETUP_WINDOW);
         }
-        send("pair " + mac_);
-        pairing_ = true;
-        deadline_ = Clock::now() + seconds(timeout);
-        while (Clock::now() < deadline_) {
+        send("pair " + m_mac);
+        m_pairing = true;
+        m_deadline = Clock::now() + seconds(timeout);
+        while (Clock::now() < m_deadline) {
             const auto started = Clock::now();
             const bool any = read(LOOP_WINDOW);
-            if (paired_)
+            if (m_paired)
                 return true;
-            if (rescan_until_ && Clock::now() >= *rescan_until_)
+            if (m_rescanUntil && Clock::now() >= *m_rescanUntil)
                 throw BluetoothError(BluetoothError::Reason::NotFound);
             // A channel that has ended answers at once, every time: wait
             // rather than spin until the deadline.
             if (!any && Clock::now() - started < std::chrono::milliseconds(100))
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        throw BluetoothError(BluetoothError::Reason::TimedOut, format_seconds(timeout));
+        throw BluetoothError(BluetoothError::Reason::TimedOut, formatSeconds(timeout));
     }
 
 private:
@@ -112,23 +112,23 @@ private:
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     }
 
-    void send(const std::string& line) { channel_.send(line + "\n"); }
+    void send(const std::string& line) { m_channel.send(line + "\n"); }
 
     // One window of output, acted upon; false when nothing arrived.
     bool read(double window)
     {
-        const std::string text = read_window(channel_, window);
-        for (const PairingEvent& event : reader_.feed(text))
-            if (pairing_)
+        const std::string text = readWindow(m_channel, window);
+        for (const PairingEvent& event : m_reader.feed(text))
+            if (m_pairing)
                 act(event);
         return !text.empty();
     }
 
     void show(PasskeyDisplay display)
     {
-        if (callback_ && display != shown_)
-            callback_(display);
-        shown_ = std::move(display);
+        if (m_callback && display != m_shown)
+            m_callback(display);
+        m_shown = std::move(display);
     }
 
     void act(const PairingEvent& event)
@@ -152,10 +152,10 @@ private:
             case Question::EnterPasskey: {
                 // Both sides enter the same number: the keyboard's user types
                 // the one sent here.
-                if (typed_passkey_.empty())
-                    typed_passkey_ = random_passkey();
-                show({typed_passkey_, -1});
-                send(typed_passkey_);
+                if (m_typedPasskey.empty())
+                    m_typedPasskey = randomPasskey();
+                show({m_typedPasskey, -1});
+                send(m_typedPasskey);
                 break;
             }
             case Question::AcceptPairing:
@@ -165,29 +165,29 @@ private:
                 break;
             }
             break;
-        case Kind::Paired: paired_ = true; break;
-        case Kind::Failed: throw BluetoothError(reason_of_error(event.error), event.error);
+        case Kind::Paired: m_paired = true; break;
+        case Kind::Failed: throw BluetoothError(reasonOfError(event.error), event.error);
         case Kind::NoController: throw BluetoothError(Reason::NoBluetooth);
         case Kind::BluetoothOff: throw BluetoothError(Reason::BluetoothOff);
         case Kind::NotAvailable:
             // bluetoothd forgets a device found by a scan soon after the scan
             // ends; one that is still in pairing mode shows up again.
-            if (rescan_until_)
+            if (m_rescanUntil)
                 throw BluetoothError(Reason::NotFound);
-            rescan_until_ = std::min(deadline_, Clock::now() + RESCAN_LIMIT);
+            m_rescanUntil = std::min(m_deadline, Clock::now() + RESCAN_LIMIT);
             send("scan on");
             break;
         case Kind::Found:
-            if (rescan_until_ && !found_again_) {
-                found_again_ = true;
+            if (m_rescanUntil && !m_foundAgain) {
+                m_foundAgain = true;
                 send("scan off");
-                send("pair " + mac_);
+                send("pair " + m_mac);
             }
             break;
         }
     }
 
-    static std::string random_passkey()
+    static std::string randomPasskey()
     {
         std::random_device random;
         std::uniform_int_distribution<int> digits(0, 999999);
@@ -196,33 +196,33 @@ private:
         return text;
     }
 
-    TerminalChannel& channel_;
-    const std::string& mac_;
-    const PasskeyCallback& callback_;
-    PairingOutputReader reader_;
-    bool pairing_ = false;
-    bool paired_ = false;
-    Clock::time_point deadline_{};
-    std::optional<Clock::time_point> rescan_until_;
-    bool found_again_ = false;
-    std::optional<PasskeyDisplay> shown_;
-    std::string typed_passkey_;
+    TerminalChannel& m_channel;
+    const std::string& m_mac;
+    const PasskeyCallback& m_callback;
+    PairingOutputReader m_reader;
+    bool m_pairing = false;
+    bool m_paired = false;
+    Clock::time_point m_deadline{};
+    std::optional<Clock::time_point> m_rescanUntil;
+    bool m_foundAgain = false;
+    std::optional<PasskeyDisplay> m_shown;
+    std::string m_typedPasskey;
 };
 
 } // namespace
 
-bool pair_interactive(TerminalChannel& channel, const std::string& mac,
-                      const PasskeyCallback& passkey_callback, double timeout)
+bool pairInteractive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
+                     double timeout)
 {
     std::exception_ptr failure;
     bool paired = false;
     try {
-        command_safe_mac(mac);
-        paired = Dialogue(channel, mac, passkey_callback).run(timeout);
+        commandSafeMac(mac);
+        paired = Dialogue(channel, mac, passkeyCallback).run(timeout);
     } catch (const DeadlineExceeded&) {
         // A wait of the terminal channel ran out between two of the loop's checks.
-        failure = std::make_exception_ptr(
-            BluetoothError(BluetoothError::Reason::TimedOut, format_seconds(timeout)));
+        failure =
+            std::make_exception_ptr(BluetoothError(BluetoothError::Reason::TimedOut, formatSeconds(timeout)));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -241,12 +241,12 @@ bool pair_interactive(TerminalChannel& channel, const std::string& mac,
     return paired;
 }
 
-bool pair_interactive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkey_callback,
-                      double timeout)
+bool pairInteractive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback,
+                     double timeout)
 {
-    command_safe_mac(mac);
-    SshTerminal channel(ssh.open_channel());
-    return pair_interactive(channel, mac, passkey_callback, timeout);
+    commandSafeMac(mac);
+    SshTerminal channel(ssh.openChannel());
+    return pairInteractive(channel, mac, passkeyCallback, timeout);
 }
 
 } // namespace keyferry

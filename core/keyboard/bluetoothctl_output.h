@@ -18,10 +18,10 @@ namespace keyferry {
 
 // The text of one line as the terminal shows it: what follows the last
 // carriage return, without colours and readline's markers.
-std::string visible_text(std::string_view line);
+std::string visibleText(std::string_view line);
 
 // The visible lines of a command's whole output.
-std::vector<std::string> visible_lines(std::string_view output);
+std::vector<std::string> visibleLines(std::string_view output);
 
 // One device's "bluetoothctl info" output. Each field starts its own line
 // after a tab; a name is outside text and may itself hold a line feed and
@@ -36,7 +36,7 @@ struct DeviceInfo {
     bool keyboard = false;      // by its icon or its device class
     std::optional<int> battery; // percent, when the device reports it
 };
-DeviceInfo parse_device_info(std::string_view output);
+DeviceInfo parseDeviceInfo(std::string_view output);
 
 // What the pairing dialogue learns from the interactive bluetoothctl.
 struct PairingEvent {
@@ -71,13 +71,13 @@ public:
     std::vector<PairingEvent> feed(std::string_view text);
 
 private:
-    void read_line(std::string_view raw, std::vector<PairingEvent>& events);
-    void read_prompt(std::string_view raw, std::vector<PairingEvent>& events);
-    bool names_my_device(std::string_view address) const;
+    void readLine(std::string_view raw, std::vector<PairingEvent>& events);
+    void readPrompt(std::string_view raw, std::vector<PairingEvent>& events);
+    bool namesMyDevice(std::string_view address) const;
 
-    std::string mac_;
-    std::string partial_;       // the line not yet ended: a prompt, or a line arriving
-    std::string last_question_; // the question already reported, until a line ends it
+    std::string m_mac;
+    std::string m_partial;      // the line not yet ended: a prompt, or a line arriving
+    std::string m_lastQuestion; // the question already reported, until a line ends it
 };
 
 } // namespace keyferry

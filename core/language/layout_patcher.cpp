@@ -38,7 +38,7 @@ constexpr const char* LAYOUT_TEMP = "/home/root/.keyferry-layout.keyferry-new";
 
 // A switch and a restore must never interleave: the second could take a
 // patched library for the stock one.
-std::mutex& patcher_mutex()
+std::mutex& patcherMutex()
 {
     static std::mutex mutex;
     return mutex;
@@ -48,8 +48,8 @@ struct Target {
     uint16_t keycode;
     uint16_t plain;
     uint16_t shift;
-    uint32_t plain_qt;
-    uint32_t shift_qt;
+    uint32_t plainQt;
+    uint32_t shiftQt;
 };
 
 // The stock table has dead accents on these two keys; without a row of the
@@ -59,30 +59,30 @@ constexpr Target DEAD_KEY_DEFAULTS[] = {
     {27, 0x5D, 0x7D, 0x5D, 0x7D},
 };
 
-uint16_t read_u16(const std::string& data, std::size_t at)
+uint16_t readU16(const std::string& data, std::size_t at)
 {
     return static_cast<uint16_t>(static_cast<unsigned char>(data[at]) |
                                  static_cast<unsigned char>(data[at + 1]) << 8);
 }
 
-uint32_t read_u32(const std::string& data, std::size_t at)
+uint32_t readU32(const std::string& data, std::size_t at)
 {
-    return read_u16(data, at) | static_cast<uint32_t>(read_u16(data, at + 2)) << 16;
+    return readU16(data, at) | static_cast<uint32_t>(readU16(data, at + 2)) << 16;
 }
 
-void write_u16(std::string& data, std::size_t at, uint16_t value)
+void writeU16(std::string& data, std::size_t at, uint16_t value)
 {
     data[at] = static_cast<char>(value & 0xFF);
     data[at + 1] = static_cast<char>(value >> 8);
 }
 
-void write_u32(std::string& data, std::size_t at, uint32_t value)
+void writeU32(std::string& data, std::size_t at, uint32_t value)
 {
-    write_u16(data, at, static_cast<uint16_t>(value & 0xFFFF));
-    write_u16(data, at + 2, static_cast<uint16_t>(value >> 16));
+    writeU16(data, at, static_cast<uint16_t>(value & 0xFFFF));
+    writeU16(data, at + 2, static_cast<uint16_t>(value >> 16));
 }
 
-std::size_t entry_offset(std::size_t index)
+std::size_t entryOffset(std::size_t index)
 {
     return US_KEYMAP_OFFSET + ENTRY_SIZE * index;
 }
@@ -90,26 +90,26 @@ std::size_t entry_offset(std::size_t index)
 // One level of one key: the character always; the Qt key code and the
 // dead-key mark only where a dead key comes or goes, so that Ctrl shortcuts,
 // which follow the Qt key code, keep their US places.
-void patch_level(std::string& data, std::size_t entry, uint16_t code_point, uint32_t qt_code)
+void patchLevel(std::string& data, std::size_t entry, uint16_t codePoint, uint32_t qtCode)
 {
-    write_u16(data, entry + 2, code_point);
-    const uint32_t current = read_u32(data, entry + 4);
-    if (layouts::is_dead_key(qt_code)) {
-        write_u32(data, entry + 4, qt_code);
-        write_u16(data, entry + 10, 1);
-    } else if (layouts::is_dead_key(current)) {
-        write_u32(data, entry + 4, qt_code);
-        write_u16(data, entry + 10, 0);
+    writeU16(data, entry + 2, codePoint);
+    const uint32_t current = readU32(data, entry + 4);
+    if (layouts::isDeadKey(qtCode)) {
+        writeU32(data, entry + 4, qtCode);
+        writeU16(data, entry + 10, 1);
+    } else if (layouts::isDeadKey(current)) {
+        writeU32(data, entry + 4, qtCode);
+        writeU16(data, entry + 10, 0);
     }
 }
 
-std::vector<Target> targets_of(const layouts::Layout& layout)
+std::vector<Target> targetsOf(const layouts::Layout& layout)
 {
     std::vector<Target> targets;
     for (const auto& m : layout.letters)
-        targets.push_back({m.keycode, m.lower, m.upper, m.qt_key, m.qt_key});
+        targets.push_back({m.keycode, m.lower, m.upper, m.qtKey, m.qtKey});
     for (const auto& m : layout.punct)
-        targets.push_back({m.keycode, m.plain, m.shift, m.plain_qt, m.shift_qt});
+        targets.push_back({m.keycode, m.plain, m.shift, m.plainQt, m.shiftQt});
     for (const auto& d : DEAD_KEY_DEFAULTS)
         if (std::none_of(targets.begin(), targets.end(),
                          [&](const Target& t) { return t.keycode == d.keycode; }))
@@ -118,7 +118,7 @@ std::vector<Target> targets_of(const layouts::Layout& layout)
 }
 
 // Both libraries come from the same build: equal but for the keymap table.
-bool same_build(const std::string& a, const std::string& b)
+bool sameBuild(const std::string& a, const std::string& b)
 {
     const std::size_t end = US_KEYMAP_OFFSET + TABLE_SIZE;
     return a.size() == b.size() && a.size() >= end &&
@@ -126,7 +126,7 @@ bool same_build(const std::string& a, const std::string& b)
            a.compare(end, std::string::npos, b, end, std::string::npos) == 0;
 }
 
-[[noreturn]] void refuse_unsupported(const std::string& problem)
+[[noreturn]] void refuseUnsupported(const std::string& problem)
 {
     throw std::runtime_error(
         "This firmware is not supported; nothing was changed.\n"
@@ -135,14 +135,14 @@ bool same_build(const std::string& a, const std::string& b)
         problem + ".");
 }
 
-[[noreturn]] void refuse_damaged_backup(const char* outcome)
+[[noreturn]] void refuseDamagedBackup(const char* outcome)
 {
     throw std::runtime_error(std::string("The saved copy of the original display library is damaged; ") +
                              outcome);
 }
 
 // The firmware the tablet runs, as /etc/os-release names it; empty when it does not.
-std::string firmware_version(SSHClient& ssh)
+std::string firmwareVersion(SSHClient& ssh)
 {
     std::string line = ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out;
     line = line.substr(0, line.find('\n'));
@@ -157,95 +157,95 @@ struct BackupRecord {
     std::string sha256;
 };
 
-std::optional<BackupRecord> read_backup_record(SSHClient& ssh)
+std::optional<BackupRecord> readBackupRecord(SSHClient& ssh)
 {
     const auto result = ssh.exec(std::string("cat ") + BACKUP_RECORD_PATH + " 2>/dev/null", 10);
-    if (result.exit_code != 0)
+    if (result.exitCode != 0)
         return std::nullopt;
     BackupRecord record;
-    bool has_firmware = false;
+    bool hasFirmware = false;
     std::istringstream lines(result.out);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("firmware=")) {
             record.firmware = line.substr(9);
-            has_firmware = true;
+            hasFirmware = true;
         } else if (line.starts_with("sha256=")) {
             record.sha256 = line.substr(7);
         }
     }
-    if (!has_firmware || record.sha256.size() != 64)
+    if (!hasFirmware || record.sha256.size() != 64)
         return std::nullopt;
     return record;
 }
 
 // Makes the live library a stock copy for this firmware.
-void back_up(SSHClient& ssh, const std::string& live, const std::string& firmware)
+void backUp(SSHClient& ssh, const std::string& live, const std::string& firmware)
 {
-    const std::string digest = sha256_hex(live);
-    require_free_space(ssh, {{SCRIPT_DIR, 2 * live.size()}});
-    exec_checked(ssh, install_file_command(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
-                 "Could not back up the original display library; nothing was changed");
-    write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                     "firmware=" + firmware + "\nsha256=" + digest + "\n",
-                     "Could not record which firmware the backup belongs to; nothing was changed");
+    const std::string digest = sha256Hex(live);
+    requireFreeSpace(ssh, {{SCRIPT_DIR, 2 * live.size()}});
+    execChecked(ssh, installFileCommand(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
+                "Could not back up the original display library; nothing was changed");
+    writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                   "firmware=" + firmware + "\nsha256=" + digest + "\n",
+                   "Could not record which firmware the backup belongs to; nothing was changed");
 }
 
 // The dark period: the library is already on the tablet at `source`, checked.
 // Stops the interface, renames a local copy over the live library inside the
 // read-write bracket and starts the interface again; a guard on the tablet
 // does the same should the link drop. Then reads back what the tablet is.
-void install_library(SSHClient& ssh, const std::string& source, const std::string& digest)
+void installLibrary(SSHClient& ssh, const std::string& source, const std::string& digest)
 {
     static_assert(15 + 10 + 20 + 10 + 15 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
     guarded(
         [&] {
-            exec_checked(ssh, "systemctl stop xochitl", 15, "Could not stop the Move's interface");
-            with_writable_root(ssh, 10, [&] {
-                exec_checked(ssh, install_file_command(source, LIBEPAPER_TEMP, LIBEPAPER_PATH, digest), 20,
-                             "The new library could not be put in place; the Move keeps its previous one");
+            execChecked(ssh, "systemctl stop xochitl", 15, "Could not stop the Move's interface");
+            withWritableRoot(ssh, 10, [&] {
+                execChecked(ssh, installFileCommand(source, LIBEPAPER_TEMP, LIBEPAPER_PATH, digest), 20,
+                            "The new library could not be put in place; the Move keeps its previous one");
             });
         },
         [&] {
-            exec_checked(ssh, "systemctl start xochitl", 15, "Could not start the Move's interface again");
+            execChecked(ssh, "systemctl start xochitl", 15, "Could not start the Move's interface again");
         });
-    require_truth(ssh, {{LIBEPAPER_PATH, digest}});
+    requireTruth(ssh, {{LIBEPAPER_PATH, digest}});
     guard.end();
 }
 
 } // namespace
 
-std::string _keymap_table_problem(const std::string& data)
+std::string keymapTableProblem(const std::string& data)
 {
     if (data.size() < US_KEYMAP_OFFSET + TABLE_SIZE)
         return "the file is only " + std::to_string(data.size()) + " bytes long";
     bool escape = false;
-    std::map<uint16_t, uint32_t> letter_capital; // keycode -> Qt key code of its US letter
-    for (const auto& row : layouts::_us_letters())
-        letter_capital[row.keycode] = row.qt_key;
-    std::set<uint16_t> letters_found;
+    std::map<uint16_t, uint32_t> letterCapital; // keycode -> Qt key code of its US letter
+    for (const auto& row : layouts::usLetters())
+        letterCapital[row.keycode] = row.qtKey;
+    std::set<uint16_t> lettersFound;
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i) {
-        const std::size_t at = entry_offset(i);
-        const uint16_t keycode = read_u16(data, at);
-        const uint32_t qtcode = read_u32(data, at + 4);
+        const std::size_t at = entryOffset(i);
+        const uint16_t keycode = readU16(data, at);
+        const uint32_t qtcode = readU32(data, at + 4);
         const auto flags = static_cast<unsigned char>(data[at + 9]);
         if (keycode == 0 || keycode > 0x2FF || (flags & ~0x1Fu) != 0)
             return "entry " + std::to_string(i) + " is no key";
         escape = escape || (keycode == 1 && qtcode == layouts::Key_Escape);
-        if (const auto it = letter_capital.find(keycode); it != letter_capital.end() && it->second == qtcode)
-            letters_found.insert(keycode);
+        if (const auto it = letterCapital.find(keycode); it != letterCapital.end() && it->second == qtcode)
+            lettersFound.insert(keycode);
     }
     if (!escape)
         return "there is no Escape key";
-    for (const auto& [keycode, capital] : letter_capital)
-        if (!letters_found.contains(keycode))
+    for (const auto& [keycode, capital] : letterCapital)
+        if (!lettersFound.contains(keycode))
             return "keycode " + std::to_string(keycode) + " does not carry its letter";
     return {};
 }
 
-std::string _patch_binary(const std::string& data, const std::string& layout_key)
+std::string patchBinary(const std::string& data, const std::string& layoutKey)
 {
-    const auto targets = targets_of(layouts::get_layout_mappings(layout_key));
+    const auto targets = targetsOf(layouts::getLayoutMappings(layoutKey));
     if (data.size() < US_KEYMAP_OFFSET + TABLE_SIZE)
         throw std::runtime_error("The display library is too short to hold its keyboard table (" +
                                  std::to_string(data.size()) + " bytes)");
@@ -255,8 +255,8 @@ std::string _patch_binary(const std::string& data, const std::string& layout_key
     for (const auto& t : targets)
         groups[t.keycode];
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i) {
-        const std::size_t at = entry_offset(i);
-        if (const auto it = groups.find(read_u16(data, at)); it != groups.end())
+        const std::size_t at = entryOffset(i);
+        if (const auto it = groups.find(readU16(data, at)); it != groups.end())
             it->second.emplace_back(at, static_cast<uint8_t>(data[at + 8]));
     }
 
@@ -272,18 +272,18 @@ std::string _patch_binary(const std::string& data, const std::string& layout_key
         // level, whatever their values; ties keep table order.
         std::stable_sort(group.begin(), group.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-        patch_level(patched, group[0].first, t.plain, t.plain_qt);
+        patchLevel(patched, group[0].first, t.plain, t.plainQt);
         ++count;
         if (group.size() >= 2) {
-            patch_level(patched, group[1].first, t.shift, t.shift_qt);
+            patchLevel(patched, group[1].first, t.shift, t.shiftQt);
             ++count;
         }
     }
-    qCInfo(lcPatcher, "Patched %d entries for layout '%s'", count, layout_key.c_str());
+    qCInfo(lcPatcher, "Patched %d entries for layout '%s'", count, layoutKey.c_str());
     return patched;
 }
 
-std::string _library_problem(const std::string& data)
+std::string libraryProblem(const std::string& data)
 {
     // An ELF file is whole when its program and section header tables, which
     // the linker puts at its two ends, lie inside it.
@@ -295,112 +295,112 @@ std::string _library_problem(const std::string& data)
     if (data[4] != 2 || data[5] != 1)
         return "the file is not a 64-bit little-endian library";
     const auto u64 = [&](std::size_t at) {
-        return read_u32(data, at) | uint64_t{read_u32(data, at + 4)} << 32;
+        return readU32(data, at) | uint64_t{readU32(data, at + 4)} << 32;
     };
     const uint64_t size = data.size();
-    const uint64_t ph_offset = u64(0x20), sh_offset = u64(0x28);
-    const uint64_t ph_bytes = uint64_t{read_u16(data, 0x36)} * read_u16(data, 0x38);
-    const uint64_t sh_bytes = uint64_t{read_u16(data, 0x3A)} * read_u16(data, 0x3C);
-    if (ph_offset > size || ph_bytes > size - ph_offset || sh_offset > size || sh_bytes > size - sh_offset)
+    const uint64_t phOffset = u64(0x20), shOffset = u64(0x28);
+    const uint64_t phBytes = uint64_t{readU16(data, 0x36)} * readU16(data, 0x38);
+    const uint64_t shBytes = uint64_t{readU16(data, 0x3A)} * readU16(data, 0x3C);
+    if (phOffset > size || phBytes > size - phOffset || shOffset > size || shBytes > size - shOffset)
         return "the file is cut short (" + std::to_string(data.size()) + " bytes)";
-    return _keymap_table_problem(data);
+    return keymapTableProblem(data);
 }
 
-void _deploy_binary(SSHClient& ssh, const std::string& binary_data, const StatusCallback& status)
+void deployBinary(SSHClient& ssh, const std::string& binaryData, const StatusCallback& status)
 {
-    const std::string digest = sha256_hex(binary_data);
-    require_free_space(ssh, {{SCRIPT_DIR, binary_data.size()}, {LIBEPAPER_DIR, binary_data.size()}});
-    ssh.upload_bytes(binary_data, NEW_LIBRARY_TEMP);
-    exec_checked(ssh,
-                 "sync && [ \"$(sha256sum " + std::string(NEW_LIBRARY_TEMP) +
-                     " | cut -d' ' -f1)\" = " + digest + " ] || { rm -f " + NEW_LIBRARY_TEMP + "; exit 1; }",
-                 30, "The new library did not arrive whole on the Move; nothing was changed");
+    const std::string digest = sha256Hex(binaryData);
+    requireFreeSpace(ssh, {{SCRIPT_DIR, binaryData.size()}, {LIBEPAPER_DIR, binaryData.size()}});
+    ssh.uploadBytes(binaryData, NEW_LIBRARY_TEMP);
+    execChecked(ssh,
+                "sync && [ \"$(sha256sum " + std::string(NEW_LIBRARY_TEMP) +
+                    " | cut -d' ' -f1)\" = " + digest + " ] || { rm -f " + NEW_LIBRARY_TEMP + "; exit 1; }",
+                30, "The new library did not arrive whole on the Move; nothing was changed");
     if (status)
         status("Restarting display app...");
-    install_library(ssh, NEW_LIBRARY_TEMP, digest);
+    installLibrary(ssh, NEW_LIBRARY_TEMP, digest);
     ssh.exec(std::string("rm -f ") + NEW_LIBRARY_TEMP, 5);
 }
 
-void apply_layout(SSHClient& ssh, const std::string& layout_key, const StatusCallback& status_cb)
+void applyLayout(SSHClient& ssh, const std::string& layoutKey, const StatusCallback& statusCb)
 {
-    std::lock_guard lock(patcher_mutex());
+    std::lock_guard lock(patcherMutex());
     const auto report = [&](const std::string& message) {
         qCInfo(lcPatcher).noquote() << QString::fromStdString(message);
-        if (status_cb)
-            status_cb(message);
+        if (statusCb)
+            statusCb(message);
     };
 
-    exec_checked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
-                 std::string("Could not create ") + SCRIPT_DIR);
-    const std::string firmware = firmware_version(ssh);
-    const bool has_backup = ssh.exec(std::string("test -f ") + BACKUP_PATH).exit_code == 0;
-    const auto record = has_backup ? read_backup_record(ssh) : std::nullopt;
-    const bool backup_current = record && record->firmware == firmware;
+    execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
+                std::string("Could not create ") + SCRIPT_DIR);
+    const std::string firmware = firmwareVersion(ssh);
+    const bool hasBackup = ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode == 0;
+    const auto record = hasBackup ? readBackupRecord(ssh) : std::nullopt;
+    const bool backupCurrent = record && record->firmware == firmware;
 
     std::string stock;
-    if (backup_current) {
+    if (backupCurrent) {
         report("Downloading library...");
-        stock = ssh.download_bytes(BACKUP_PATH);
+        stock = ssh.downloadBytes(BACKUP_PATH);
         // The backup is the one source of every switch: it must be exactly what was saved.
-        if (sha256_hex(stock) != record->sha256 || !_library_problem(stock).empty())
-            refuse_damaged_backup("nothing was changed.");
+        if (sha256Hex(stock) != record->sha256 || !libraryProblem(stock).empty())
+            refuseDamagedBackup("nothing was changed.");
     } else {
         // First switch, or the firmware has changed since the backup was
         // taken: the live library is this firmware's stock one, unless it
         // does not look whole.
         report("Backing up original libepaper.so...");
         report("Downloading library...");
-        const std::string live = ssh.download_bytes(LIBEPAPER_PATH);
-        if (const auto problem = _library_problem(live); !problem.empty())
-            refuse_unsupported(problem);
+        const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
+        if (const auto problem = libraryProblem(live); !problem.empty())
+            refuseUnsupported(problem);
         stock = live;
-        if (has_backup && !record) {
+        if (hasBackup && !record) {
             // A backup from a version that kept no record: still the stock
             // copy when it is of the installed build, and the live library
             // may be patched.
-            const std::string backup = ssh.download_bytes(BACKUP_PATH);
-            if (same_build(backup, live)) {
-                if (!_library_problem(backup).empty())
-                    refuse_damaged_backup("nothing was changed.");
+            const std::string backup = ssh.downloadBytes(BACKUP_PATH);
+            if (sameBuild(backup, live)) {
+                if (!libraryProblem(backup).empty())
+                    refuseDamagedBackup("nothing was changed.");
                 stock = backup;
             }
         }
         if (stock == live)
-            back_up(ssh, live, firmware);
+            backUp(ssh, live, firmware);
         else
-            write_file_whole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                             "firmware=" + firmware + "\nsha256=" + sha256_hex(stock) + "\n",
-                             "Could not record which firmware the backup belongs to; nothing was changed");
+            writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
+                           "firmware=" + firmware + "\nsha256=" + sha256Hex(stock) + "\n",
+                           "Could not record which firmware the backup belongs to; nothing was changed");
     }
-    report("Patching for " + layout_key + "...");
-    const std::string patched = _patch_binary(stock, layout_key);
-    _deploy_binary(ssh, patched, report);
-    write_file_whole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layout_key, "Could not record the layout on the Move");
+    report("Patching for " + layoutKey + "...");
+    const std::string patched = patchBinary(stock, layoutKey);
+    deployBinary(ssh, patched, report);
+    writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, "Could not record the layout on the Move");
     report("Layout applied");
 }
 
-void restore_original(SSHClient& ssh)
+void restoreOriginal(SSHClient& ssh)
 {
-    std::lock_guard lock(patcher_mutex());
-    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exit_code != 0)
+    std::lock_guard lock(patcherMutex());
+    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)
         return;
-    const std::string firmware = firmware_version(ssh);
-    const auto record = read_backup_record(ssh);
-    const std::string backup = ssh.download_bytes(BACKUP_PATH);
-    bool put_back = false;
+    const std::string firmware = firmwareVersion(ssh);
+    const auto record = readBackupRecord(ssh);
+    const std::string backup = ssh.downloadBytes(BACKUP_PATH);
+    bool putBack = false;
     if (record) {
         // After a firmware update the installed library is that firmware's own.
-        put_back = record->firmware == firmware;
-        if (put_back && (sha256_hex(backup) != record->sha256 || !_library_problem(backup).empty()))
-            refuse_damaged_backup("the Move keeps its current library.");
+        putBack = record->firmware == firmware;
+        if (putBack && (sha256Hex(backup) != record->sha256 || !libraryProblem(backup).empty()))
+            refuseDamagedBackup("the Move keeps its current library.");
     } else {
-        put_back = same_build(backup, ssh.download_bytes(LIBEPAPER_PATH));
-        if (put_back && !_library_problem(backup).empty())
-            refuse_damaged_backup("the Move keeps its current library.");
+        putBack = sameBuild(backup, ssh.downloadBytes(LIBEPAPER_PATH));
+        if (putBack && !libraryProblem(backup).empty())
+            refuseDamagedBackup("the Move keeps its current library.");
     }
-    if (put_back) {
-        require_free_space(ssh, {{LIBEPAPER_DIR, backup.size()}});
-        install_library(ssh, BACKUP_PATH, sha256_hex(backup));
+    if (putBack) {
+        requireFreeSpace(ssh, {{LIBEPAPER_DIR, backup.size()}});
+        installLibrary(ssh, BACKUP_PATH, sha256Hex(backup));
     } else {
         qCWarning(lcPatcher)
             << "The saved libepaper.so is not the installed firmware's; leaving the installed one";

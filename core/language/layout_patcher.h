@@ -27,26 +27,26 @@ inline constexpr std::size_t ENTRY_COUNT = 211;
 
 // Patches the stock library for the layout and installs it, restarting the
 // tablet's interface. Progress goes to status_cb.
-void apply_layout(SSHClient& ssh, const std::string& layout_key, const StatusCallback& status_cb = {});
+void applyLayout(SSHClient& ssh, const std::string& layoutKey, const StatusCallback& statusCb = {});
 
 // Puts the stock library back and forgets the layout; nothing to do without a backup.
-void restore_original(SSHClient& ssh);
+void restoreOriginal(SSHClient& ssh);
 
 // The library bytes with the table patched for the layout; same length.
-std::string _patch_binary(const std::string& data, const std::string& layout_key);
+std::string patchBinary(const std::string& data, const std::string& layoutKey);
 
 // Writes library bytes over the live library: uploaded and checked first, then
 // put in place with the interface stopped, under a guard on the tablet.
-void _deploy_binary(SSHClient& ssh, const std::string& binary_data, const StatusCallback& status);
+void deployBinary(SSHClient& ssh, const std::string& binaryData, const StatusCallback& status);
 
 // Whether the bytes at the table's place look like a keyboard table: plausible
 // keycodes and flags, Escape, and the US letters' Qt key codes (which patching
 // never changes). An empty result means yes; otherwise what is wrong.
-std::string _keymap_table_problem(const std::string& data);
+std::string keymapTableProblem(const std::string& data);
 
 // Whether the bytes look like a whole library of the supported build: an ELF
 // file whose header tables lie inside it, with the keymap table in its place.
 // An empty result means yes; otherwise what is wrong.
-std::string _library_problem(const std::string& data);
+std::string libraryProblem(const std::string& data);
 
 } // namespace keyferry

@@ -12,29 +12,29 @@ class SSHClient;
 // answer leaves its fields false or empty.
 struct DeviceState {
     // The reconnect service runs, or its persistent unit file exists.
-    bool service_installed = false;
-    bool keyboard_paired = false;
-    bool keyboard_connected = false; // false whenever not paired
+    bool serviceInstalled = false;
+    bool keyboardPaired = false;
+    bool keyboardConnected = false; // false whenever not paired
     // The keyboard's address: the tablet's keyboard file first, the settings' second.
-    std::string keyboard_mac;
-    std::string keyboard_name;         // empty only without an address
-    bool native_app_installed = false; // filled in by the caller, never by the probe
+    std::string keyboardMac;
+    std::string keyboardName;        // empty only without an address
+    bool nativeAppInstalled = false; // filled in by the caller, never by the probe
 
     // Every step got an answer; without that the rest says little.
     bool reached = false;
     // IMG_VERSION of the tablet's firmware; empty when unknown.
-    std::string firmware_version;
+    std::string firmwareVersion;
     // The layout file was read; its key, "us" when there is none.
-    bool layout_read = false;
-    std::string layout_key;
+    bool layoutRead = false;
+    std::string layoutKey;
     // False when the layout file names another layout than US but the
     // installed library is the stock one (a firmware update put it back).
-    bool layout_active = true;
+    bool layoutActive = true;
 };
 
 // Reads what the tablet has, each remote step limited to 5 seconds. Never
 // throws: a failing step leaves its fields at their defaults.
-DeviceState verify_device_state(SSHClient& ssh, const std::string& settings_mac,
-                                const std::string& settings_name);
+DeviceState verifyDeviceState(SSHClient& ssh, const std::string& settingsMac,
+                              const std::string& settingsName);
 
 } // namespace keyferry

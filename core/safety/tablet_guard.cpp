@@ -21,20 +21,20 @@ Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
 // Room left over beyond the files themselves: file system overhead, logs.
 constexpr std::size_t SPACE_MARGIN = 1024 * 1024;
 
-std::mutex& guard_mutex()
+std::mutex& guardMutex()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-std::string digest_test(const std::string& file, const std::string& sha256_hex)
+std::string digestTest(const std::string& file, const std::string& sha256Hex)
 {
-    return "[ \"$(sha256sum " + file + " | cut -d' ' -f1)\" = " + sha256_hex + " ]";
+    return "[ \"$(sha256sum " + file + " | cut -d' ' -f1)\" = " + sha256Hex + " ]";
 }
 
 } // namespace
 
-std::string sha256_hex(std::string_view data)
+std::string sha256Hex(std::string_view data)
 {
     return QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
                                     QCryptographicHash::Sha256)
@@ -42,31 +42,30 @@ std::string sha256_hex(std::string_view data)
         .toStdString();
 }
 
-CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what)
+CommandResult execChecked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what)
 {
     CommandResult result = ssh.exec(cmd, timeout);
-    if (result.exit_code != 0) {
+    if (result.exitCode != 0) {
         const std::string detail = trimmed(result.err.empty() ? result.out : result.err);
-        throw std::runtime_error(what + (detail.empty()
-                                             ? " (exit code " + std::to_string(result.exit_code) + ")"
-                                             : ": " + detail));
+        throw std::runtime_error(
+            what + (detail.empty() ? " (exit code " + std::to_string(result.exitCode) + ")" : ": " + detail));
     }
     return result;
 }
 
-TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files, double delay)
-    : exclusive_(guard_mutex())
-    , ssh_(ssh)
+TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& rootTempFiles, double delay)
+    : m_exclusive(guardMutex())
+    , m_ssh(ssh)
 {
     std::string cleanup;
-    for (const auto& file : root_temp_files)
+    for (const auto& file : rootTempFiles)
         cleanup += "rm -f " + file + "; ";
     const std::string unit = GUARD_UNIT;
     // A guard left by an interrupted run has the same duty as this one, which
     // takes its place. The guard's script runs in bash, root's shell on the
     // tablet, so that it finds the same tools as the commands sent over SSH.
-    exec_checked(
-        ssh_,
+    execChecked(
+        m_ssh,
         "systemctl stop " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemd-run --quiet --collect --unit=" + unit +
@@ -78,11 +77,11 @@ TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_te
 
 TabletGuard::~TabletGuard()
 {
-    if (ended_ || !ssh_.is_connected())
+    if (m_ended || !m_ssh.isConnected())
         return;
     try {
-        const TabletTruth truth = read_truth(ssh_);
-        if (truth.interface_active && truth.root_read_only)
+        const TabletTruth truth = readTruth(m_ssh);
+        if (truth.interfaceActive && truth.rootReadOnly)
             end();
     } catch (...) {
         // Left running, the guard finds the tablet as it is and puts it right.
@@ -91,17 +90,17 @@ TabletGuard::~TabletGuard()
 
 void TabletGuard::end()
 {
-    if (ended_)
+    if (m_ended)
         return;
-    ended_ = true;
+    m_ended = true;
     // Should this fail, the guard finds the tablet whole when it runs and
     // changes nothing.
-    const auto result = ssh_.exec("systemctl stop " + std::string(GUARD_UNIT) + ".timer", 5);
-    if (result.exit_code != 0)
+    const auto result = m_ssh.exec("systemctl stop " + std::string(GUARD_UNIT) + ".timer", 5);
+    if (result.exitCode != 0)
         qCWarning(lcGuard) << "The safety guard could not be ended:" << QString::fromStdString(result.err);
 }
 
-TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files)
+TabletTruth readTruth(SSHClient& ssh, const std::vector<std::string>& files)
 {
     std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; "
                       "echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
@@ -113,79 +112,79 @@ TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files)
     for (std::string line; std::getline(lines, line);) {
         line = trimmed(line);
         if (line == "interface=active")
-            truth.interface_active = true;
+            truth.interfaceActive = true;
         else if (line.starts_with("root="))
-            truth.root_read_only = (line.substr(5) + ",").starts_with("ro,");
+            truth.rootReadOnly = (line.substr(5) + ",").starts_with("ro,");
         else if (line.starts_with("digest="))
             truth.digests.push_back(line.substr(7));
     }
     return truth;
 }
 
-void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
-                   bool interface_must_run, double guard_delay)
+void requireTruth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                  bool interfaceMustRun, double guardDelay)
 {
     std::vector<std::string> files;
-    for (const auto& [file, digest] : file_digests)
+    for (const auto& [file, digest] : fileDigests)
         files.push_back(file);
-    const TabletTruth truth = read_truth(ssh, files);
+    const TabletTruth truth = readTruth(ssh, files);
     std::vector<std::string> wrong;
-    if (interface_must_run && !truth.interface_active)
+    if (interfaceMustRun && !truth.interfaceActive)
         wrong.push_back("its interface is not running");
-    if (!truth.root_read_only)
+    if (!truth.rootReadOnly)
         wrong.push_back("its system partition is still writable");
-    for (std::size_t i = 0; i < file_digests.size(); ++i)
-        if (i >= truth.digests.size() || truth.digests[i] != file_digests[i].second)
-            wrong.push_back(file_digests[i].first + " is not the file that was written");
+    for (std::size_t i = 0; i < fileDigests.size(); ++i)
+        if (i >= truth.digests.size() || truth.digests[i] != fileDigests[i].second)
+            wrong.push_back(fileDigests[i].first + " is not the file that was written");
     if (wrong.empty())
         return;
     std::string message = "The Move did not come back as expected: ";
     for (std::size_t i = 0; i < wrong.size(); ++i)
         message += (i ? "; " : "") + wrong[i];
     throw std::runtime_error(message + ". It puts itself right within " +
-                             std::to_string(static_cast<int>(guard_delay)) + " seconds; then try again.");
+                             std::to_string(static_cast<int>(guardDelay)) + " seconds; then try again.");
 }
 
-void require_free_space(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
+void requireFreeSpace(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
 {
     std::string cmd = "df -Pk";
     for (const auto& [path, bytes] : needs)
         cmd += " " + path;
-    const auto result = exec_checked(ssh, cmd, 10, "Could not read the Move's free space");
+    const auto result = execChecked(ssh, cmd, 10, "Could not read the Move's free space");
     std::istringstream lines(result.out);
     std::string line;
     std::getline(lines, line); // the heading
     for (const auto& [path, bytes] : needs) {
         std::string fs, blocks, used;
-        unsigned long long available_kb = 0;
-        if (!std::getline(lines, line) || !(std::istringstream(line) >> fs >> blocks >> used >> available_kb))
+        unsigned long long availableKb = 0;
+        if (!std::getline(lines, line) || !(std::istringstream(line) >> fs >> blocks >> used >> availableKb))
             throw std::runtime_error("Could not read the Move's free space for " + path);
         const unsigned long long needed = bytes + SPACE_MARGIN;
-        if (available_kb * 1024 < needed)
+        if (availableKb * 1024 < needed)
             throw std::runtime_error("Not enough free space on the Move for " + path + ": " +
                                      std::to_string(needed / 1024) + " KB needed, " +
-                                     std::to_string(available_kb) + " KB free. Nothing was changed.");
+                                     std::to_string(availableKb) + " KB free. Nothing was changed.");
     }
 }
 
-std::string install_file_command(const std::string& from, const std::string& temp, const std::string& to,
-                                 const std::string& sha256_hex)
+std::string installFileCommand(const std::string& from, const std::string& temp, const std::string& to,
+                               const std::string& sha256Hex)
 {
-    return "cp " + from + " " + temp + " && sync && " + digest_test(temp, sha256_hex) + " && mv -f " + temp +
+    return "cp " + from + " " + temp + " && sync && " + digestTest(temp, sha256Hex) + " && mv -f " + temp +
            " " + to + " && sync || { rm -f " + temp + "; exit 1; }";
 }
 
-std::string commit_file_command(const std::string& temp, const std::string& to, const std::string& sha256_hex)
+std::string commitFileCommand(const std::string& temp, const std::string& to, const std::string& sha256Hex)
 {
-    return "sync && " + digest_test(temp, sha256_hex) + " && mv -f " + temp + " " + to +
+    return "sync && " + digestTest(temp, sha256Hex) + " && mv -f " + temp + " " + to +
            " && sync || { rm -f " + temp + "; exit 1; }";
 }
 
-void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
-                      const std::string& data, const std::string& what)
+void writeFileWhole(SSHClient& ssh, const std::string& path, const std::string& temp, const std::string& data,
+                    const std::string& what)
 {
-    ssh.upload_bytes(data, temp);
-    exec_checked(ssh, commit_file_command(temp, path, sha256_hex(data)), 30, what);
+    ssh.uploadBytes(data, temp);
+    execChecked(ssh, commitFileCommand(temp, path, sha256Hex(data)), 30, what);
 }
 
 } // namespace keyferry

@@ -34,7 +34,7 @@ public:
     // Starts the guard, replacing one left behind by an interrupted run. Throws
     // when the tablet does not take it; nothing has been changed then.
     // root_temp_files: temporary files under / that the guard removes.
-    TabletGuard(SSHClient& ssh, const std::vector<std::string>& root_temp_files, double delay = GUARD_DELAY);
+    TabletGuard(SSHClient& ssh, const std::vector<std::string>& rootTempFiles, double delay = GUARD_DELAY);
     // A guard that was not ended is ended here when the link still holds and
     // the tablet is whole (an operation that failed cleanly); otherwise it is
     // left to do its work.
@@ -48,50 +48,49 @@ public:
 
 private:
     // One guarded operation at a time from this program: they share the unit.
-    std::unique_lock<std::mutex> exclusive_;
-    SSHClient& ssh_;
-    bool ended_ = false;
+    std::unique_lock<std::mutex> m_exclusive;
+    SSHClient& m_ssh;
+    bool m_ended = false;
 };
 
 // What the tablet really is after an operation.
 struct TabletTruth {
-    bool interface_active = false;
-    bool root_read_only = false;
+    bool interfaceActive = false;
+    bool rootReadOnly = false;
     std::vector<std::string> digests; // SHA-256 in hex of each file asked for; empty when unreadable
 };
 
-TabletTruth read_truth(SSHClient& ssh, const std::vector<std::string>& files = {});
+TabletTruth readTruth(SSHClient& ssh, const std::vector<std::string>& files = {});
 
 // Throws, naming what is wrong, unless the interface runs, / is read-only and
 // each file has the expected digest. guard_delay: when the guard left running
 // puts the tablet right, for the message.
-void require_truth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& file_digests,
-                   bool interface_must_run = true, double guard_delay = GUARD_DELAY);
+void requireTruth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                  bool interfaceMustRun = true, double guardDelay = GUARD_DELAY);
 
 // Runs the command; throws "{what}: {err or out}" when it exits non-zero.
-CommandResult exec_checked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what);
+CommandResult execChecked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what);
 
 // Throws, before anything is changed, unless the file system of each path has
 // room for the bytes given with it (plus a margin).
-void require_free_space(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs);
+void requireFreeSpace(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs);
 
 // A shell command that copies `from` to `temp` beside `to`, checks the copy's
 // SHA-256, flushes it and renames it over `to`; on any failure it removes the
 // temporary file and exits non-zero. `to` is never anything but whole.
-std::string install_file_command(const std::string& from, const std::string& temp, const std::string& to,
-                                 const std::string& sha256_hex);
+std::string installFileCommand(const std::string& from, const std::string& temp, const std::string& to,
+                               const std::string& sha256Hex);
 
 // Checks a file already on the tablet against a digest, then renames it over
 // `to` after a flush; removes it and exits non-zero when it does not match.
-std::string commit_file_command(const std::string& temp, const std::string& to,
-                                const std::string& sha256_hex);
+std::string commitFileCommand(const std::string& temp, const std::string& to, const std::string& sha256Hex);
 
 // Writes the bytes to `temp` by SFTP, checks them there and renames them over
 // `path`, so `path` only ever holds a whole file. The two must lie on one
 // writable file system. `what` leads the error message.
-void write_file_whole(SSHClient& ssh, const std::string& path, const std::string& temp,
-                      const std::string& data, const std::string& what);
+void writeFileWhole(SSHClient& ssh, const std::string& path, const std::string& temp, const std::string& data,
+                    const std::string& what);
 
-std::string sha256_hex(std::string_view data);
+std::string sha256Hex(std::string_view data);
 
 } // namespace keyferry

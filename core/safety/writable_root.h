@@ -30,17 +30,17 @@ template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup
 }
 
 // Runs the steps with / writable; `limit` bounds each remount, in seconds.
-template <class Steps> void with_writable_root(SSHClient& ssh, double limit, Steps&& steps)
+template <class Steps> void withWritableRoot(SSHClient& ssh, double limit, Steps&& steps)
 {
     guarded(
         [&] {
-            exec_checked(ssh, "mount -o remount,rw /", limit,
-                         "Could not make the Move's system partition writable");
+            execChecked(ssh, "mount -o remount,rw /", limit,
+                        "Could not make the Move's system partition writable");
             steps();
         },
         [&] {
-            exec_checked(ssh, "mount -o remount,ro /", limit,
-                         "Could not make the Move's system partition read-only again");
+            execChecked(ssh, "mount -o remount,ro /", limit,
+                        "Could not make the Move's system partition read-only again");
         });
 }
 
@@ -50,13 +50,13 @@ template <class Steps> void with_writable_root(SSHClient& ssh, double limit, Ste
 // hold its digest. The steps' limits, with the remounts', must stay well
 // inside GUARD_DELAY.
 template <class Steps>
-void with_guarded_writable_root(SSHClient& ssh, const std::vector<std::string>& root_temps, double limit,
-                                const std::vector<std::pair<std::string, std::string>>& file_digests,
-                                Steps&& steps)
+void withGuardedWritableRoot(SSHClient& ssh, const std::vector<std::string>& rootTemps, double limit,
+                             const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                             Steps&& steps)
 {
-    TabletGuard guard(ssh, root_temps);
-    with_writable_root(ssh, limit, std::forward<Steps>(steps));
-    require_truth(ssh, file_digests, /*interface_must_run=*/false);
+    TabletGuard guard(ssh, rootTemps);
+    withWritableRoot(ssh, limit, std::forward<Steps>(steps));
+    requireTruth(ssh, fileDigests, /*interface_must_run=*/false);
     guard.end();
 }
 

@@ -31,12 +31,12 @@ constexpr const char* KEYBOARD_MAC_TEMP = "/home/root/.keyferry-keyboard.keyferr
 
 } // namespace
 
-std::filesystem::path _resources_dir()
+std::filesystem::path resourcesDir()
 {
-    return resource_base_dir() / "resources";
+    return resourceBaseDir() / "resources";
 }
 
-std::string read_payload(const std::filesystem::path& folder, const std::string& name)
+std::string readPayload(const std::filesystem::path& folder, const std::string& name)
 {
     const auto path = folder / name;
     QFile file(qpath(path));
@@ -49,50 +49,49 @@ std::string read_payload(const std::filesystem::path& folder, const std::string&
 
 void install(SSHClient& ssh, const std::filesystem::path& resources)
 {
-    exec_checked(ssh, cmd("mkdir -p", SCRIPT_DIR), 30, std::string("Could not create ") + SCRIPT_DIR);
-    const std::string script = read_payload(resources, SCRIPT_NAME);
+    execChecked(ssh, cmd("mkdir -p", SCRIPT_DIR), 30, std::string("Could not create ") + SCRIPT_DIR);
+    const std::string script = readPayload(resources, SCRIPT_NAME);
     // Written in place, a script cut short by a dropped link would be run by
     // the unit every few seconds forever: it goes to a temporary name, is made
     // executable and checked, and only then takes the script's place.
-    ssh.upload_string(script, SCRIPT_TEMP);
-    exec_checked(ssh,
-                 cmd("chmod +x", SCRIPT_TEMP) + " && " +
-                     commit_file_command(SCRIPT_TEMP, SCRIPT_REMOTE_PATH, sha256_hex(script)),
-                 30, "Could not install the reconnect script");
+    ssh.uploadString(script, SCRIPT_TEMP);
+    execChecked(ssh,
+                cmd("chmod +x", SCRIPT_TEMP) + " && " +
+                    commitFileCommand(SCRIPT_TEMP, SCRIPT_REMOTE_PATH, sha256Hex(script)),
+                30, "Could not install the reconnect script");
 
-    const std::string unit = read_payload(resources, SERVICE_NAME);
-    const std::string unit_digest = sha256_hex(unit);
-    write_file_whole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit,
-                     "Could not send the service unit to the Move");
+    const std::string unit = readPayload(resources, SERVICE_NAME);
+    const std::string unitDigest = sha256Hex(unit);
+    writeFileWhole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit,
+                   "Could not send the service unit to the Move");
     static_assert(10 + 10 + 20 + 10 + 10 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-    with_guarded_writable_root(ssh, {UNIT_TEMP}, 10, {{SERVICE_PERSISTENT_PATH, unit_digest}}, [&] {
-        exec_checked(ssh,
-                     install_file_command(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unit_digest),
-                     20, "Could not install the service unit");
-        exec_checked(ssh, cmd("mkdir -p", ENABLE_SYMLINK_DIR), 10,
-                     "Could not create the boot folder of the service");
-        exec_checked(ssh, std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH, 10,
-                     "Could not enable the service for boot");
+    withGuardedWritableRoot(ssh, {UNIT_TEMP}, 10, {{SERVICE_PERSISTENT_PATH, unitDigest}}, [&] {
+        execChecked(ssh, installFileCommand(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unitDigest),
+                    20, "Could not install the service unit");
+        execChecked(ssh, cmd("mkdir -p", ENABLE_SYMLINK_DIR), 10,
+                    "Could not create the boot folder of the service");
+        execChecked(ssh, std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH, 10,
+                    "Could not enable the service for boot");
     });
     ssh.exec(cmd("rm -f", UNIT_STAGED_PATH), 5);
 
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
     ssh.exec("systemctl daemon-reload", 30);
     const auto started = ssh.exec(cmd("systemctl start", SERVICE_NAME), 30);
-    if (started.exit_code != 0)
+    if (started.exitCode != 0)
         throw std::runtime_error("Failed to start service: " +
                                  (started.err.empty() ? started.out : started.err));
 }
 
 void uninstall(SSHClient& ssh)
 {
-    restore_original(ssh);
+    restoreOriginal(ssh);
     ssh.exec(cmd("systemctl stop", SERVICE_NAME), 10);
     ssh.exec(cmd("systemctl disable", SERVICE_NAME), 5);
     static_assert(10 + 10 + 5 + 5 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-    with_guarded_writable_root(ssh, {UNIT_TEMP}, 10, {}, [&] {
-        exec_checked(ssh, cmd("rm -f", SERVICE_PERSISTENT_PATH), 5, "Could not remove the service unit");
-        exec_checked(ssh, cmd("rm -f", ENABLE_SYMLINK_PATH), 5, "Could not disable the service for boot");
+    withGuardedWritableRoot(ssh, {UNIT_TEMP}, 10, {}, [&] {
+        execChecked(ssh, cmd("rm -f", SERVICE_PERSISTENT_PATH), 5, "Could not remove the service unit");
+        execChecked(ssh, cmd("rm -f", ENABLE_SYMLINK_PATH), 5, "Could not disable the service for boot");
     });
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
     ssh.exec(cmd("rm -rf", SCRIPT_DIR), 5);
@@ -100,10 +99,9 @@ void uninstall(SSHClient& ssh)
     ssh.exec("systemctl daemon-reload", 5);
 }
 
-void save_keyboard_mac(SSHClient& ssh, const std::string& mac)
+void saveKeyboardMac(SSHClient& ssh, const std::string& mac)
 {
-    write_file_whole(ssh, KEYBOARD_MAC_PATH, KEYBOARD_MAC_TEMP, mac,
-                     "Could not save the keyboard on the Move");
+    writeFileWhole(ssh, KEYBOARD_MAC_PATH, KEYBOARD_MAC_TEMP, mac, "Could not save the keyboard on the Move");
 }
 
 } // namespace keyferry

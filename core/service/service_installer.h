@@ -23,19 +23,19 @@ inline constexpr const char* KEYBOARD_MAC_PATH = "/home/root/.keyferry-keyboard"
 inline constexpr const char* SERVICE_VOLATILE_PATH = "/etc/systemd/system/remarkable-bt-keyboard.service";
 
 // The local folder that holds the files sent to the tablet.
-std::filesystem::path _resources_dir();
+std::filesystem::path resourcesDir();
 
 // Installs, enables and starts the service, with the payload files of `resources`.
-void install(SSHClient& ssh, const std::filesystem::path& resources = _resources_dir());
+void install(SSHClient& ssh, const std::filesystem::path& resources = resourcesDir());
 
 // Puts the stock keymap library back, then removes the service, KeyFerry's
 // folder and the keyboard file. The keyboard stays paired.
 void uninstall(SSHClient& ssh);
 
 // Makes mac the whole content of the keyboard file.
-void save_keyboard_mac(SSHClient& ssh, const std::string& mac);
+void saveKeyboardMac(SSHClient& ssh, const std::string& mac);
 
 // The text of a local payload file, with CR LF turned into LF.
-std::string read_payload(const std::filesystem::path& folder, const std::string& name);
+std::string readPayload(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace keyferry

@@ -8,27 +8,27 @@
 #include <stdexcept>
 #include <vector>
 
-namespace keyferry::known_hosts {
+namespace keyferry::knownHosts {
 
 namespace {
 
-std::vector<std::string> read_lines(const std::filesystem::path& file)
+std::vector<std::string> readLines(const std::filesystem::path& file)
 {
     QFile in(qpath(file));
     if (!in.exists())
         return {};
     if (!in.open(QIODevice::ReadOnly))
         throw std::runtime_error("Could not read " + file.string() + ": " + in.errorString().toStdString());
-    return split_lines(in.readAll().toStdString());
+    return splitLines(in.readAll().toStdString());
 }
 
-void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
-    create_private_folder(file.parent_path());
+    createPrivateFolder(file.parent_path());
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
-    if (const QString error = write_atomically(file, text); !error.isEmpty())
+    if (const QString error = writeAtomically(file, text); !error.isEmpty())
         throw std::runtime_error("Could not write " + file.string() + ": " + error.toStdString());
 }
 
@@ -47,7 +47,7 @@ std::optional<Fields> parse(const std::string& line)
 
 } // namespace
 
-std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std::string& address)
+std::optional<HostKey> findIn(const std::vector<std::string>& lines, const std::string& address)
 {
     for (const auto& line : lines)
         if (auto f = parse(line); f && f->address == address)
@@ -55,7 +55,7 @@ std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std:
     return std::nullopt;
 }
 
-std::vector<std::string> split_lines(const std::string& text)
+std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -69,26 +69,26 @@ std::vector<std::string> split_lines(const std::string& text)
 
 std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address)
 {
-    return find_in(read_lines(file), address);
+    return findIn(readLines(file), address);
 }
 
 void remember(const std::filesystem::path& file, const std::string& address, const HostKey& key)
 {
-    auto lines = read_lines(file);
+    auto lines = readLines(file);
     lines.push_back(address + " " + key.type + " " + key.base64);
-    write_lines(file, lines);
+    writeLines(file, lines);
 }
 
 bool forget(const std::filesystem::path& file, const std::string& address)
 {
-    auto lines = read_lines(file);
+    auto lines = readLines(file);
     const auto removed = std::erase_if(lines, [&](const std::string& line) {
         const auto f = parse(line);
         return f && f->address == address;
     });
     if (removed)
-        write_lines(file, lines);
+        writeLines(file, lines);
     return removed > 0;
 }
 
-} // namespace keyferry::known_hosts
+} // namespace keyferry::knownHosts

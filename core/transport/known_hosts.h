@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace keyferry::known_hosts {
+namespace keyferry::knownHosts {
 
 struct HostKey {
     std::string type;   // "ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa"
@@ -18,10 +18,10 @@ struct HostKey {
 };
 
 // The lines of a known-hosts file's text, without their line ends.
-std::vector<std::string> split_lines(const std::string& text);
+std::vector<std::string> splitLines(const std::string& text);
 
 // The key the lines record for the address, if any.
-std::optional<HostKey> find_in(const std::vector<std::string>& lines, const std::string& address);
+std::optional<HostKey> findIn(const std::vector<std::string>& lines, const std::string& address);
 
 // The key recorded for the address, if any.
 std::optional<HostKey> lookup(const std::filesystem::path& file, const std::string& address);
@@ -32,4 +32,4 @@ void remember(const std::filesystem::path& file, const std::string& address, con
 // Removes every line for the address. Returns whether any was removed.
 bool forget(const std::filesystem::path& file, const std::string& address);
 
-} // namespace keyferry::known_hosts
+} // namespace keyferry::knownHosts

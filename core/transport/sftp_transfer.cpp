@@ -36,7 +36,7 @@ constexpr std::size_t WRITES_IN_FLIGHT = 8;
 constexpr uint32_t READ_BLOCK = 32 * 1024;
 constexpr std::size_t READS_IN_FLIGHT = 64;
 
-const char* status_text(uint32_t code)
+const char* statusText(uint32_t code)
 {
     switch (code) {
     case 1: return "End of file";
@@ -87,14 +87,14 @@ public:
 class Reader {
 public:
     explicit Reader(std::string_view data)
-        : data_(data)
+        : m_data(data)
     {
     }
     uint8_t u8()
     {
         need(1);
-        const auto v = static_cast<uint8_t>(data_[0]);
-        data_.remove_prefix(1);
+        const auto v = static_cast<uint8_t>(m_data[0]);
+        m_data.remove_prefix(1);
         return v;
     }
     uint32_t u32()
@@ -113,45 +113,45 @@ public:
     {
         const uint32_t len = u32();
         need(len);
-        const auto s = data_.substr(0, len);
-        data_.remove_prefix(len);
+        const auto s = m_data.substr(0, len);
+        m_data.remove_prefix(len);
         return s;
     }
-    bool empty() const { return data_.empty(); }
+    bool empty() const { return m_data.empty(); }
 
 private:
     void need(std::size_t n) const
     {
-        if (data_.size() < n)
+        if (m_data.size() < n)
             throw SshError("The tablet sent a malformed SFTP message");
     }
-    std::string_view data_;
+    std::string_view m_data;
 };
 
 // An SFTP session on its own channel.
 class Session {
 public:
     explicit Session(const std::shared_ptr<Connection>& connection)
-        : channel_(connection)
+        : m_channel(connection)
     {
         Deadline deadline(STALL_LIMIT);
-        channel_.open_session(deadline);
-        channel_.request_subsystem("sftp", deadline);
+        m_channel.openSession(deadline);
+        m_channel.requestSubsystem("sftp", deadline);
         send(Writer(FXP_INIT).u32(3).done());
         const Packet version = receive(/*has_id=*/false);
         if (version.type != FXP_VERSION)
             throw SshError("The tablet's SFTP server did not answer as expected");
     }
 
-    uint32_t next_id() { return ++last_id_; }
+    uint32_t nextId() { return ++m_lastId; }
 
-    void send(std::string_view bytes) { channel_.write_all(bytes, Deadline(STALL_LIMIT)); }
+    void send(std::string_view bytes) { m_channel.writeAll(bytes, Deadline(STALL_LIMIT)); }
 
     // A WRITE request, sent without copying the data into a packet first.
-    void send_write(const std::string& handle, uint64_t offset, std::string_view data)
+    void sendWrite(const std::string& handle, uint64_t offset, std::string_view data)
     {
         Writer head(FXP_WRITE);
-        head.u32(next_id()).str(handle).u64(offset).u32(static_cast<uint32_t>(data.size()));
+        head.u32(nextId()).str(handle).u64(offset).u32(static_cast<uint32_t>(data.size()));
         std::string& bytes = head.done();
         const auto total = static_cast<uint32_t>(bytes.size() - 4 + data.size());
         for (int i = 0; i < 4; ++i)
@@ -161,70 +161,70 @@ public:
     }
 
     // The next whole packet, waiting at most STALL_LIMIT for more of it to arrive.
-    Packet receive(bool has_id = true)
+    Packet receive(bool hasId = true)
     {
         // What the previous packet pointed into may go now.
-        if (consumed_ > 0 && consumed_ * 2 >= inbox_.size()) {
-            inbox_.erase(0, consumed_);
-            consumed_ = 0;
+        if (m_consumed > 0 && m_consumed * 2 >= m_inbox.size()) {
+            m_inbox.erase(0, m_consumed);
+            m_consumed = 0;
         }
         Deadline deadline(STALL_LIMIT);
         for (;;) {
-            if (auto packet = take_packet(has_id))
+            if (auto packet = takePacket(hasId))
                 return *packet;
             // Taking in a bounded amount at a time keeps the buffer small.
-            if (channel_.read_available(inbox_, nullptr, 256 * 1024) > 0) {
+            if (m_channel.readAvailable(m_inbox, nullptr, 256 * 1024) > 0) {
                 deadline = Deadline(STALL_LIMIT);
                 continue;
             }
-            if (channel_.at_end())
+            if (m_channel.atEnd())
                 throw SshError("The tablet closed the SFTP session");
-            channel_.pause(deadline);
+            m_channel.pause(deadline);
         }
     }
 
     std::string open(const std::string& path, uint32_t flags)
     {
-        const uint32_t id = next_id();
+        const uint32_t id = nextId();
         send(Writer(FXP_OPEN).u32(id).str(path).u32(flags).u32(0).done());
-        return expect_handle(receive(), path);
+        return expectHandle(receive(), path);
     }
 
     void close(const std::string& handle, const std::string& path)
     {
-        const uint32_t id = next_id();
+        const uint32_t id = nextId();
         send(Writer(FXP_CLOSE).u32(id).str(handle).done());
-        expect_ok(receive(), path);
+        expectOk(receive(), path);
     }
 
-    static std::string expect_handle(const Packet& p, const std::string& path) { return handle_of(p, path); }
-    static void expect_ok(const Packet& p, const std::string& path) { sftp::expect_ok(p, path); }
-    static uint32_t status_code(const Packet& p) { return sftp::status_code(p); }
+    static std::string expectHandle(const Packet& p, const std::string& path) { return handleOf(p, path); }
+    static void expectOk(const Packet& p, const std::string& path) { sftp::expectOk(p, path); }
+    static uint32_t statusCode(const Packet& p) { return sftp::statusCode(p); }
 
 private:
-    std::optional<Packet> take_packet(bool has_id)
+    std::optional<Packet> takePacket(bool hasId)
     {
         std::size_t size = 0;
-        auto packet = parse_packet(std::string_view(inbox_).substr(consumed_), has_id, size);
-        consumed_ += size;
+        auto packet = parsePacket(std::string_view(m_inbox).substr(m_consumed), hasId, size);
+        m_consumed += size;
         return packet;
     }
 
-    ChannelIo channel_;
-    std::string inbox_;
-    std::size_t consumed_ = 0;
-    uint32_t last_id_ = 0;
+    ChannelIo m_channel;
+    std::string m_inbox;
+    std::size_t m_consumed = 0;
+    uint32_t m_lastId = 0;
 };
 
 } // namespace
 
-std::optional<Packet> parse_packet(std::string_view rest, bool has_id, std::size_t& size)
+std::optional<Packet> parsePacket(std::string_view rest, bool hasId, std::size_t& size)
 {
     size = 0;
     if (rest.size() < 4)
         return std::nullopt;
     const uint32_t len = Reader(rest.substr(0, 4)).u32();
-    const std::size_t header = has_id ? 5 : 1;
+    const std::size_t header = hasId ? 5 : 1;
     if (len < header || len > 16u * 1024 * 1024)
         throw SshError("The tablet sent a malformed SFTP message");
     if (rest.size() < 4 + std::size_t{len})
@@ -232,14 +232,14 @@ std::optional<Packet> parse_packet(std::string_view rest, bool has_id, std::size
     Reader r(rest.substr(4, len));
     Packet p;
     p.type = r.u8();
-    if (has_id)
+    if (hasId)
         p.id = r.u32();
     p.body = rest.substr(4 + header, len - header);
     size = 4 + std::size_t{len};
     return p;
 }
 
-void expect_ok(const Packet& p, const std::string& path)
+void expectOk(const Packet& p, const std::string& path)
 {
     if (p.type != FXP_STATUS)
         throw SshError("The tablet sent an unexpected SFTP message for " + path);
@@ -249,29 +249,29 @@ void expect_ok(const Packet& p, const std::string& path)
         return;
     std::string message = r.empty() ? std::string() : std::string(r.str());
     if (message.empty())
-        message = status_text(code);
+        message = statusText(code);
     throw SshError("SFTP error: " + message + ": " + path);
 }
 
-uint32_t status_code(const Packet& p)
+uint32_t statusCode(const Packet& p)
 {
     return Reader(p.body).u32();
 }
 
-std::string handle_of(const Packet& p, const std::string& path)
+std::string handleOf(const Packet& p, const std::string& path)
 {
     if (p.type == FXP_HANDLE)
         return std::string(Reader(p.body).str());
-    expect_ok(p, path);
+    expectOk(p, path);
     throw SshError("SFTP: no file handle for " + path);
 }
 
-std::string_view data_of(const Packet& p)
+std::string_view dataOf(const Packet& p)
 {
     return Reader(p.body).str();
 }
 
-std::optional<uint64_t> size_of_attrs(const Packet& p)
+std::optional<uint64_t> sizeOfAttrs(const Packet& p)
 {
     Reader attrs(p.body);
     if (attrs.u32() & FILEXFER_ATTR_SIZE)
@@ -279,44 +279,44 @@ std::optional<uint64_t> size_of_attrs(const Packet& p)
     return std::nullopt;
 }
 
-void write_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path,
-                std::string_view data)
+void writeFile(const std::shared_ptr<Connection>& connection, const std::string& remotePath,
+               std::string_view data)
 {
     Session sftp(connection);
-    const std::string handle = sftp.open(remote_path, FXF_WRITE | FXF_CREAT | FXF_TRUNC);
+    const std::string handle = sftp.open(remotePath, FXF_WRITE | FXF_CREAT | FXF_TRUNC);
 
     std::size_t sent = 0;
-    std::size_t in_flight = 0;
+    std::size_t inFlight = 0;
     std::optional<SshError> failure;
-    while (sent < data.size() || in_flight > 0) {
-        while (!failure && sent < data.size() && in_flight < WRITES_IN_FLIGHT) {
+    while (sent < data.size() || inFlight > 0) {
+        while (!failure && sent < data.size() && inFlight < WRITES_IN_FLIGHT) {
             const std::size_t n = std::min(WRITE_BLOCK, data.size() - sent);
             sftp.send(
-                Writer(FXP_WRITE).u32(sftp.next_id()).str(handle).u64(sent).str(data.substr(sent, n)).done());
+                Writer(FXP_WRITE).u32(sftp.nextId()).str(handle).u64(sent).str(data.substr(sent, n)).done());
             sent += n;
-            ++in_flight;
+            ++inFlight;
         }
-        if (in_flight == 0)
+        if (inFlight == 0)
             break;
         const Packet reply = sftp.receive();
-        --in_flight;
+        --inFlight;
         try {
-            Session::expect_ok(reply, remote_path);
+            Session::expectOk(reply, remotePath);
         } catch (const SshError& e) {
             // Collect the remaining answers so the handle can still be closed cleanly.
             if (!failure)
                 failure.emplace(e);
         }
     }
-    sftp.close(handle, remote_path);
+    sftp.close(handle, remotePath);
     if (failure)
         throw *failure;
 }
 
-std::string read_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path)
+std::string readFile(const std::shared_ptr<Connection>& connection, const std::string& remotePath)
 {
     Session sftp(connection);
-    const std::string handle = sftp.open(remote_path, FXF_READ);
+    const std::string handle = sftp.open(remotePath, FXF_READ);
 
     struct Request {
         uint64_t offset;
@@ -325,26 +325,26 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
     std::map<uint32_t, Request> pending;
     std::string content; // blocks are copied straight to their place in here
     uint64_t received = 0;
-    uint64_t next_offset = 0;
+    uint64_t nextOffset = 0;
     uint64_t end = std::numeric_limits<uint64_t>::max();
     std::optional<SshError> failure;
 
     const auto request = [&](uint64_t offset, uint32_t length) {
-        const uint32_t id = sftp.next_id();
+        const uint32_t id = sftp.nextId();
         sftp.send(Writer(FXP_READ).u32(id).str(handle).u64(offset).u32(length).done());
         pending[id] = {offset, length};
     };
 
     // The file's size, asked for ahead of the reads, lets the content be
     // allocated once. It is only a hint: the reads decide where the file ends.
-    const uint32_t stat_id = sftp.next_id();
-    sftp.send(Writer(FXP_FSTAT).u32(stat_id).str(handle).done());
-    pending[stat_id] = {0, 0};
+    const uint32_t statId = sftp.nextId();
+    sftp.send(Writer(FXP_FSTAT).u32(statId).str(handle).done());
+    pending[statId] = {0, 0};
 
     for (;;) {
-        while (!failure && next_offset < end && pending.size() < READS_IN_FLIGHT) {
-            request(next_offset, READ_BLOCK);
-            next_offset += READ_BLOCK;
+        while (!failure && nextOffset < end && pending.size() < READS_IN_FLIGHT) {
+            request(nextOffset, READ_BLOCK);
+            nextOffset += READ_BLOCK;
         }
         if (pending.empty())
             break;
@@ -355,47 +355,47 @@ std::string read_file(const std::shared_ptr<Connection>& connection, const std::
         const Request req = it->second;
         pending.erase(it);
 
-        if (reply.id == stat_id) {
+        if (reply.id == statId) {
             if (reply.type == FXP_ATTRS) {
-                if (const auto size = size_of_attrs(reply))
+                if (const auto size = sizeOfAttrs(reply))
                     content.reserve(
                         static_cast<std::size_t>(std::min<uint64_t>(*size, std::size_t{1} << 30)));
             }
             continue;
         }
         if (reply.type == FXP_DATA) {
-            const std::string_view chunk = data_of(reply);
+            const std::string_view chunk = dataOf(reply);
             if (chunk.size() > req.length)
                 throw SshError("The tablet sent more SFTP data than was asked for");
             if (chunk.empty()) {
                 end = std::min(end, req.offset);
                 continue;
             }
-            const auto chunk_end = static_cast<std::size_t>(req.offset + chunk.size());
-            if (content.size() < chunk_end)
-                content.resize(chunk_end);
+            const auto chunkEnd = static_cast<std::size_t>(req.offset + chunk.size());
+            if (content.size() < chunkEnd)
+                content.resize(chunkEnd);
             std::memcpy(content.data() + req.offset, chunk.data(), chunk.size());
             received += chunk.size();
             // A short read leaves a gap: ask for the rest of the block.
-            if (chunk.size() < req.length && chunk_end < end)
-                request(chunk_end, req.length - static_cast<uint32_t>(chunk.size()));
-        } else if (reply.type == FXP_STATUS && Session::status_code(reply) == FX_EOF) {
+            if (chunk.size() < req.length && chunkEnd < end)
+                request(chunkEnd, req.length - static_cast<uint32_t>(chunk.size()));
+        } else if (reply.type == FXP_STATUS && Session::statusCode(reply) == FX_EOF) {
             end = std::min(end, req.offset);
         } else if (!failure) {
             try {
-                Session::expect_ok(reply, remote_path);
-                failure.emplace("The tablet sent an unexpected SFTP message for " + remote_path);
+                Session::expectOk(reply, remotePath);
+                failure.emplace("The tablet sent an unexpected SFTP message for " + remotePath);
             } catch (const SshError& e) {
                 failure.emplace(e);
             }
         }
     }
-    sftp.close(handle, remote_path);
+    sftp.close(handle, remotePath);
     if (failure)
         throw *failure;
     // Every byte before the end must have arrived exactly once.
     if (content.size() != end || received != end)
-        throw SshError("The file changed while it was being read: " + remote_path);
+        throw SshError("The file changed while it was being read: " + remotePath);
     return content;
 }
 

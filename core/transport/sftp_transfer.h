@@ -30,22 +30,22 @@ struct Packet {
 
 // The first whole message of `bytes`, and its size in `size`; nullopt (size
 // 0) while more bytes are needed. The version reply has no id.
-std::optional<Packet> parse_packet(std::string_view bytes, bool has_id, std::size_t& size);
+std::optional<Packet> parsePacket(std::string_view bytes, bool hasId, std::size_t& size);
 // Throws the server's status as an error unless it is OK.
-void expect_ok(const Packet& p, const std::string& path);
-uint32_t status_code(const Packet& p);
+void expectOk(const Packet& p, const std::string& path);
+uint32_t statusCode(const Packet& p);
 // The handle of an OPEN reply; the server's error otherwise.
-std::string handle_of(const Packet& p, const std::string& path);
+std::string handleOf(const Packet& p, const std::string& path);
 // The bytes of a DATA reply.
-std::string_view data_of(const Packet& p);
+std::string_view dataOf(const Packet& p);
 // The size an ATTRS reply gives, if it gives one.
-std::optional<uint64_t> size_of_attrs(const Packet& p);
+std::optional<uint64_t> sizeOfAttrs(const Packet& p);
 
 // Creates or empties the remote file and writes the bytes as they are.
-void write_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path,
-                std::string_view data);
+void writeFile(const std::shared_ptr<Connection>& connection, const std::string& remotePath,
+               std::string_view data);
 
 // Reads the remote file whole, as raw bytes.
-std::string read_file(const std::shared_ptr<Connection>& connection, const std::string& remote_path);
+std::string readFile(const std::shared_ptr<Connection>& connection, const std::string& remotePath);
 
 } // namespace keyferry::sftp

@@ -22,15 +22,15 @@ Q_LOGGING_CATEGORY(lcSshCommands, "keyferry.ssh")
 
 // A command as the log shows it: its first line, cut short. Long scripts
 // stay recognisable without filling the log.
-QString command_summary(const std::string& cmd)
+QString commandSummary(const std::string& cmd)
 {
     constexpr qsizetype LIMIT = 160;
     const QString text = QString::fromUtf8(cmd.data(), static_cast<qsizetype>(cmd.size()));
-    const qsizetype line_end = text.indexOf(QLatin1Char('\n'));
-    QString summary = text.left(line_end < 0 ? text.size() : line_end);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    QString summary = text.left(lineEnd < 0 ? text.size() : lineEnd);
     if (summary.size() > LIMIT)
         summary = summary.left(LIMIT) + QStringLiteral("...");
-    if (line_end >= 0)
+    if (lineEnd >= 0)
         summary += QStringLiteral(" [+%1 lines]").arg(text.count(QLatin1Char('\n')));
     return summary;
 }
@@ -46,7 +46,7 @@ namespace {
 
 // Whether the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF).
-bool is_valid_utf8(std::string_view bytes)
+bool isValidUtf8(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
@@ -82,10 +82,10 @@ bool is_valid_utf8(std::string_view bytes)
 
 } // namespace
 
-std::string decode_utf8_lossy(std::string bytes)
+std::string decodeUtf8Lossy(std::string bytes)
 {
     // Command output is nearly always valid: then it is returned as it is, uncopied.
-    if (is_valid_utf8(bytes))
+    if (isValidUtf8(bytes))
         return bytes;
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
 }
@@ -93,7 +93,7 @@ std::string decode_utf8_lossy(std::string bytes)
 // --- Channel ----------------------------------------------------------------
 
 Channel::Channel(std::unique_ptr<ChannelIo> io)
-    : io_(std::move(io))
+    : m_io(std::move(io))
 {
 }
 
@@ -104,55 +104,55 @@ Channel::~Channel()
 
 void Channel::send(std::string_view text)
 {
-    if (!io_)
+    if (!m_io)
         throw NotConnectedError();
     try {
-        io_->write_all(text, Deadline(sftp::STALL_LIMIT));
+        m_io->writeAll(text, Deadline(sftp::STALL_LIMIT));
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet stopped taking input on the terminal channel");
     }
 }
 
-bool Channel::wait_readable(double seconds)
+bool Channel::waitReadable(double seconds)
 {
-    if (!io_)
+    if (!m_io)
         return true;
     const Deadline deadline(seconds);
     for (;;) {
-        if (!pending_.empty() || io_->read_available(pending_) > 0 || io_->at_end())
+        if (!m_pending.empty() || m_io->readAvailable(m_pending) > 0 || m_io->atEnd())
             return true;
         if (deadline.expired())
             return false;
-        io_->pause(deadline);
+        m_io->pause(deadline);
     }
 }
 
-std::string Channel::recv(std::size_t max_bytes)
+std::string Channel::recv(std::size_t maxBytes)
 {
-    if (!io_)
+    if (!m_io)
         return {};
-    while (pending_.empty()) {
-        if (io_->read_available(pending_) > 0)
+    while (m_pending.empty()) {
+        if (m_io->readAvailable(m_pending) > 0)
             break;
-        if (io_->at_end())
+        if (m_io->atEnd())
             return {};
-        io_->pause(Deadline(0.1));
+        m_io->pause(Deadline(0.1));
     }
-    const std::size_t n = std::min(max_bytes, pending_.size());
-    std::string head = pending_.substr(0, n);
-    pending_.erase(0, n);
+    const std::size_t n = std::min(maxBytes, m_pending.size());
+    std::string head = m_pending.substr(0, n);
+    m_pending.erase(0, n);
     return head;
 }
 
 void Channel::close()
 {
-    io_.reset();
+    m_io.reset();
 }
 
 // --- SSHClient --------------------------------------------------------------
 
-SSHClient::SSHClient(std::filesystem::path known_hosts_file)
-    : known_hosts_file_(std::move(known_hosts_file))
+SSHClient::SSHClient(std::filesystem::path knownHostsFile)
+    : m_knownHostsFile(std::move(knownHostsFile))
 {
 }
 
@@ -163,11 +163,11 @@ SSHClient::~SSHClient()
 
 std::shared_ptr<Connection> SSHClient::current() const
 {
-    std::lock_guard guard(connection_guard_);
-    return connection_;
+    std::lock_guard guard(m_connectionGuard);
+    return m_connection;
 }
 
-std::shared_ptr<Connection> SSHClient::require_connection() const
+std::shared_ptr<Connection> SSHClient::requireConnection() const
 {
     auto connection = current();
     if (!connection)
@@ -175,7 +175,7 @@ std::shared_ptr<Connection> SSHClient::require_connection() const
     return connection;
 }
 
-bool SSHClient::is_connected() const
+bool SSHClient::isConnected() const
 {
     const auto connection = current();
     return connection && connection->alive();
@@ -183,30 +183,30 @@ bool SSHClient::is_connected() const
 
 void SSHClient::connect(const std::string& ip, const std::string& password, int port, double timeout)
 {
-    std::lock_guard command(lock_);
-    disconnect_unlocked();
-    auto connection = Connection::open({ip, password, port, timeout, known_hosts_file_});
-    std::lock_guard guard(connection_guard_);
-    connection_ = std::move(connection);
+    std::lock_guard command(m_lock);
+    disconnectUnlocked();
+    auto connection = Connection::open({ip, password, port, timeout, m_knownHostsFile});
+    std::lock_guard guard(m_connectionGuard);
+    m_connection = std::move(connection);
 }
 
 void SSHClient::disconnect()
 {
-    std::lock_guard command(lock_);
-    disconnect_unlocked();
+    std::lock_guard command(m_lock);
+    disconnectUnlocked();
 }
 
 void SSHClient::abort()
 {
-    disconnect_unlocked();
+    disconnectUnlocked();
 }
 
-void SSHClient::disconnect_unlocked()
+void SSHClient::disconnectUnlocked()
 {
     std::shared_ptr<Connection> old;
     {
-        std::lock_guard guard(connection_guard_);
-        old.swap(connection_);
+        std::lock_guard guard(m_connectionGuard);
+        old.swap(m_connection);
     }
     if (old)
         old->close();
@@ -214,116 +214,116 @@ void SSHClient::disconnect_unlocked()
 
 CommandResult SSHClient::exec(const std::string& cmd, double timeout)
 {
-    std::lock_guard command(lock_);
-    const auto connection = require_connection();
+    std::lock_guard command(m_lock);
+    const auto connection = requireConnection();
     const Deadline deadline(timeout);
     QElapsedTimer timer;
     timer.start();
     try {
         ChannelIo channel(connection);
-        channel.open_session(deadline);
-        channel.watch_exit_status();
-        channel.request_exec(cmd, deadline);
+        channel.openSession(deadline);
+        channel.watchExitStatus();
+        channel.requestExec(cmd, deadline);
 
         // Output is read as it comes: unread output would fill the window and
         // stall the command.
         std::string out, err;
         for (;;) {
-            if (channel.read_available(out, &err) > 0)
+            if (channel.readAvailable(out, &err) > 0)
                 continue;
-            if (channel.is_closed() || (channel.at_end() && channel.exit_status()))
+            if (channel.isClosed() || (channel.atEnd() && channel.exitStatus()))
                 break;
             channel.pause(deadline);
         }
         // A channel that closes without a status (killed by a signal, dropped) is a failure.
-        const int exit_code = channel.exit_status().value_or(-1);
+        const int exitCode = channel.exitStatus().value_or(-1);
         qCInfo(lcSshCommands).noquote()
-            << "exec" << command_summary(cmd) << "-> exit" << exit_code << "in" << seconds(timer);
-        return {decode_utf8_lossy(std::move(out)), decode_utf8_lossy(std::move(err)), exit_code};
+            << "exec" << commandSummary(cmd) << "-> exit" << exitCode << "in" << seconds(timer);
+        return {decodeUtf8Lossy(std::move(out)), decodeUtf8Lossy(std::move(err)), exitCode};
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote()
-            << "exec" << command_summary(cmd) << "-> timed out after" << timeout << "s";
+            << "exec" << commandSummary(cmd) << "-> timed out after" << timeout << "s";
         throw CommandTimeoutError(timeout, cmd);
     } catch (const std::exception& e) {
         qCWarning(lcSshCommands).noquote()
-            << "exec" << command_summary(cmd) << "-> failed after" << seconds(timer) << ":" << e.what();
+            << "exec" << commandSummary(cmd) << "-> failed after" << seconds(timer) << ":" << e.what();
         throw;
     }
 }
 
-void SSHClient::upload(const std::filesystem::path& local_path, const std::string& remote_path)
+void SSHClient::upload(const std::filesystem::path& localPath, const std::string& remotePath)
 {
-    QFile file(qpath(local_path));
+    QFile file(qpath(localPath));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + local_path.string() + ": " +
+        throw std::runtime_error("Could not read " + localPath.string() + ": " +
                                  file.errorString().toStdString());
     const QByteArray data = file.readAll();
-    upload_bytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), remote_path);
+    uploadBytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), remotePath);
 }
 
-void SSHClient::upload_string(const std::string& content, const std::string& remote_path)
+void SSHClient::uploadString(const std::string& content, const std::string& remotePath)
 {
-    upload_bytes(content, remote_path);
+    uploadBytes(content, remotePath);
 }
 
-void SSHClient::upload_bytes(std::string_view data, const std::string& remote_path)
+void SSHClient::uploadBytes(std::string_view data, const std::string& remotePath)
 {
-    std::lock_guard command(lock_);
+    std::lock_guard command(m_lock);
     QElapsedTimer timer;
     timer.start();
     const QString what =
-        QStringLiteral("upload %1 (%2 bytes)").arg(QString::fromStdString(remote_path)).arg(data.size());
+        QStringLiteral("upload %1 (%2 bytes)").arg(QString::fromStdString(remotePath)).arg(data.size());
     try {
-        sftp::write_file(require_connection(), remote_path, data);
+        sftp::writeFile(requireConnection(), remotePath, data);
         qCInfo(lcSshCommands).noquote() << what << "in" << seconds(timer);
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << what << "-> stalled after" << seconds(timer);
-        throw SshError("The tablet stopped answering while " + remote_path + " was being written");
+        throw SshError("The tablet stopped answering while " + remotePath + " was being written");
     } catch (const std::exception& e) {
         qCWarning(lcSshCommands).noquote() << what << "-> failed:" << e.what();
         throw;
     }
 }
 
-std::string SSHClient::download_bytes(const std::string& remote_path)
+std::string SSHClient::downloadBytes(const std::string& remotePath)
 {
-    std::lock_guard command(lock_);
+    std::lock_guard command(m_lock);
     QElapsedTimer timer;
     timer.start();
-    const QString path = QString::fromStdString(remote_path);
+    const QString path = QString::fromStdString(remotePath);
     try {
-        std::string data = sftp::read_file(require_connection(), remote_path);
+        std::string data = sftp::readFile(requireConnection(), remotePath);
         qCInfo(lcSshCommands).noquote()
             << "download" << path << QStringLiteral("(%1 bytes) in").arg(data.size()) << seconds(timer);
         return data;
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << "download" << path << "-> stalled after" << seconds(timer);
-        throw SshError("The tablet stopped answering while " + remote_path + " was being read");
+        throw SshError("The tablet stopped answering while " + remotePath + " was being read");
     } catch (const std::exception& e) {
         qCWarning(lcSshCommands).noquote() << "download" << path << "-> failed:" << e.what();
         throw;
     }
 }
 
-std::unique_ptr<Channel> SSHClient::open_channel()
+std::unique_ptr<Channel> SSHClient::openChannel()
 {
-    const auto connection = require_connection();
+    const auto connection = requireConnection();
     if (!connection->alive())
         throw NotConnectedError();
     const Deadline deadline(CHANNEL_SETUP_LIMIT);
     try {
         auto io = std::make_unique<ChannelIo>(connection);
-        io->open_session(deadline);
-        io->request_pty_shell("dumb", 200, 50, deadline);
+        io->openSession(deadline);
+        io->requestPtyShell("dumb", 200, 50, deadline);
         return std::unique_ptr<Channel>(new Channel(std::move(io)));
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet did not open a terminal channel in time");
     }
 }
 
-bool SSHClient::forget_host_key(const std::string& ip)
+bool SSHClient::forgetHostKey(const std::string& ip)
 {
-    return known_hosts::forget(known_hosts_file_, ip);
+    return knownHosts::forget(m_knownHostsFile, ip);
 }
 
 } // namespace keyferry

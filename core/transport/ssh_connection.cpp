@@ -37,38 +37,38 @@ struct KeyDeleter {
 };
 using KeyPtr = std::unique_ptr<ssh_key_struct, KeyDeleter>;
 
-template <class T> void set_option(ssh_session s, ssh_options_e option, const T* value)
+template <class T> void setOption(ssh_session s, ssh_options_e option, const T* value)
 {
     if (ssh_options_set(s, option, value) != SSH_OK)
-        throw_session_error(s, "Invalid SSH option");
+        throwSessionError(s, "Invalid SSH option");
 }
 
 // The host-key algorithms that make the tablet present the recorded key type;
 // without this libssh may negotiate another of the tablet's keys.
-std::string algorithms_for(const std::string& key_type)
+std::string algorithmsFor(const std::string& keyType)
 {
-    if (key_type == "ssh-rsa")
+    if (keyType == "ssh-rsa")
         return "rsa-sha2-512,rsa-sha2-256";
-    return key_type;
+    return keyType;
 }
 
-known_hosts::HostKey server_key(ssh_session s, std::string& fingerprint)
+knownHosts::HostKey serverKey(ssh_session s, std::string& fingerprint)
 {
     ssh_key raw = nullptr;
     if (ssh_get_server_publickey(s, &raw) != SSH_OK)
-        throw_session_error(s, "The tablet sent no host key");
+        throwSessionError(s, "The tablet sent no host key");
     KeyPtr key(raw);
 
     char* b64 = nullptr;
     if (ssh_pki_export_pubkey_base64(key.get(), &b64) != SSH_OK)
         throw SshError("Could not read the tablet's host key");
-    known_hosts::HostKey result{ssh_key_type_to_char(ssh_key_type(key.get())), b64};
+    knownHosts::HostKey result{ssh_key_type_to_char(ssh_key_type(key.get())), b64};
     ssh_string_free_char(b64);
 
     unsigned char* hash = nullptr;
-    size_t hash_len = 0;
-    if (ssh_get_publickey_hash(key.get(), SSH_PUBLICKEY_HASH_SHA256, &hash, &hash_len) == SSH_OK) {
-        char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hash_len);
+    size_t hashLen = 0;
+    if (ssh_get_publickey_hash(key.get(), SSH_PUBLICKEY_HASH_SHA256, &hash, &hashLen) == SSH_OK) {
+        char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashLen);
         if (text) {
             fingerprint = text;
             ssh_string_free_char(text);
@@ -78,14 +78,14 @@ known_hosts::HostKey server_key(ssh_session s, std::string& fingerprint)
     return result;
 }
 
-void check_host_key(ssh_session s, const ConnectOptions& options)
+void checkHostKey(ssh_session s, const ConnectOptions& options)
 {
     std::string fingerprint;
-    const auto presented = server_key(s, fingerprint);
-    const auto recorded = known_hosts::lookup(options.known_hosts, options.address);
+    const auto presented = serverKey(s, fingerprint);
+    const auto recorded = knownHosts::lookup(options.knownHosts, options.address);
     if (!recorded) {
         qCInfo(lcSsh) << "Recording the host key of" << QString::fromStdString(options.address);
-        known_hosts::remember(options.known_hosts, options.address, presented);
+        knownHosts::remember(options.knownHosts, options.address, presented);
         return;
     }
     if (*recorded != presented)
@@ -96,11 +96,11 @@ void authenticate(ssh_session s, const std::string& password)
 {
     if (!password.empty()) {
         if (ssh_userauth_password(s, nullptr, password.c_str()) != SSH_AUTH_SUCCESS)
-            throw_session_error(s, "The tablet refused the password");
+            throwSessionError(s, "The tablet refused the password");
         return;
     }
     if (ssh_userauth_publickey_auto(s, nullptr, nullptr) != SSH_AUTH_SUCCESS)
-        throw_session_error(s, "No SSH key was accepted; enter the tablet's password");
+        throwSessionError(s, "No SSH key was accepted; enter the tablet's password");
 }
 
 } // namespace
@@ -108,37 +108,38 @@ void authenticate(ssh_session s, const std::string& password)
 // --- Deadline ---------------------------------------------------------------
 
 Deadline::Deadline(double seconds)
-    : end_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(std::max(0.0, seconds))))
+    : m_end(std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(std::max(0.0, seconds))))
 {
 }
 
 bool Deadline::expired() const
 {
-    return std::chrono::steady_clock::now() >= end_;
+    return std::chrono::steady_clock::now() >= m_end;
 }
 
 std::chrono::milliseconds Deadline::slice() const
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_end - std::chrono::steady_clock::now());
     return std::clamp(left, std::chrono::milliseconds(0), MAX_SLICE);
 }
 
 // --- Connection -------------------------------------------------------------
 
-void throw_session_error(ssh_session session, const std::string& context)
+void throwSessionError(ssh_session session, const std::string& context)
 {
     std::string detail = ssh_get_error(session);
-    const bool link_lost =
+    const bool linkLost =
         ssh_is_connected(session) == 0 || (ssh_get_status(session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) != 0;
-    if (link_lost && context.empty())
+    if (linkLost && context.empty())
         throw SshError("The connection to the Move was lost.\n" + detail);
     if (context.empty())
         throw SshError(detail.empty() ? "SSH error" : detail);
     throw SshError(detail.empty() ? context : context + ".\n" + detail);
 }
 
-void Connection::throw_not_connected()
+void Connection::throwNotConnected()
 {
     throw NotConnectedError();
 }
@@ -151,32 +152,32 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     ssh_session s = session.get();
 
     const bool no = false;
-    const int yes_int = 1;
+    const int yesInt = 1;
     const long seconds = static_cast<long>(options.timeout);
     const long usec = static_cast<long>((options.timeout - static_cast<double>(seconds)) * 1e6);
-    const std::string known_hosts_file = options.known_hosts.string();
+    const std::string knownHostsFile = options.knownHosts.string();
     // Key files are looked for in the same home folder as the settings.
-    const std::string ssh_dir = (QDir::homePath() + QStringLiteral("/.ssh")).toStdString();
+    const std::string sshDir = (QDir::homePath() + QStringLiteral("/.ssh")).toStdString();
 
     // Nothing of the user's own OpenSSH set-up may change where or how we connect.
-    set_option(s, SSH_OPTIONS_PROCESS_CONFIG, &no);
-    set_option(s, SSH_OPTIONS_HOST, options.address.c_str());
-    set_option(s, SSH_OPTIONS_PORT, &options.port);
-    set_option(s, SSH_OPTIONS_USER, "root");
-    set_option(s, SSH_OPTIONS_TIMEOUT, &seconds);
-    set_option(s, SSH_OPTIONS_TIMEOUT_USEC, &usec);
-    set_option(s, SSH_OPTIONS_KNOWNHOSTS, known_hosts_file.c_str());
-    set_option(s, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, known_hosts_file.c_str());
-    set_option(s, SSH_OPTIONS_PUBKEY_AUTH, &yes_int);
-    set_option(s, SSH_OPTIONS_SSH_DIR, ssh_dir.c_str());
+    setOption(s, SSH_OPTIONS_PROCESS_CONFIG, &no);
+    setOption(s, SSH_OPTIONS_HOST, options.address.c_str());
+    setOption(s, SSH_OPTIONS_PORT, &options.port);
+    setOption(s, SSH_OPTIONS_USER, "root");
+    setOption(s, SSH_OPTIONS_TIMEOUT, &seconds);
+    setOption(s, SSH_OPTIONS_TIMEOUT_USEC, &usec);
+    setOption(s, SSH_OPTIONS_KNOWNHOSTS, knownHostsFile.c_str());
+    setOption(s, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHostsFile.c_str());
+    setOption(s, SSH_OPTIONS_PUBKEY_AUTH, &yesInt);
+    setOption(s, SSH_OPTIONS_SSH_DIR, sshDir.c_str());
     // Commands are short request-answer exchanges: Nagle's delay would dominate them.
-    set_option(s, SSH_OPTIONS_NODELAY, &yes_int);
-    if (const auto recorded = known_hosts::lookup(options.known_hosts, options.address))
-        set_option(s, SSH_OPTIONS_HOSTKEYS, algorithms_for(recorded->type).c_str());
+    setOption(s, SSH_OPTIONS_NODELAY, &yesInt);
+    if (const auto recorded = knownHosts::lookup(options.knownHosts, options.address))
+        setOption(s, SSH_OPTIONS_HOSTKEYS, algorithmsFor(recorded->type).c_str());
 
     if (ssh_connect(s) != SSH_OK)
         throw SshError(ssh_get_error(s));
-    check_host_key(s, options);
+    checkHostKey(s, options);
     authenticate(s, options.password);
 
     ssh_set_blocking(s, 0);
@@ -185,31 +186,31 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
 }
 
 Connection::Connection(ssh_session session)
-    : session_(session)
+    : m_session(session)
 {
 }
 
 Connection::~Connection()
 {
     close();
-    ssh_free(session_);
+    ssh_free(m_session);
 }
 
 void Connection::close() noexcept
 {
-    std::lock_guard guard(io_);
-    if (closed_)
+    std::lock_guard guard(m_io);
+    if (m_closed)
         return;
-    closed_ = true;
-    alive_.store(false, std::memory_order_release);
-    ssh_disconnect(session_);
+    m_closed = true;
+    m_alive.store(false, std::memory_order_release);
+    ssh_disconnect(m_session);
 }
 
-void Connection::refresh_alive() noexcept
+void Connection::refreshAlive() noexcept
 {
-    const bool active =
-        ssh_is_connected(session_) != 0 && (ssh_get_status(session_) & (SSH_CLOSED | SSH_CLOSED_ERROR)) == 0;
-    alive_.store(active, std::memory_order_release);
+    const bool active = ssh_is_connected(m_session) != 0 &&
+                        (ssh_get_status(m_session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) == 0;
+    m_alive.store(active, std::memory_order_release);
 }
 
 void Connection::wait(std::chrono::milliseconds slice)
@@ -217,11 +218,11 @@ void Connection::wait(std::chrono::milliseconds slice)
     short events = POLLIN;
     socket_t fd;
     {
-        std::lock_guard guard(io_);
-        if (closed_)
+        std::lock_guard guard(m_io);
+        if (m_closed)
             return;
-        fd = ssh_get_fd(session_);
-        if (ssh_get_poll_flags(session_) & SSH_WRITE_PENDING)
+        fd = ssh_get_fd(m_session);
+        if (ssh_get_poll_flags(m_session) & SSH_WRITE_PENDING)
             events = static_cast<short>(events | POLLOUT);
     }
     if (fd == SSH_INVALID_SOCKET)
@@ -238,13 +239,13 @@ void Connection::wait(std::chrono::milliseconds slice)
 // --- ChannelIo --------------------------------------------------------------
 
 ChannelIo::ChannelIo(std::shared_ptr<Connection> connection)
-    : connection_(std::move(connection))
-    , scratch_(new char[SCRATCH_SIZE])
+    : m_connection(std::move(connection))
+    , m_scratch(new char[SCRATCH_SIZE])
 {
-    channel_ = connection_->with_session([](ssh_session s) {
+    m_channel = m_connection->withSession([](ssh_session s) {
         ssh_channel ch = ssh_channel_new(s);
         if (!ch)
-            throw_session_error(s, "Could not create a channel");
+            throwSessionError(s, "Could not create a channel");
         return ch;
     });
 }
@@ -256,30 +257,30 @@ ChannelIo::~ChannelIo()
 
 void ChannelIo::close() noexcept
 {
-    if (!channel_)
+    if (!m_channel)
         return;
     try {
-        connection_->with_session([this](ssh_session) {
-            if (callbacks_set_)
-                ssh_remove_channel_callbacks(channel_, &callbacks_);
-            if (ssh_channel_is_open(channel_))
-                ssh_channel_close(channel_);
-            ssh_channel_free(channel_);
+        m_connection->withSession([this](ssh_session) {
+            if (m_callbacksSet)
+                ssh_remove_channel_callbacks(m_channel, &m_callbacks);
+            if (ssh_channel_is_open(m_channel))
+                ssh_channel_close(m_channel);
+            ssh_channel_free(m_channel);
             return 0;
         });
     } catch (...) {
         // The session is gone, and its channels with it.
     }
-    channel_ = nullptr;
+    m_channel = nullptr;
 }
 
-template <class Step> void ChannelIo::until_ok(Step step, const Deadline& deadline)
+template <class Step> void ChannelIo::untilOk(Step step, const Deadline& deadline)
 {
     for (;;) {
-        const int rc = connection_->with_session([&](ssh_session s) {
+        const int rc = m_connection->withSession([&](ssh_session s) {
             const int r = step();
             if (r == SSH_ERROR)
-                throw_session_error(s);
+                throwSessionError(s);
             return r;
         });
         if (rc == SSH_OK)
@@ -292,60 +293,61 @@ void ChannelIo::pause(const Deadline& deadline)
 {
     if (deadline.expired())
         throw DeadlineExceeded{};
-    connection_->wait(deadline.slice());
+    m_connection->wait(deadline.slice());
 }
 
-void ChannelIo::open_session(const Deadline& deadline)
+void ChannelIo::openSession(const Deadline& deadline)
 {
-    until_ok([this] { return ssh_channel_open_session(channel_); }, deadline);
+    untilOk([this] { return ssh_channel_open_session(m_channel); }, deadline);
 }
 
-void ChannelIo::on_exit_status(ssh_session, ssh_channel, int status, void* self)
+void ChannelIo::onExitStatus(ssh_session, ssh_channel, int status, void* self)
 {
-    static_cast<ChannelIo*>(self)->exit_status_ = status;
+    static_cast<ChannelIo*>(self)->m_exitStatus = status;
 }
 
-void ChannelIo::watch_exit_status()
+void ChannelIo::watchExitStatus()
 {
-    connection_->with_session([this](ssh_session s) {
-        ssh_callbacks_init(&callbacks_);
-        callbacks_.userdata = this;
-        callbacks_.channel_exit_status_function = &ChannelIo::on_exit_status;
-        if (ssh_set_channel_callbacks(channel_, &callbacks_) != SSH_OK)
-            throw_session_error(s, "Could not watch the command's exit status");
-        callbacks_set_ = true;
+    m_connection->withSession([this](ssh_session s) {
+        ssh_callbacks_init(&m_callbacks);
+        m_callbacks.userdata = this;
+        m_callbacks.channel_exit_status_function = &ChannelIo::onExitStatus;
+        if (ssh_set_channel_callbacks(m_channel, &m_callbacks) != SSH_OK)
+            throwSessionError(s, "Could not watch the command's exit status");
+        m_callbacksSet = true;
         return 0;
     });
 }
 
-void ChannelIo::request_exec(const std::string& cmd, const Deadline& deadline)
+void ChannelIo::requestExec(const std::string& cmd, const Deadline& deadline)
 {
-    until_ok([&] { return ssh_channel_request_exec(channel_, cmd.c_str()); }, deadline);
+    untilOk([&] { return ssh_channel_request_exec(m_channel, cmd.c_str()); }, deadline);
 }
 
-void ChannelIo::request_pty_shell(const char* term, int cols, int rows, const Deadline& deadline)
+void ChannelIo::requestPtyShell(const char* term, int cols, int rows, const Deadline& deadline)
 {
-    until_ok([&] { return ssh_channel_request_pty_size(channel_, term, cols, rows); }, deadline);
-    until_ok([&] { return ssh_channel_request_shell(channel_); }, deadline);
+    untilOk([&] { return ssh_channel_request_pty_size(m_channel, term, cols, rows); }, deadline);
+    untilOk([&] { return ssh_channel_request_shell(m_channel); }, deadline);
 }
 
-void ChannelIo::request_subsystem(const char* name, const Deadline& deadline)
+void ChannelIo::requestSubsystem(const char* name, const Deadline& deadline)
 {
-    until_ok([&] { return ssh_channel_request_subsystem(channel_, name); }, deadline);
+    untilOk([&] { return ssh_channel_request_subsystem(m_channel, name); }, deadline);
 }
 
-std::size_t ChannelIo::read_available(std::string& out, std::string* err, std::size_t limit)
+std::size_t ChannelIo::readAvailable(std::string& out, std::string* err, std::size_t limit)
 {
-    return connection_->with_session([&](ssh_session s) {
+    return m_connection->withSession([&](ssh_session s) {
         std::size_t moved = 0;
-        const auto drain = [&](std::string& into, int is_stderr) {
+        const auto drain = [&](std::string& into, int isStderr) {
             while (moved < limit) {
-                const int n = ssh_channel_read_nonblocking(channel_, scratch_.get(), SCRATCH_SIZE, is_stderr);
+                const int n =
+                    ssh_channel_read_nonblocking(m_channel, m_scratch.get(), SCRATCH_SIZE, isStderr);
                 if (n == SSH_ERROR)
-                    throw_session_error(s);
+                    throwSessionError(s);
                 if (n <= 0)
                     return;
-                into.append(scratch_.get(), static_cast<std::size_t>(n));
+                into.append(m_scratch.get(), static_cast<std::size_t>(n));
                 moved += static_cast<std::size_t>(n);
             }
         };
@@ -354,26 +356,26 @@ std::size_t ChannelIo::read_available(std::string& out, std::string* err, std::s
             drain(*err, 1);
         // Once EOF has arrived, reads no longer process incoming packets, so
         // the exit status and the close would never be seen: this call does.
-        if (moved == 0 && ssh_channel_is_eof(channel_) && !ssh_channel_is_closed(channel_))
-            ssh_channel_get_exit_status(channel_);
+        if (moved == 0 && ssh_channel_is_eof(m_channel) && !ssh_channel_is_closed(m_channel))
+            ssh_channel_get_exit_status(m_channel);
         return moved;
     });
 }
 
-void ChannelIo::write_all(std::string_view data, const Deadline& deadline)
+void ChannelIo::writeAll(std::string_view data, const Deadline& deadline)
 {
     while (!data.empty()) {
-        const auto written = connection_->with_session([&](ssh_session s) {
+        const auto written = m_connection->withSession([&](ssh_session s) {
             // Writing into a full window would block, so write only what the peer can take.
-            const uint32_t window = ssh_channel_window_size(channel_);
+            const uint32_t window = ssh_channel_window_size(m_channel);
             if (window == 0) {
-                ssh_channel_poll(channel_, 0); // lets window adjustments arrive
+                ssh_channel_poll(m_channel, 0); // lets window adjustments arrive
                 return 0;
             }
             const auto chunk = static_cast<uint32_t>(std::min<std::size_t>(data.size(), window));
-            const int n = ssh_channel_write(channel_, data.data(), chunk);
+            const int n = ssh_channel_write(m_channel, data.data(), chunk);
             if (n == SSH_ERROR)
-                throw_session_error(s);
+                throwSessionError(s);
             return n;
         });
         if (written > 0)
@@ -383,23 +385,23 @@ void ChannelIo::write_all(std::string_view data, const Deadline& deadline)
     }
 }
 
-bool ChannelIo::at_end()
+bool ChannelIo::atEnd()
 {
-    return connection_->with_session([this](ssh_session) {
-        return ssh_channel_is_closed(channel_) != 0 ||
-               (ssh_channel_is_eof(channel_) != 0 && ssh_channel_poll(channel_, 0) <= 0 &&
-                ssh_channel_poll(channel_, 1) <= 0);
+    return m_connection->withSession([this](ssh_session) {
+        return ssh_channel_is_closed(m_channel) != 0 ||
+               (ssh_channel_is_eof(m_channel) != 0 && ssh_channel_poll(m_channel, 0) <= 0 &&
+                ssh_channel_poll(m_channel, 1) <= 0);
     });
 }
 
-bool ChannelIo::is_closed()
+bool ChannelIo::isClosed()
 {
-    return connection_->with_session([this](ssh_session) { return ssh_channel_is_closed(channel_) != 0; });
+    return m_connection->withSession([this](ssh_session) { return ssh_channel_is_closed(m_channel) != 0; });
 }
 
-std::optional<int> ChannelIo::exit_status()
+std::optional<int> ChannelIo::exitStatus()
 {
-    return connection_->with_session([this](ssh_session) { return exit_status_; });
+    return m_connection->withSession([this](ssh_session) { return m_exitStatus; });
 }
 
 } // namespace keyferry

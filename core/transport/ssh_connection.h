@@ -35,7 +35,7 @@ public:
     std::chrono::milliseconds slice() const;
 
 private:
-    std::chrono::steady_clock::time_point end_;
+    std::chrono::steady_clock::time_point m_end;
 };
 
 // DeadlineExceeded (ssh_errors.h) is raised by a wait that passed its deadline.
@@ -45,7 +45,7 @@ struct ConnectOptions {
     std::string password; // empty: keys and agent
     int port = 22;
     double timeout = 10;
-    std::filesystem::path known_hosts;
+    std::filesystem::path knownHosts;
 };
 
 class Connection {
@@ -58,22 +58,22 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Whether the transport still reports itself active; never waits.
-    bool alive() const noexcept { return alive_.load(std::memory_order_acquire); }
+    bool alive() const noexcept { return m_alive.load(std::memory_order_acquire); }
 
     // Ends the session. Channels of this connection fail with "Not connected" afterwards.
     void close() noexcept;
 
     // Runs f(session) under the I/O lock. Throws NotConnectedError after close().
-    template <class F> auto with_session(F&& f)
+    template <class F> auto withSession(F&& f)
     {
-        std::lock_guard guard(io_);
-        if (closed_)
-            throw_not_connected();
+        std::lock_guard guard(m_io);
+        if (m_closed)
+            throwNotConnected();
         struct Refresh {
             Connection& c;
-            ~Refresh() { c.refresh_alive(); }
+            ~Refresh() { c.refreshAlive(); }
         } refresh{*this};
-        return f(session_);
+        return f(m_session);
     }
 
     // Waits, without the I/O lock, until the socket has data or can take pending output.
@@ -81,17 +81,17 @@ public:
 
 private:
     explicit Connection(ssh_session session);
-    void refresh_alive() noexcept; // under io_
-    [[noreturn]] static void throw_not_connected();
+    void refreshAlive() noexcept; // under io_
+    [[noreturn]] static void throwNotConnected();
 
-    ssh_session session_;
-    std::mutex io_;
-    bool closed_ = false; // guarded by io_
-    std::atomic<bool> alive_{true};
+    ssh_session m_session;
+    std::mutex m_io;
+    bool m_closed = false; // guarded by io_
+    std::atomic<bool> m_alive{true};
 };
 
 // The session layer's last error message. Call with the I/O lock held.
-[[noreturn]] void throw_session_error(ssh_session session, const std::string& context = {});
+[[noreturn]] void throwSessionError(ssh_session session, const std::string& context = {});
 
 // One session channel. Every libssh call takes the connection's I/O lock.
 class ChannelIo {
@@ -101,40 +101,40 @@ public:
     ChannelIo(const ChannelIo&) = delete;
     ChannelIo& operator=(const ChannelIo&) = delete;
 
-    void open_session(const Deadline& deadline);
+    void openSession(const Deadline& deadline);
     // Records the command's exit status; call before request_exec.
-    void watch_exit_status();
-    void request_exec(const std::string& cmd, const Deadline& deadline);
-    void request_pty_shell(const char* term, int cols, int rows, const Deadline& deadline);
-    void request_subsystem(const char* name, const Deadline& deadline);
+    void watchExitStatus();
+    void requestExec(const std::string& cmd, const Deadline& deadline);
+    void requestPtyShell(const char* term, int cols, int rows, const Deadline& deadline);
+    void requestSubsystem(const char* name, const Deadline& deadline);
 
     // Moves what has arrived on stdout (and stderr, when given) into the
     // buffers, up to about `limit` bytes. Returns the number of bytes moved.
-    std::size_t read_available(std::string& out, std::string* err = nullptr, std::size_t limit = SIZE_MAX);
+    std::size_t readAvailable(std::string& out, std::string* err = nullptr, std::size_t limit = SIZE_MAX);
     // Writes everything, waiting for the peer's window when it is full.
-    void write_all(std::string_view data, const Deadline& deadline);
+    void writeAll(std::string_view data, const Deadline& deadline);
 
     // The peer sent EOF (and no unread data is left), or closed the channel.
-    bool at_end();
-    bool is_closed();
-    std::optional<int> exit_status();
+    bool atEnd();
+    bool isClosed();
+    std::optional<int> exitStatus();
 
     // Waits one slice for the socket; DeadlineExceeded once the deadline has passed.
     void pause(const Deadline& deadline);
     void close() noexcept;
 
 private:
-    template <class Step> void until_ok(Step step, const Deadline& deadline);
-    static void on_exit_status(ssh_session, ssh_channel, int status, void* self);
+    template <class Step> void untilOk(Step step, const Deadline& deadline);
+    static void onExitStatus(ssh_session, ssh_channel, int status, void* self);
 
     static constexpr uint32_t SCRATCH_SIZE = 64 * 1024;
 
-    std::shared_ptr<Connection> connection_;
-    std::unique_ptr<char[]> scratch_; // left uninitialised: it is filled before every use
-    ssh_channel channel_ = nullptr;
-    ssh_channel_callbacks_struct callbacks_{};
-    bool callbacks_set_ = false;
-    std::optional<int> exit_status_; // written by libssh under the I/O lock
+    std::shared_ptr<Connection> m_connection;
+    std::unique_ptr<char[]> m_scratch; // left uninitialised: it is filled before every use
+    ssh_channel m_channel = nullptr;
+    ssh_channel_callbacks_struct m_callbacks{};
+    bool m_callbacksSet = false;
+    std::optional<int> m_exitStatus; // written by libssh under the I/O lock
 };
 
 } // namespace keyferry

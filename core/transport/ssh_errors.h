@@ -42,17 +42,16 @@ public:
 // The tablet presented a host key other than the one recorded for its address.
 class HostKeyChangedError : public SshError {
 public:
-    HostKeyChangedError(std::string address, std::string key_type, std::string key_base64,
-                        std::string fingerprint);
+    HostKeyChangedError(std::string host, std::string type, std::string base64, std::string newFingerprint);
 
     const std::string address;
-    const std::string key_type;
-    const std::string key_base64;
+    const std::string keyType;
+    const std::string keyBase64;
     // SHA256 fingerprint of the new key, in the form OpenSSH prints it.
     const std::string fingerprint;
 };
 
 // Formats a number of seconds the way the caller wrote it: 30, 0.5.
-std::string format_seconds(double seconds);
+std::string formatSeconds(double seconds);
 
 } // namespace keyferry

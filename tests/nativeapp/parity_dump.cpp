@@ -27,7 +27,7 @@ namespace {
 
 using namespace keyferry;
 
-void write_file(const std::filesystem::path& path, const std::string& data)
+void writeFile(const std::filesystem::path& path, const std::string& data)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
@@ -44,7 +44,7 @@ std::string hex(uint32_t value)
 }
 
 // Rows as Python lists, four to a line.
-template <class Row, class Fields> std::string rows_text(const std::vector<Row>& rows, Fields fields)
+template <class Row, class Fields> std::string rowsText(const std::vector<Row>& rows, Fields fields)
 {
     std::string out = "[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -55,24 +55,24 @@ template <class Row, class Fields> std::string rows_text(const std::vector<Row>&
     return out + "]";
 }
 
-std::string catalogue_block()
+std::string catalogueBlock()
 {
     std::ostringstream out;
     out << "CATALOGUE = (\n";
     for (const auto& [name, key] : keyboardLayouts()) {
-        const auto layout = layouts::get_layout_mappings(key.toStdString());
+        const auto layout = layouts::getLayoutMappings(key.toStdString());
         out << "    (\"" << key.toStdString() << "\", \"" << name.toStdString() << "\",\n     "
-            << rows_text(layout.letters,
-                         [](const layouts::LetterMapping& m) {
-                             return "(" + std::to_string(m.keycode) + ", " + hex(m.lower) + ", " +
-                                    hex(m.upper) + ", " + hex(m.qt_key) + ")";
-                         })
+            << rowsText(layout.letters,
+                        [](const layouts::LetterMapping& m) {
+                            return "(" + std::to_string(m.keycode) + ", " + hex(m.lower) + ", " +
+                                   hex(m.upper) + ", " + hex(m.qtKey) + ")";
+                        })
             << ",\n     "
-            << rows_text(layout.punct,
-                         [](const layouts::PunctMapping& m) {
-                             return "(" + std::to_string(m.keycode) + ", " + hex(m.plain) + ", " +
-                                    hex(m.plain_qt) + ", " + hex(m.shift) + ", " + hex(m.shift_qt) + ")";
-                         })
+            << rowsText(layout.punct,
+                        [](const layouts::PunctMapping& m) {
+                            return "(" + std::to_string(m.keycode) + ", " + hex(m.plain) + ", " +
+                                   hex(m.plainQt) + ", " + hex(m.shift) + ", " + hex(m.shiftQt) + ")";
+                        })
             << "),\n";
     }
     out << ")\n";
@@ -92,42 +92,42 @@ int main(int argc, char* argv[])
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         // The menu and the catalogue must name the same layouts in the same order.
-        if (keyboardLayouts().size() != layouts::LAYOUTS().size())
+        if (keyboardLayouts().size() != layouts::layouts().size())
             throw std::runtime_error("The menu and the catalogue differ in length");
         for (std::size_t i = 0; i < keyboardLayouts().size(); ++i)
-            if (keyboardLayouts()[i].second.toStdString() != layouts::LAYOUTS()[i].first)
+            if (keyboardLayouts()[i].second.toStdString() != layouts::layouts()[i].first)
                 throw std::runtime_error("The menu and the catalogue differ at " + std::to_string(i));
-        write_file(folder / "catalogue.txt", catalogue_block());
+        writeFile(folder / "catalogue.txt", catalogueBlock());
 
-        const std::string stock = test::fake_libepaper();
-        write_file(folder / "stock.so", stock);
-        for (const auto& [key, producer] : layouts::LAYOUTS()) {
-            write_file(folder / (key + ".qmap"), layouts::generate_qmap(key));
-            write_file(folder / (key + ".so"), _patch_binary(stock, key));
+        const std::string stock = test::fakeLibepaper();
+        writeFile(folder / "stock.so", stock);
+        for (const auto& [key, producer] : layouts::layouts()) {
+            writeFile(folder / (key + ".qmap"), layouts::generateQmap(key));
+            writeFile(folder / (key + ".so"), patchBinary(stock, key));
         }
 
-        auto no_escape = test::stock_table();
-        for (auto& e : no_escape)
+        auto noEscape = test::stockTable();
+        for (auto& e : noEscape)
             if (e.keycode == 1)
                 e.qtcode = 0x20;
-        auto no_key = test::stock_table();
-        no_key[7].keycode = 0;
-        auto lost_letter = test::stock_table();
-        for (auto& e : lost_letter)
+        auto noKey = test::stockTable();
+        noKey[7].keycode = 0;
+        auto lostLetter = test::stockTable();
+        for (auto& e : lostLetter)
             if (e.keycode == 30)
                 e.qtcode = 0x51;
         const std::pair<std::string, std::string> broken[] = {
-            {"other_build", test::other_build_libepaper()},     {"short", stock.substr(0, 151728 + 100)},
-            {"no_escape", test::fake_libepaper(no_escape)},     {"no_key", test::fake_libepaper(no_key)},
-            {"lost_letter", test::fake_libepaper(lost_letter)}, {"stock", stock},
+            {"other_build", test::otherBuildLibepaper()},     {"short", stock.substr(0, 151728 + 100)},
+            {"no_escape", test::fakeLibepaper(noEscape)},     {"no_key", test::fakeLibepaper(noKey)},
+            {"lost_letter", test::fakeLibepaper(lostLetter)}, {"stock", stock},
         };
         std::string verdicts;
         for (const auto& [name, data] : broken) {
             if (name != "stock")
-                write_file(folder / (name + ".so"), data);
-            verdicts += name + "\t" + _keymap_table_problem(data) + "\n";
+                writeFile(folder / (name + ".so"), data);
+            verdicts += name + "\t" + keymapTableProblem(data) + "\n";
         }
-        write_file(folder / "problems.txt", verdicts);
+        writeFile(folder / "problems.txt", verdicts);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -20,7 +20,7 @@ namespace {
 
 int warnings = 0;
 
-void count_warnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg) {
         ++warnings;
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "could not register resources.rcc\n");
         return 1;
     }
-    qInstallMessageHandler(count_warnings);
+    qInstallMessageHandler(countWarnings);
     QQuickView view;
     view.engine()->addImportPath(QString::fromLocal8Bit(argv[2]));
     view.setSource(QUrl(QStringLiteral("qrc:") + root + fields.value(QStringLiteral("entry")).toString()));

@@ -22,12 +22,12 @@ public:
 
     // Serves the bytes at the address of the real setting that ends in `name`
     // ("rmpp_entware.sh" or "bootstrap.sh"), with their own digest.
-    static native_app_installer::Download serve(const std::string& bytes, const std::string& name);
+    static companion::Download serve(const std::string& bytes, const std::string& name);
 
-    native_app_installer::InstallSources sources;
+    companion::InstallSources sources;
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 } // namespace keyferry::test

@@ -57,7 +57,7 @@ std::string filler(unsigned build)
     return bytes;
 }
 
-void write_table(std::string& library, std::size_t offset, const std::vector<TableEntry>& table)
+void writeTable(std::string& library, std::size_t offset, const std::vector<TableEntry>& table)
 {
     if (table.size() != COUNT)
         throw std::logic_error("a table has 211 entries");
@@ -76,7 +76,7 @@ void write_table(std::string& library, std::size_t offset, const std::vector<Tab
 
 } // namespace
 
-std::vector<TableEntry> stock_table()
+std::vector<TableEntry> stockTable()
 {
     std::vector<TableEntry> t;
     const auto key = [&](uint16_t kc, uint16_t uc, uint32_t qt, uint8_t mods = 0, uint8_t flags = 0,
@@ -119,13 +119,13 @@ std::vector<TableEntry> stock_table()
     key(28, 0x0D, KEY_RETURN);
     key(29, NONE, KEY_CONTROL, 0, IS_MODIFIER, 4);
     letters(30, "asdfghjkl");
-    const auto two_levels = [&](uint16_t kc, char16_t plain, char16_t shift) {
+    const auto twoLevels = [&](uint16_t kc, char16_t plain, char16_t shift) {
         key(kc, plain, plain);
         key(kc, shift, shift, 1);
     };
-    two_levels(39, u';', u':');
-    two_levels(40, u'\'', u'"');
-    two_levels(41, u'`', u'~');
+    twoLevels(39, u';', u':');
+    twoLevels(40, u'\'', u'"');
+    twoLevels(41, u'`', u'~');
     key(42, NONE, KEY_SHIFT, 0, IS_MODIFIER, 1);
     key(43, u'\\', u'\\');
     key(43, u'|', u'|', 1);
@@ -160,21 +160,21 @@ std::vector<TableEntry> stock_table()
     return t;
 }
 
-std::string fake_libepaper(const std::vector<TableEntry>& table, unsigned build)
+std::string fakeLibepaper(const std::vector<TableEntry>& table, unsigned build)
 {
     std::string library = filler(build);
-    write_table(library, OFFSET, table);
+    writeTable(library, OFFSET, table);
     return library;
 }
 
-std::string other_build_libepaper()
+std::string otherBuildLibepaper()
 {
     std::string library = filler(7);
-    write_table(library, OFFSET + 4096, stock_table());
+    writeTable(library, OFFSET + 4096, stockTable());
     return library;
 }
 
-std::vector<TableEntry> table_with(const std::vector<TableEntry>& first)
+std::vector<TableEntry> tableWith(const std::vector<TableEntry>& first)
 {
     std::vector<TableEntry> t = first;
     for (uint16_t kc = 200; t.size() < COUNT; ++kc)
@@ -182,7 +182,7 @@ std::vector<TableEntry> table_with(const std::vector<TableEntry>& first)
     return t;
 }
 
-TableEntry entry_at(const std::string& library, std::size_t index)
+TableEntry entryAt(const std::string& library, std::size_t index)
 {
     const std::size_t at = OFFSET + 16 * index;
     return {static_cast<uint16_t>(get(library, at, 2)),

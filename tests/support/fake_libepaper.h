@@ -25,18 +25,18 @@ struct TableEntry {
 inline constexpr std::size_t FAKE_LIBRARY_SIZE = 2'621'440;
 
 // The 211 entries of the stock table.
-std::vector<TableEntry> stock_table();
+std::vector<TableEntry> stockTable();
 
 // A library holding the table at the usual place; `build` varies every other
 // byte, as another firmware's build would.
-std::string fake_libepaper(const std::vector<TableEntry>& table = stock_table(), unsigned build = 1);
+std::string fakeLibepaper(const std::vector<TableEntry>& table = stockTable(), unsigned build = 1);
 
 // A library of another build: the table lies elsewhere.
-std::string other_build_libepaper();
+std::string otherBuildLibepaper();
 
 // A table with the given entries first and neutral keys after them, 211 in all.
-std::vector<TableEntry> table_with(const std::vector<TableEntry>& first);
+std::vector<TableEntry> tableWith(const std::vector<TableEntry>& first);
 
-TableEntry entry_at(const std::string& library, std::size_t index);
+TableEntry entryAt(const std::string& library, std::size_t index);
 
 } // namespace keyferry::test

@@ -31,7 +31,7 @@ std::string tool()
     return env("SIMMOVE_TOOL") + " ";
 }
 
-std::filesystem::path commands_log()
+std::filesystem::path commandsLog()
 {
     return path("/sim/log/commands.log");
 }
@@ -39,18 +39,18 @@ std::filesystem::path commands_log()
 // Runs the tablet's own systemctl inside the simulated Move (its mount and
 // PID namespaces, chrooted), without an SSH session that the command log
 // would record.
-void tablet_systemctl(const std::string& arguments)
+void tabletSystemctl(const std::string& arguments)
 {
     const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
     run("nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") + "-root /usr/bin/systemctl " +
         arguments + " >/dev/null");
 }
 
-void set_img_version(const std::string& version)
+void setImgVersion(const std::string& version)
 {
     if (version.find_first_of("\"$`\\\n") != std::string::npos)
         throw std::invalid_argument("not a plain version: " + version);
-    std::istringstream in(read_file(path("/etc/os-release")));
+    std::istringstream in(readFile(path("/etc/os-release")));
     std::string release;
     bool replaced = false;
     for (std::string line; std::getline(in, line);) {
@@ -62,7 +62,7 @@ void set_img_version(const std::string& version)
     }
     if (!replaced)
         release += "IMG_VERSION=\"" + version + "\"\n";
-    write_file(path("/etc/os-release"), release);
+    writeFile(path("/etc/os-release"), release);
 }
 
 } // namespace
@@ -82,46 +82,45 @@ std::string password()
     return env("SIMMOVE_PASSWORD");
 }
 
-std::string host_key()
+std::string hostKey()
 {
     return env("SIMMOVE_HOSTKEY");
 }
 
-std::filesystem::path path(const std::string& tablet_path)
+std::filesystem::path path(const std::string& tabletPath)
 {
-    return std::filesystem::path(env("SIMMOVE_ROOT")) /
-           tablet_path.substr(tablet_path.find_first_not_of('/'));
+    return std::filesystem::path(env("SIMMOVE_ROOT")) / tabletPath.substr(tabletPath.find_first_not_of('/'));
 }
 
 std::vector<std::string> commands()
 {
     std::vector<std::string> lines;
-    std::istringstream in(read_file(commands_log()));
+    std::istringstream in(readFile(commandsLog()));
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
 }
 
-void clear_commands()
+void clearCommands()
 {
-    write_file(commands_log(), "");
+    writeFile(commandsLog(), "");
 }
 
-void authorize_key(const std::filesystem::path& public_key)
+void authorizeKey(const std::filesystem::path& publicKey)
 {
     std::ofstream out(std::filesystem::path(env("SIMMOVE_DIR")) / "authorized_keys", std::ios::app);
-    out << read_file(public_key);
+    out << readFile(publicKey);
 }
 
-void cut_sessions()
+void cutSessions()
 {
     run(tool() + "cut " + env("SIMMOVE_DIR"));
 }
 
-std::vector<int> session_pids()
+std::vector<int> sessionPids()
 {
-    const std::string listener_of = "pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1";
-    FILE* p = ::popen(("pgrep -x sshd -P $(" + listener_of + ")").c_str(), "r");
+    const std::string listenerOf = "pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1";
+    FILE* p = ::popen(("pgrep -x sshd -P $(" + listenerOf + ")").c_str(), "r");
     std::vector<int> pids;
     for (int pid; p && std::fscanf(p, "%d", &pid) == 1;)
         pids.push_back(pid);
@@ -130,44 +129,44 @@ std::vector<int> session_pids()
     return pids;
 }
 
-void kill_processes(const std::vector<int>& pids)
+void killProcesses(const std::vector<int>& pids)
 {
     for (const int pid : pids)
         ::kill(pid, SIGKILL);
 }
 
-void link_down()
+void linkDown()
 {
     run("ip link set lo down");
 }
 
-void link_up()
+void linkUp()
 {
     run("ip link set lo up");
 }
 
-void freeze_bus(bool frozen)
+void freezeBus(bool frozen)
 {
     run(tool() + (frozen ? "bus-freeze " : "bus-thaw ") + env("SIMMOVE_DIR"));
 }
 
-std::vector<std::string> bluetoothd_calls()
+std::vector<std::string> bluetoothdCalls()
 {
     std::vector<std::string> calls;
     const auto log = path("/sim/log/bluetoothd.log");
     if (!std::filesystem::exists(log))
         return calls;
-    std::istringstream lines(read_file(log));
+    std::istringstream lines(readFile(log));
     for (std::string line; std::getline(lines, line);)
         calls.push_back(line.substr(line.find(' ') + 1)); // without the time
     return calls;
 }
 
-bool bluetoothd_was_asked(const std::string& call, double seconds)
+bool bluetoothdWasAsked(const std::string& call, double seconds)
 {
     return eventually(
         [&] {
-            for (const auto& line : bluetoothd_calls())
+            for (const auto& line : bluetoothdCalls())
                 if (line.rfind(call, 0) == 0)
                     return true;
             return false;
@@ -175,20 +174,20 @@ bool bluetoothd_was_asked(const std::string& call, double seconds)
         seconds);
 }
 
-void reset_bluetooth()
+void resetBluetooth()
 {
     // bluetoothd clears its state folder itself: it may be writing there.
     run("DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + env("SIMMOVE_DIR") +
         "/bus/system_bus_socket dbus-send --system --print-reply --dest=org.bluez / "
         "org.bluez.Mock.ResetState "
         ">/dev/null");
-    write_file(path("/sim/log/bluetoothd.log"), "");
+    writeFile(path("/sim/log/bluetoothd.log"), "");
 }
 
-void simulate_firmware_update(const std::string& new_version, const std::string& stock_library)
+void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary)
 {
     // The update reboots the tablet: the service is not running afterwards.
-    tablet_systemctl(std::string("stop ") + SERVICE_NAME);
+    tabletSystemctl(std::string("stop ") + SERVICE_NAME);
     // The new root file system knows nothing of the unit; /etc starts over too.
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
         const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
@@ -196,35 +195,35 @@ void simulate_firmware_update(const std::string& new_version, const std::string&
         std::filesystem::remove_all(path(unit + ".d"));
         std::filesystem::remove(path(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME));
     }
-    set_img_version(new_version);
+    setImgVersion(newVersion);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
-    write_file(path(LIBEPAPER_PATH), stock_library);
+    writeFile(path(LIBEPAPER_PATH), stockLibrary);
 }
 
-void set_state(const std::string& tool, const std::string& name, const std::string& content)
+void setState(const std::string& tool, const std::string& name, const std::string& content)
 {
     const auto file = path("/sim/state/" + tool + "/" + name);
     std::filesystem::create_directories(file.parent_path());
-    write_file(file, content);
+    writeFile(file, content);
 }
 
-void clear_state(const std::string& tool, const std::string& name)
+void clearState(const std::string& tool, const std::string& name)
 {
     std::filesystem::remove(path("/sim/state/" + tool + "/" + name));
 }
 
-void cut_at_command(int k)
+void cutAtCommand(int k)
 {
     std::filesystem::remove(path("/sim/run/cut-count"));
     if (k > 0)
-        set_state("cut", "at-command", std::to_string(k));
+        setState("cut", "at-command", std::to_string(k));
     else
-        clear_state("cut", "at-command");
+        clearState("cut", "at-command");
 }
 
-void set_time_scale(double factor)
+void setTimeScale(double factor)
 {
-    set_state("systemd-run", "time-scale", std::to_string(factor));
+    setState("systemd-run", "time-scale", std::to_string(factor));
 }
 
 bool eventually(const std::function<bool()>& condition, double seconds)
@@ -244,15 +243,15 @@ void run(const std::string& command)
         throw std::runtime_error("command failed: " + command);
 }
 
-void make_app_prerequisites_ready()
+void makeAppPrerequisitesReady()
 {
-    const auto copy_tool = [](const std::string& from, const std::string& to) {
+    const auto copyTool = [](const std::string& from, const std::string& to) {
         std::filesystem::create_directories(path(to).parent_path());
         std::filesystem::copy_file(path(from), path(to), std::filesystem::copy_options::overwrite_existing);
     };
-    copy_tool("/sim/tools/opkg", "/opt/bin/opkg");
-    copy_tool("/sim/tools/python3", "/opt/bin/python3");
-    copy_tool("/sim/tools/vellum", "/home/root/.vellum/bin/vellum");
+    copyTool("/sim/tools/opkg", "/opt/bin/opkg");
+    copyTool("/sim/tools/python3", "/opt/bin/python3");
+    copyTool("/sim/tools/vellum", "/home/root/.vellum/bin/vellum");
     // What "vellum add xovi" and "vellum add appload" leave.
     std::filesystem::create_directories(path("/home/root/xovi/exthome"));
     std::filesystem::copy(path("/sim/xovi"), path("/home/root/xovi"),
@@ -263,7 +262,7 @@ void make_app_prerequisites_ready()
     std::ofstream(path("/sim/state/sleep/scale")) << "0.01\n";
 }
 
-void restore_real_waits()
+void restoreRealWaits()
 {
     std::filesystem::remove(path("/sim/state/sleep/scale"));
 }

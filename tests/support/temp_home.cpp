@@ -10,21 +10,21 @@ namespace keyferry::test {
 TempHome::TempHome()
 {
     if (const char* home = std::getenv("HOME"))
-        old_home_ = home;
-    ::setenv("HOME", dir_.path().toStdString().c_str(), 1);
+        m_oldHome = home;
+    ::setenv("HOME", m_dir.path().toStdString().c_str(), 1);
 }
 
 TempHome::~TempHome()
 {
-    ::setenv("HOME", old_home_.c_str(), 1);
+    ::setenv("HOME", m_oldHome.c_str(), 1);
 }
 
 std::filesystem::path TempHome::path() const
 {
-    return dir_.path().toStdString();
+    return m_dir.path().toStdString();
 }
 
-std::string read_file(const std::filesystem::path& path)
+std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -34,7 +34,7 @@ std::string read_file(const std::filesystem::path& path)
     return text.str();
 }
 
-void write_file(const std::filesystem::path& path, const std::string& content)
+void writeFile(const std::filesystem::path& path, const std::string& content)
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

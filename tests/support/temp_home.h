@@ -18,11 +18,11 @@ public:
     std::filesystem::path path() const;
 
 private:
-    QTemporaryDir dir_;
-    std::string old_home_;
+    QTemporaryDir m_dir;
+    std::string m_oldHome;
 };
 
-std::string read_file(const std::filesystem::path& path);
-void write_file(const std::filesystem::path& path, const std::string& content);
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& content);
 
 } // namespace keyferry::test

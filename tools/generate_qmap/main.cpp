@@ -20,17 +20,17 @@ int main(int argc, char* argv[])
 
     std::vector<std::string> keys;
     if (argc > 1 && std::string(argv[1]) == "--all") {
-        for (const auto& [key, producer] : LAYOUTS())
+        for (const auto& [key, producer] : layouts())
             keys.push_back(key);
     } else {
         keys.push_back(argc > 1 ? argv[1] : "us");
     }
 
     try {
-        const auto folder = keyferry::resource_base_dir() / "resources" / "keymaps";
+        const auto folder = keyferry::resourceBaseDir() / "resources" / "keymaps";
         std::filesystem::create_directories(folder);
         for (const auto& key : keys) {
-            const std::string data = generate_qmap(key);
+            const std::string data = generateQmap(key);
             const auto path = folder / (key + ".qmap");
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(data.data(), static_cast<std::streamsize>(data.size()));
