@@ -4,6 +4,7 @@
 #include "keyboard/bluetoothctl_output.h"
 #include "transport/ssh_connection.h"
 #include "transport/ssh_errors.h"
+#include "transport/transport.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A terminal that answers what it is sent with scripted bursts of output.
-class ScriptedChannel final : public TerminalChannel {
+class ScriptedChannel final : public Terminal {
 public:
     using Replies = std::map<std::string, std::deque<std::vector<std::string>>>;
 
@@ -427,7 +428,7 @@ TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
 }
 
 // A terminal whose wait runs out of time once pairing has begun.
-class ExpiringChannel final : public TerminalChannel {
+class ExpiringChannel final : public Terminal {
 public:
     void send(std::string_view text) override { m_paired = m_paired || text.rfind("pair ", 0) == 0; }
     std::string recv(std::size_t) override { return {}; }

@@ -46,7 +46,7 @@ TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
     expectNotConnected([&] { ssh.uploadString("x", "/tmp/x"); });
     expectNotConnected([&] { ssh.uploadBytes("x", "/tmp/x"); });
     expectNotConnected([&] { ssh.downloadBytes("/tmp/x"); });
-    expectNotConnected([&] { ssh.openChannel(); });
+    expectNotConnected([&] { ssh.openTerminal(); });
     EXPECT_NO_THROW(ssh.disconnect());
 }
 
@@ -177,7 +177,7 @@ TEST_F(SshClientTest, TransferErrorsComeFromTheSftpLayerAndLeaveTheSessionUsable
 
 TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
 {
-    auto channel = m_ssh.openChannel();
+    auto channel = m_ssh.openTerminal();
     std::atomic<bool> sleeperDone = false;
     auto sleeper = std::async(std::launch::async, [&] {
         const auto r = m_ssh.exec("sleep 2", 10);

@@ -4,7 +4,7 @@
 #include "companion/native_app_installer.h"
 #include "companion/native_app_scripts.h"
 #include "companion/native_app_steps.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <stdexcept>
 
@@ -46,7 +46,7 @@ bool contains(const std::string& text, const char* part)
 }
 
 // Starts the interface's own unit; a no-op when it runs already.
-void startInterface(SSHClient& ssh)
+void startInterface(Transport& ssh)
 {
     ssh.exec("systemctl start xochitl.service", START_LIMIT);
 }
@@ -54,7 +54,7 @@ void startInterface(SSHClient& ssh)
 // Runs body; when it fails while the interface may be down, starts the
 // interface before the error goes on, so that a failed install never leaves
 // the screen dark. A link that is gone by then leaves that to the tablet.
-template <class Body> void restoringInterfaceOnFailure(SSHClient& ssh, Body&& body)
+template <class Body> void restoringInterfaceOnFailure(Transport& ssh, Body&& body)
 {
     try {
         body();
@@ -70,7 +70,7 @@ template <class Body> void restoringInterfaceOnFailure(SSHClient& ssh, Body&& bo
     }
 }
 
-bool rebuildOnce(SSHClient& ssh)
+bool rebuildOnce(Transport& ssh)
 {
     ssh.uploadString(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
     return contains(ssh.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, REBUILD_LIMIT).out, "KF_OK");
@@ -78,7 +78,7 @@ bool rebuildOnce(SSHClient& ssh)
 
 } // namespace
 
-void rebuildHashtable(SSHClient& ssh, const StatusCallback& say)
+void rebuildHashtable(Transport& ssh, const StatusCallback& say)
 {
     bool rebuilt = false;
     restoringInterfaceOnFailure(ssh, [&] {
@@ -96,7 +96,7 @@ void rebuildHashtable(SSHClient& ssh, const StatusCallback& say)
     throw std::runtime_error(REBUILD_FAILED);
 }
 
-void activateXovi(SSHClient& ssh, const StatusCallback& say)
+void activateXovi(Transport& ssh, const StatusCallback& say)
 {
     say("Activating KeyFerry...");
     restoringInterfaceOnFailure(ssh, [&] {

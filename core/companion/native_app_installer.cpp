@@ -2,7 +2,7 @@
 
 #include "companion/native_app_steps.h"
 #include "safety/tablet_guard.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <stdexcept>
 
@@ -29,7 +29,7 @@ std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
         "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
 }
 
-bool isInstalled(SSHClient& ssh)
+bool isInstalled(Transport& ssh)
 {
     try {
         return ssh.exec(std::string("test -d ") + DEST_DIR, 5).exitCode == 0;
@@ -38,7 +38,7 @@ bool isInstalled(SSHClient& ssh)
     }
 }
 
-void install(SSHClient& ssh, const StatusCallback& statusCb, const InstallSources& sources)
+void install(Transport& ssh, const StatusCallback& statusCb, const InstallSources& sources)
 {
     const auto root = nativeAppRoot(sources.dataDir);
     const auto resources = resourcesDir(sources.dataDir);
@@ -77,7 +77,7 @@ void install(SSHClient& ssh, const StatusCallback& statusCb, const InstallSource
     say("Install complete");
 }
 
-void uninstall(SSHClient& ssh, const StatusCallback& statusCb)
+void uninstall(Transport& ssh, const StatusCallback& statusCb)
 {
     const auto say = quietUnless(statusCb);
 

@@ -19,7 +19,7 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Transport;
 
 namespace companion {
 
@@ -58,7 +58,7 @@ inline constexpr const char* FORBIDDEN_DIRECTIVES[] = {
 std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir = resourceBaseDir());
 
 // Whether the app's folder exists on the tablet; false on any error.
-bool isInstalled(SSHClient& ssh);
+bool isInstalled(Transport& ssh);
 
 // Where an install takes its files and downloads from; the defaults are the program's own.
 struct InstallSources {
@@ -72,11 +72,11 @@ struct InstallSources {
 // Stops at the first failure with a message for the user. Once the interface
 // has been stopped for the rebuild, a failure first makes sure an interface
 // runs again (while the link holds).
-void install(SSHClient& ssh, const StatusCallback& statusCb = {}, const InstallSources& sources = {});
+void install(Transport& ssh, const StatusCallback& statusCb = {}, const InstallSources& sources = {});
 
 // Removes the app, the crash protection and the autostart, and restarts the
 // interface (which then comes back without XOVI). The outside tools stay.
-void uninstall(SSHClient& ssh, const StatusCallback& statusCb = {});
+void uninstall(Transport& ssh, const StatusCallback& statusCb = {});
 
 } // namespace companion
 } // namespace keyferry

@@ -6,7 +6,7 @@
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <QFile>
 
@@ -83,7 +83,7 @@ struct SystemFile {
     std::string digest() const { return sha256Hex(text); }
 };
 
-void stage(SSHClient& ssh, const SystemFile& file)
+void stage(Transport& ssh, const SystemFile& file)
 {
     execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, LIMIT,
                 std::string("Could not create ") + SCRIPT_DIR + " on the Move");
@@ -92,13 +92,13 @@ void stage(SSHClient& ssh, const SystemFile& file)
         execChecked(ssh, "chmod +x " + file.staged(), LIMIT, "Could not prepare " + file.name());
 }
 
-void place(SSHClient& ssh, const SystemFile& file)
+void place(Transport& ssh, const SystemFile& file)
 {
     execChecked(ssh, installFileCommand(file.staged(), file.rootTemp(), file.path, file.digest()),
                 PLACE_LIMIT, "Could not install " + file.path + " on the Move");
 }
 
-void unstage(SSHClient& ssh, const SystemFile& file)
+void unstage(Transport& ssh, const SystemFile& file)
 {
     ssh.exec("rm -f " + file.staged(), LIMIT);
 }
@@ -121,7 +121,7 @@ constexpr DropIn EMERGENCY{"rm-emergency-override.conf", EMERGENCY_DROPIN_DIR, E
 // link, two copies, then the truth and the guard's end.
 static_assert(5 * LIMIT + 2 * PLACE_LIMIT + 5 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
 
-void installDropin(SSHClient& ssh, const std::filesystem::path& resources, const DropIn& d)
+void installDropin(Transport& ssh, const std::filesystem::path& resources, const DropIn& d)
 {
     const SystemFile file{d.path, readResource(resources, d.resource)};
     if (const std::string found = forbiddenIn(file.text); !found.empty())
@@ -136,7 +136,7 @@ void installDropin(SSHClient& ssh, const std::filesystem::path& resources, const
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
 
-void removeDropin(SSHClient& ssh, const DropIn& d)
+void removeDropin(Transport& ssh, const DropIn& d)
 {
     withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&] {
         execChecked(ssh, std::string("rm -f ") + d.path, LIMIT, std::string("Could not remove ") + d.path);
@@ -164,7 +164,7 @@ const PayloadTable& appFiles()
     return table;
 }
 
-void uploadApp(SSHClient& ssh, const std::filesystem::path& root)
+void uploadApp(Transport& ssh, const std::filesystem::path& root)
 {
     std::vector<std::string> folders;
     for (const auto& [folder, files] : appFiles())
@@ -201,27 +201,27 @@ std::filesystem::path resourcesDir(const std::filesystem::path& dataDir)
     return dataDir / "resources";
 }
 
-void installWatchdogDropin(SSHClient& ssh, const std::filesystem::path& resources)
+void installWatchdogDropin(Transport& ssh, const std::filesystem::path& resources)
 {
     installDropin(ssh, resources, WATCHDOG);
 }
 
-void removeWatchdogDropin(SSHClient& ssh)
+void removeWatchdogDropin(Transport& ssh)
 {
     removeDropin(ssh, WATCHDOG);
 }
 
-void installEmergencyOverride(SSHClient& ssh, const std::filesystem::path& resources)
+void installEmergencyOverride(Transport& ssh, const std::filesystem::path& resources)
 {
     installDropin(ssh, resources, EMERGENCY);
 }
 
-void removeEmergencyOverride(SSHClient& ssh)
+void removeEmergencyOverride(Transport& ssh)
 {
     removeDropin(ssh, EMERGENCY);
 }
 
-void installAutostart(SSHClient& ssh, const std::filesystem::path& resources)
+void installAutostart(Transport& ssh, const std::filesystem::path& resources)
 {
     const SystemFile script{AUTOSTART_SCRIPT_PATH, readResource(resources, "keyferry-xovi-autostart.sh"),
                             true};
@@ -249,7 +249,7 @@ void installAutostart(SSHClient& ssh, const std::filesystem::path& resources)
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
 
-void removeAutostart(SSHClient& ssh)
+void removeAutostart(Transport& ssh)
 {
     withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&] {
         for (const char* path : {AUTOSTART_SCRIPT_PATH, AUTOSTART_SERVICE_PATH, AUTOSTART_SYMLINK_PATH})

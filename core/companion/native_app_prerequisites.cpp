@@ -2,8 +2,8 @@
 
 #include "companion/native_app_installer.h"
 #include "companion/native_app_steps.h"
-#include "transport/ssh_client.h"
 #include "transport/text.h"
+#include "transport/transport.h"
 
 #include <QString>
 
@@ -30,13 +30,13 @@ struct Prerequisite {
     std::string error;
 };
 
-bool succeeds(SSHClient& ssh, const std::string& cmd)
+bool succeeds(Transport& ssh, const std::string& cmd)
 {
     return ssh.exec(cmd, CHECK_LIMIT).exitCode == 0;
 }
 
 // The outside installer's own exit code says nothing reliable; only the re-check counts.
-void ensure(SSHClient& ssh, const StatusCallback& say, const Prerequisite& p)
+void ensure(Transport& ssh, const StatusCallback& say, const Prerequisite& p)
 {
     if (succeeds(ssh, p.check))
         return;
@@ -56,7 +56,7 @@ bool contains(const std::string& text, const char* part)
 
 } // namespace
 
-void ensureEntware(SSHClient& ssh, const StatusCallback& say, const Download& installer)
+void ensureEntware(Transport& ssh, const StatusCallback& say, const Download& installer)
 {
     ensure(ssh, say,
            {"command -v opkg || test -x /opt/bin/opkg", "Installing entware (package manager)...",
@@ -64,7 +64,7 @@ void ensureEntware(SSHClient& ssh, const StatusCallback& say, const Download& in
             "", "entware install failed"});
 }
 
-void ensurePython3(SSHClient& ssh, const StatusCallback& say)
+void ensurePython3(Transport& ssh, const StatusCallback& say)
 {
     ensure(ssh, say,
            {"test -x /opt/bin/python3", "Installing Python 3...",
@@ -72,21 +72,21 @@ void ensurePython3(SSHClient& ssh, const StatusCallback& say)
             "test -x /opt/bin/python3", "", "Python 3 install failed"});
 }
 
-void ensureVellum(SSHClient& ssh, const StatusCallback& say, const Download& bootstrap)
+void ensureVellum(Transport& ssh, const StatusCallback& say, const Download& bootstrap)
 {
     ensure(ssh, say,
            {"command -v vellum", "Installing Vellum...", verifiedDownloadCommand(bootstrap, VELLUM_TEMP_FILE),
             120, "command -v vellum", "", "Vellum install failed"});
 }
 
-void ensureXovi(SSHClient& ssh, const StatusCallback& say)
+void ensureXovi(Transport& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + XOVI_DIR;
     ensure(ssh, say,
            {present, "Installing XOVI...", "vellum add xovi", 180, present, "", "XOVI install failed"});
 }
 
-void ensureAppload(SSHClient& ssh, const StatusCallback& say)
+void ensureAppload(Transport& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + APPLOAD_DIR;
     ensure(ssh, say,
@@ -94,21 +94,21 @@ void ensureAppload(SSHClient& ssh, const StatusCallback& say)
             "ls /home/root/xovi/extensions.d/ | grep -qi appload", "AppLoad install failed"});
 }
 
-void vellumUpgrade(SSHClient& ssh, const StatusCallback& say)
+void vellumUpgrade(Transport& ssh, const StatusCallback& say)
 {
     say("Updating components for current firmware...");
     // No terminal: `yes` answers every question the tool asks.
     ssh.exec(std::string(VELLUM_ENV) + " yes | vellum upgrade", 300);
 }
 
-std::string currentOsVersion(SSHClient& ssh)
+std::string currentOsVersion(Transport& ssh)
 {
     return QString::fromStdString(ssh.exec(". /etc/os-release && echo \"$IMG_VERSION\"", CHECK_LIMIT).out)
         .trimmed()
         .toStdString();
 }
 
-void checkOsSupported(SSHClient& ssh, const StatusCallback& say)
+void checkOsSupported(Transport& ssh, const StatusCallback& say)
 {
     const std::string osVer = currentOsVersion(ssh);
     if (osVer.empty())
@@ -127,7 +127,7 @@ void checkOsSupported(SSHClient& ssh, const StatusCallback& say)
     say("Note: couldn't confirm " + osVer + " compatibility; the rebuild step verifies it.");
 }
 
-void vellumReenable(SSHClient& ssh, const StatusCallback& say)
+void vellumReenable(Transport& ssh, const StatusCallback& say)
 {
     say("Restoring system modifications...");
     // A firmware update replaces the system partition and drops XOVI's changes there.

@@ -13,42 +13,42 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Transport;
 
 namespace companion {
 
 // Prerequisites, each: check, and only when it fails install and check again.
-void ensureEntware(SSHClient& ssh, const StatusCallback& say, const Download& installer);
-void ensurePython3(SSHClient& ssh, const StatusCallback& say);
-void ensureVellum(SSHClient& ssh, const StatusCallback& say, const Download& bootstrap);
-void ensureXovi(SSHClient& ssh, const StatusCallback& say);
-void ensureAppload(SSHClient& ssh, const StatusCallback& say);
+void ensureEntware(Transport& ssh, const StatusCallback& say, const Download& installer);
+void ensurePython3(Transport& ssh, const StatusCallback& say);
+void ensureVellum(Transport& ssh, const StatusCallback& say, const Download& bootstrap);
+void ensureXovi(Transport& ssh, const StatusCallback& say);
+void ensureAppload(Transport& ssh, const StatusCallback& say);
 
 // Firmware: Vellum's packages brought in line with the running firmware, a
 // firmware that Vellum names incompatible refused, XOVI's changes re-applied.
-void vellumUpgrade(SSHClient& ssh, const StatusCallback& say);
-std::string currentOsVersion(SSHClient& ssh);
-void checkOsSupported(SSHClient& ssh, const StatusCallback& say);
-void vellumReenable(SSHClient& ssh, const StatusCallback& say);
+void vellumUpgrade(Transport& ssh, const StatusCallback& say);
+std::string currentOsVersion(Transport& ssh);
+void checkOsSupported(Transport& ssh, const StatusCallback& say);
+void vellumReenable(Transport& ssh, const StatusCallback& say);
 
 // The app's files, into DEST_DIR; only adds and replaces.
-void uploadApp(SSHClient& ssh, const std::filesystem::path& root);
+void uploadApp(Transport& ssh, const std::filesystem::path& root);
 
 // Crash protection and autostart, from the files of the resources folder.
 std::filesystem::path resourcesDir(const std::filesystem::path& dataDir);
-void installWatchdogDropin(SSHClient& ssh, const std::filesystem::path& resources);
-void removeWatchdogDropin(SSHClient& ssh);
-void installEmergencyOverride(SSHClient& ssh, const std::filesystem::path& resources);
-void removeEmergencyOverride(SSHClient& ssh);
-void installAutostart(SSHClient& ssh, const std::filesystem::path& resources);
-void removeAutostart(SSHClient& ssh);
+void installWatchdogDropin(Transport& ssh, const std::filesystem::path& resources);
+void removeWatchdogDropin(Transport& ssh);
+void installEmergencyOverride(Transport& ssh, const std::filesystem::path& resources);
+void removeEmergencyOverride(Transport& ssh);
+void installAutostart(Transport& ssh, const std::filesystem::path& resources);
+void removeAutostart(Transport& ssh);
 
 // The rebuild stops the interface; after it, the activation starts it with XOVI.
 // Both run under a tablet guard with this delay: longer than their limits
 // added up, so it fires only when the link dropped on the way.
 inline constexpr double INTERFACE_GUARD_DELAY = 540;
-void rebuildHashtable(SSHClient& ssh, const StatusCallback& say);
-void activateXovi(SSHClient& ssh, const StatusCallback& say);
+void rebuildHashtable(Transport& ssh, const StatusCallback& say);
+void activateXovi(Transport& ssh, const StatusCallback& say);
 
 // A text safe to put into a command as one word: unchanged when it holds only
 // letters, digits and ._+-, otherwise single-quoted.

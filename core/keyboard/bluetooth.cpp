@@ -2,8 +2,8 @@
 #include "keyboard/bluetoothctl_output.h"
 #include "transport/text.h"
 
-#include "transport/ssh_client.h"
 #include "transport/ssh_errors.h"
+#include "transport/transport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,7 +57,7 @@ std::string messageFor(BluetoothError::Reason reason, const std::string& detail)
 // Each device's "bluetoothctl info", in one remote command. Every block
 // starts with a line that holds a number the tablet cannot guess, so a
 // device name cannot pass for the start of another device's block.
-std::map<std::string, DeviceInfo> describeDevices(SSHClient& ssh, const std::vector<ScannedDevice>& devices)
+std::map<std::string, DeviceInfo> describeDevices(Transport& ssh, const std::vector<ScannedDevice>& devices)
 {
     std::random_device random;
     const std::string marker = "KF-INFO-" + std::to_string(random()) + std::to_string(random());
@@ -153,7 +153,7 @@ std::vector<ScannedDevice> parseDeviceLines(const std::string& listing)
     return devices;
 }
 
-std::vector<ScannedDevice> scanDevices(SSHClient& ssh, int timeout)
+std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout)
 {
     try {
         const auto scan =
@@ -188,7 +188,7 @@ std::vector<ScannedDevice> scanDevices(SSHClient& ssh, int timeout)
     return devices;
 }
 
-std::string pair(SSHClient& ssh, const std::string& mac)
+std::string pair(Transport& ssh, const std::string& mac)
 {
     const auto r = ssh.exec("bluetoothctl pair " + commandSafeMac(mac), 30);
     if (r.exitCode != 0 && lower(r.out + r.err).find("alreadyexists") == std::string::npos)
@@ -196,7 +196,7 @@ std::string pair(SSHClient& ssh, const std::string& mac)
     return r.out;
 }
 
-std::string trust(SSHClient& ssh, const std::string& mac)
+std::string trust(Transport& ssh, const std::string& mac)
 {
     const auto r = ssh.exec("bluetoothctl trust " + commandSafeMac(mac), 10);
     if (r.exitCode != 0)
@@ -204,12 +204,12 @@ std::string trust(SSHClient& ssh, const std::string& mac)
     return r.out;
 }
 
-void remove(SSHClient& ssh, const std::string& mac)
+void remove(Transport& ssh, const std::string& mac)
 {
     ssh.exec("bluetoothctl remove " + commandSafeMac(mac), 10);
 }
 
-std::string connect(SSHClient& ssh, const std::string& mac)
+std::string connect(Transport& ssh, const std::string& mac)
 {
     const auto r = ssh.exec("bluetoothctl connect " + commandSafeMac(mac), 15);
     // bluetoothd refuses to connect a device that is connected already.
@@ -218,12 +218,12 @@ std::string connect(SSHClient& ssh, const std::string& mac)
     return r.out;
 }
 
-bool getConnectionStatus(SSHClient& ssh, const std::string& mac)
+bool getConnectionStatus(Transport& ssh, const std::string& mac)
 {
     return parseDeviceInfo(ssh.exec("bluetoothctl info " + commandSafeMac(mac), 30).out).connected;
 }
 
-void pairAndConnect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& oldMac,
+void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<std::string>& oldMac,
                     const PasskeyCallback& passkeyCallback)
 {
     if (oldMac && !oldMac->empty() && lower(*oldMac) != lower(mac))

@@ -13,7 +13,8 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Terminal;
+class Transport;
 
 // One device found by a scan.
 struct ScannedDevice {
@@ -81,41 +82,28 @@ std::vector<ScannedDevice> parseDeviceLines(const std::string& listing);
 
 // Scans for `timeout` seconds and lists what bluetoothd knows, keyboards
 // first. BluetoothError when the tablet's Bluetooth is off or missing.
-std::vector<ScannedDevice> scanDevices(SSHClient& ssh, int timeout = 15);
-std::string pair(SSHClient& ssh, const std::string& mac);
-std::string trust(SSHClient& ssh, const std::string& mac);
-void remove(SSHClient& ssh, const std::string& mac);
-std::string connect(SSHClient& ssh, const std::string& mac);
-bool getConnectionStatus(SSHClient& ssh, const std::string& mac);
+std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout = 15);
+std::string pair(Transport& ssh, const std::string& mac);
+std::string trust(Transport& ssh, const std::string& mac);
+void remove(Transport& ssh, const std::string& mac);
+std::string connect(Transport& ssh, const std::string& mac);
+bool getConnectionStatus(Transport& ssh, const std::string& mac);
 
 // Forgets old_mac (when given and another keyboard), pairs mac interactively,
 // trusts and connects it, and checks that it is connected.
-void pairAndConnect(SSHClient& ssh, const std::string& mac, const std::optional<std::string>& oldMac = {},
+void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<std::string>& oldMac = {},
                     const PasskeyCallback& passkeyCallback = {});
 
 // --- The interactive pairing dialogue ---------------------------------------------
-
-// The terminal channel the dialogue talks on; SSH channels are one, and tests
-// give it scripted output.
-class TerminalChannel {
-public:
-    virtual ~TerminalChannel() = default;
-    virtual void send(std::string_view text) = 0;
-    // Up to max_bytes; empty once the far end has closed.
-    virtual std::string recv(std::size_t maxBytes) = 0;
-    // Whether recv() would return at once, waiting at most `seconds`.
-    virtual bool waitReadable(double seconds) = 0;
-    virtual void close() = 0;
-};
 
 // Pairs mac through bluetoothctl's interactive agent on a terminal channel of
 // the session. True when paired (or already paired); BluetoothError or the
 // session's error otherwise. A device that bluetoothd forgot since the scan
 // is looked for again, for a while, before it counts as not found.
-bool pairInteractive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback = {},
+bool pairInteractive(Transport& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback = {},
                      double timeout = 60);
-// The same dialogue on a given channel (which it closes).
-bool pairInteractive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
+// The same dialogue on a given terminal (which it closes).
+bool pairInteractive(Terminal& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
                      double timeout = 60);
 
 } // namespace keyferry

@@ -4,8 +4,8 @@
 #include "keyboard/bluetooth.h"
 #include "keyboard/bluetoothctl_output.h"
 
-#include "transport/ssh_client.h"
 #include "transport/ssh_errors.h"
+#include "transport/transport.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,25 +31,9 @@ const std::string FALLBACK_PIN = "3857";
 // How long a device that bluetoothd forgot since the scan is looked for again.
 constexpr auto RESCAN_LIMIT = std::chrono::seconds(20);
 
-// The SSH terminal channel as the dialogue sees it.
-class SshTerminal final : public TerminalChannel {
-public:
-    explicit SshTerminal(std::unique_ptr<Channel> channel)
-        : m_channel(std::move(channel))
-    {
-    }
-    void send(std::string_view text) override { m_channel->send(text); }
-    std::string recv(std::size_t maxBytes) override { return m_channel->recv(maxBytes); }
-    bool waitReadable(double seconds) override { return m_channel->waitReadable(seconds); }
-    void close() override { m_channel->close(); }
-
-private:
-    std::unique_ptr<Channel> m_channel;
-};
-
 // What the channel delivers within a window of `timeout` seconds: it ends
 // about 0.1 s after the last byte of a burst, or when the window does.
-std::string readWindow(TerminalChannel& channel, double timeout)
+std::string readWindow(Terminal& channel, double timeout)
 {
     const auto end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
@@ -73,7 +57,7 @@ std::string readWindow(TerminalChannel& channel, double timeout)
 // The dialogue about one device, fed with the terminal's output.
 class Dialogue {
 public:
-    Dialogue(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& callback)
+    Dialogue(Terminal& channel, const std::string& mac, const PasskeyCallback& callback)
         : m_channel(channel)
         , m_mac(mac)
         , m_callback(callback)
@@ -196,7 +180,7 @@ private:
         return text;
     }
 
-    TerminalChannel& m_channel;
+    Terminal& m_channel;
     const std::string& m_mac;
     const PasskeyCallback& m_callback;
     PairingOutputReader m_reader;
@@ -211,7 +195,7 @@ private:
 
 } // namespace
 
-bool pairInteractive(TerminalChannel& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
+bool pairInteractive(Terminal& channel, const std::string& mac, const PasskeyCallback& passkeyCallback,
                      double timeout)
 {
     std::exception_ptr failure;
@@ -241,12 +225,12 @@ bool pairInteractive(TerminalChannel& channel, const std::string& mac, const Pas
     return paired;
 }
 
-bool pairInteractive(SSHClient& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback,
+bool pairInteractive(Transport& ssh, const std::string& mac, const PasskeyCallback& passkeyCallback,
                      double timeout)
 {
     commandSafeMac(mac);
-    SshTerminal channel(ssh.openChannel());
-    return pairInteractive(channel, mac, passkeyCallback, timeout);
+    const auto terminal = ssh.openTerminal();
+    return pairInteractive(*terminal, mac, passkeyCallback, timeout);
 }
 
 } // namespace keyferry

@@ -3,7 +3,7 @@
 #include "layouts.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <QLoggingCategory>
 
@@ -142,7 +142,7 @@ bool sameBuild(const std::string& a, const std::string& b)
 }
 
 // The firmware the tablet runs, as /etc/os-release names it; empty when it does not.
-std::string firmwareVersion(SSHClient& ssh)
+std::string firmwareVersion(Transport& ssh)
 {
     std::string line = ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out;
     line = line.substr(0, line.find('\n'));
@@ -157,7 +157,7 @@ struct BackupRecord {
     std::string sha256;
 };
 
-std::optional<BackupRecord> readBackupRecord(SSHClient& ssh)
+std::optional<BackupRecord> readBackupRecord(Transport& ssh)
 {
     const auto result = ssh.exec(std::string("cat ") + BACKUP_RECORD_PATH + " 2>/dev/null", 10);
     if (result.exitCode != 0)
@@ -179,7 +179,7 @@ std::optional<BackupRecord> readBackupRecord(SSHClient& ssh)
 }
 
 // Makes the live library a stock copy for this firmware.
-void backUp(SSHClient& ssh, const std::string& live, const std::string& firmware)
+void backUp(Transport& ssh, const std::string& live, const std::string& firmware)
 {
     const std::string digest = sha256Hex(live);
     requireFreeSpace(ssh, {{SCRIPT_DIR, 2 * live.size()}});
@@ -194,7 +194,7 @@ void backUp(SSHClient& ssh, const std::string& live, const std::string& firmware
 // Stops the interface, renames a local copy over the live library inside the
 // read-write bracket and starts the interface again; a guard on the tablet
 // does the same should the link drop. Then reads back what the tablet is.
-void installLibrary(SSHClient& ssh, const std::string& source, const std::string& digest)
+void installLibrary(Transport& ssh, const std::string& source, const std::string& digest)
 {
     static_assert(15 + 10 + 20 + 10 + 15 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
@@ -306,7 +306,7 @@ std::string libraryProblem(const std::string& data)
     return keymapTableProblem(data);
 }
 
-void deployBinary(SSHClient& ssh, const std::string& binaryData, const StatusCallback& status)
+void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCallback& status)
 {
     const std::string digest = sha256Hex(binaryData);
     requireFreeSpace(ssh, {{SCRIPT_DIR, binaryData.size()}, {LIBEPAPER_DIR, binaryData.size()}});
@@ -321,7 +321,7 @@ void deployBinary(SSHClient& ssh, const std::string& binaryData, const StatusCal
     ssh.exec(std::string("rm -f ") + NEW_LIBRARY_TEMP, 5);
 }
 
-void applyLayout(SSHClient& ssh, const std::string& layoutKey, const StatusCallback& statusCb)
+void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb)
 {
     std::lock_guard lock(patcherMutex());
     const auto report = [&](const std::string& message) {
@@ -379,7 +379,7 @@ void applyLayout(SSHClient& ssh, const std::string& layoutKey, const StatusCallb
     report("Layout applied");
 }
 
-void restoreOriginal(SSHClient& ssh)
+void restoreOriginal(Transport& ssh)
 {
     std::lock_guard lock(patcherMutex());
     if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)

@@ -11,7 +11,7 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Transport;
 
 inline constexpr const char* LIBEPAPER_PATH = "/usr/lib/plugins/platforms/libepaper.so";
 inline constexpr const char* BACKUP_PATH = "/home/root/.keyferry/libepaper.so.orig";
@@ -27,17 +27,17 @@ inline constexpr std::size_t ENTRY_COUNT = 211;
 
 // Patches the stock library for the layout and installs it, restarting the
 // tablet's interface. Progress goes to status_cb.
-void applyLayout(SSHClient& ssh, const std::string& layoutKey, const StatusCallback& statusCb = {});
+void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb = {});
 
 // Puts the stock library back and forgets the layout; nothing to do without a backup.
-void restoreOriginal(SSHClient& ssh);
+void restoreOriginal(Transport& ssh);
 
 // The library bytes with the table patched for the layout; same length.
 std::string patchBinary(const std::string& data, const std::string& layoutKey);
 
 // Writes library bytes over the live library: uploaded and checked first, then
 // put in place with the interface stopped, under a guard on the tablet.
-void deployBinary(SSHClient& ssh, const std::string& binaryData, const StatusCallback& status);
+void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCallback& status);
 
 // Whether the bytes at the table's place look like a keyboard table: plausible
 // keycodes and flags, Escape, and the US letters' Qt key codes (which patching

@@ -8,8 +8,8 @@
 #include "keyboard/bluetoothctl_output.h"
 #include "language/layout_patcher.h"
 #include "service/service_installer.h"
-#include "transport/ssh_client.h"
 #include "transport/text.h"
+#include "transport/transport.h"
 
 #include <QLoggingCategory>
 
@@ -43,7 +43,7 @@ bool fitsCommandLine(const std::string& mac)
 // tablet that lacks something from one that could not be asked.
 class Steps {
 public:
-    explicit Steps(SSHClient& ssh)
+    explicit Steps(Transport& ssh)
         : m_ssh(ssh)
     {
     }
@@ -61,7 +61,7 @@ public:
     bool allAnswered() const { return m_allAnswered; }
 
 private:
-    SSHClient& m_ssh;
+    Transport& m_ssh;
     bool m_allAnswered = true;
 };
 
@@ -170,7 +170,7 @@ void probeLayout(Steps& steps, DeviceState& state)
 
 } // namespace
 
-DeviceState verifyDeviceState(SSHClient& ssh, const std::string& settingsMac, const std::string& settingsName)
+DeviceState verifyDeviceState(Transport& ssh, const std::string& settingsMac, const std::string& settingsName)
 {
     DeviceState state;
     try {

@@ -6,7 +6,7 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Transport;
 
 // What the tablet really has, as the probe found it. A step that got no
 // answer leaves its fields false or empty.
@@ -34,7 +34,7 @@ struct DeviceState {
 
 // Reads what the tablet has, each remote step limited to 5 seconds. Never
 // throws: a failing step leaves its fields at their defaults.
-DeviceState verifyDeviceState(SSHClient& ssh, const std::string& settingsMac,
+DeviceState verifyDeviceState(Transport& ssh, const std::string& settingsMac,
                               const std::string& settingsName);
 
 } // namespace keyferry

@@ -1,7 +1,7 @@
 #include "safety/tablet_guard.h"
 #include "transport/text.h"
 
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <QCryptographicHash>
 #include <QLoggingCategory>
@@ -21,12 +21,6 @@ Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
 // Room left over beyond the files themselves: file system overhead, logs.
 constexpr std::size_t SPACE_MARGIN = 1024 * 1024;
 
-std::mutex& guardMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::string digestTest(const std::string& file, const std::string& sha256Hex)
 {
     return "[ \"$(sha256sum " + file + " | cut -d' ' -f1)\" = " + sha256Hex + " ]";
@@ -42,7 +36,7 @@ std::string sha256Hex(std::string_view data)
         .toStdString();
 }
 
-CommandResult execChecked(SSHClient& ssh, const std::string& cmd, double timeout, const std::string& what)
+CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, const std::string& what)
 {
     CommandResult result = ssh.exec(cmd, timeout);
     if (result.exitCode != 0) {
@@ -53,13 +47,13 @@ CommandResult execChecked(SSHClient& ssh, const std::string& cmd, double timeout
     return result;
 }
 
-TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& rootTempFiles, double delay)
-    : m_exclusive(guardMutex())
-    , m_ssh(ssh)
+TabletGuard::TabletGuard(Transport& ssh, const std::vector<std::string>& rootTempFiles, double delay)
+    : m_ssh(ssh)
+    , m_exclusive(ssh.exclusive())
 {
     std::string cleanup;
     for (const auto& file : rootTempFiles)
-        cleanup += "rm -f " + file + "; ";
+        cleanup += file + " ";
     const std::string unit = GUARD_UNIT;
     // A guard left by an interrupted run has the same duty as this one, which
     // takes its place. The guard's script runs in bash, root's shell on the
@@ -70,8 +64,9 @@ TabletGuard::TabletGuard(SSHClient& ssh, const std::vector<std::string>& rootTem
             "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
             "systemd-run --quiet --collect --unit=" + unit +
             " --on-active=" + std::to_string(static_cast<int>(delay)) +
-            " --description='KeyFerry: bring the interface back' /bin/bash -c '" + cleanup +
-            "mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
+            " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + cleanup +
+            rootTemporaryPatterns() +
+            "; mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
         10, "Could not start the safety guard on the Move; nothing was changed");
 }
 
@@ -80,27 +75,39 @@ TabletGuard::~TabletGuard()
     if (m_ended || !m_ssh.isConnected())
         return;
     try {
-        const TabletTruth truth = readTruth(m_ssh);
-        if (truth.interfaceActive && truth.rootReadOnly)
-            end();
+        end();
     } catch (...) {
         // Left running, the guard finds the tablet as it is and puts it right.
     }
 }
 
-void TabletGuard::end()
+bool TabletGuard::end()
 {
     if (m_ended)
-        return;
-    m_ended = true;
-    // Should this fail, the guard finds the tablet whole when it runs and
-    // changes nothing.
-    const auto result = m_ssh.exec("systemctl stop " + std::string(GUARD_UNIT) + ".timer", 5);
-    if (result.exitCode != 0)
-        qCWarning(lcGuard) << "The safety guard could not be ended:" << QString::fromStdString(result.err);
+        return true;
+    // One command, so that what is checked is what the tablet is when the
+    // timer stops. Should the timer not stop, the guard finds the tablet
+    // whole when it runs and changes nothing.
+    const auto result =
+        m_ssh.exec("systemctl is-active xochitl >/dev/null && "
+                   "[ \"$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4 | cut -d, -f1)\" = ro ] && "
+                   "! ls -d " +
+                       rootTemporaryPatterns() + " >/dev/null 2>&1 && systemctl stop " +
+                       std::string(GUARD_UNIT) + ".timer && echo guard=ended",
+                   10);
+    m_ended = result.out.find("guard=ended") != std::string::npos;
+    if (!m_ended)
+        qCWarning(lcGuard) << "The tablet is not whole yet: its safety guard stays armed";
+    return m_ended;
 }
 
-TabletTruth readTruth(SSHClient& ssh, const std::vector<std::string>& files)
+std::string rootTemporaryPatterns()
+{
+    return "/usr/lib/.*.keyferry-new /usr/lib/plugins/platforms/.*.keyferry-new "
+           "/usr/lib/systemd/system/.*.keyferry-new /usr/lib/systemd/system/*.d/.*.keyferry-new";
+}
+
+TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files)
 {
     std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; "
                       "echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
@@ -121,7 +128,7 @@ TabletTruth readTruth(SSHClient& ssh, const std::vector<std::string>& files)
     return truth;
 }
 
-void requireTruth(SSHClient& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
+void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
                   bool interfaceMustRun, double guardDelay)
 {
     std::vector<std::string> files;
@@ -145,7 +152,7 @@ void requireTruth(SSHClient& ssh, const std::vector<std::pair<std::string, std::
                              std::to_string(static_cast<int>(guardDelay)) + " seconds; then try again.");
 }
 
-void requireFreeSpace(SSHClient& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
+void requireFreeSpace(Transport& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
 {
     std::string cmd = "df -Pk";
     for (const auto& [path, bytes] : needs)
@@ -180,7 +187,7 @@ std::string commitFileCommand(const std::string& temp, const std::string& to, co
            " && sync || { rm -f " + temp + "; exit 1; }";
 }
 
-void writeFileWhole(SSHClient& ssh, const std::string& path, const std::string& temp, const std::string& data,
+void writeFileWhole(Transport& ssh, const std::string& path, const std::string& temp, const std::string& data,
                     const std::string& what)
 {
     ssh.uploadBytes(data, temp);

@@ -6,7 +6,7 @@
 // codes are read: a root left writable is a failure, never a success.
 
 #include "safety/tablet_guard.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <exception>
 #include <string>
@@ -30,7 +30,7 @@ template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup
 }
 
 // Runs the steps with / writable; `limit` bounds each remount, in seconds.
-template <class Steps> void withWritableRoot(SSHClient& ssh, double limit, Steps&& steps)
+template <class Steps> void withWritableRoot(Transport& ssh, double limit, Steps&& steps)
 {
     guarded(
         [&] {
@@ -50,7 +50,7 @@ template <class Steps> void withWritableRoot(SSHClient& ssh, double limit, Steps
 // hold its digest. The steps' limits, with the remounts', must stay well
 // inside GUARD_DELAY.
 template <class Steps>
-void withGuardedWritableRoot(SSHClient& ssh, const std::vector<std::string>& rootTemps, double limit,
+void withGuardedWritableRoot(Transport& ssh, const std::vector<std::string>& rootTemps, double limit,
                              const std::vector<std::pair<std::string, std::string>>& fileDigests,
                              Steps&& steps)
 {

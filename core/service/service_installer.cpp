@@ -5,7 +5,7 @@
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
-#include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include <QFile>
 
@@ -47,7 +47,7 @@ std::string readPayload(const std::filesystem::path& folder, const std::string& 
     return text.toStdString();
 }
 
-void install(SSHClient& ssh, const std::filesystem::path& resources)
+void install(Transport& ssh, const std::filesystem::path& resources)
 {
     execChecked(ssh, cmd("mkdir -p", SCRIPT_DIR), 30, std::string("Could not create ") + SCRIPT_DIR);
     const std::string script = readPayload(resources, SCRIPT_NAME);
@@ -83,7 +83,7 @@ void install(SSHClient& ssh, const std::filesystem::path& resources)
                                  (started.err.empty() ? started.out : started.err));
 }
 
-void uninstall(SSHClient& ssh)
+void uninstall(Transport& ssh)
 {
     restoreOriginal(ssh);
     ssh.exec(cmd("systemctl stop", SERVICE_NAME), 10);
@@ -99,7 +99,7 @@ void uninstall(SSHClient& ssh)
     ssh.exec("systemctl daemon-reload", 5);
 }
 
-void saveKeyboardMac(SSHClient& ssh, const std::string& mac)
+void saveKeyboardMac(Transport& ssh, const std::string& mac)
 {
     writeFileWhole(ssh, KEYBOARD_MAC_PATH, KEYBOARD_MAC_TEMP, mac, "Could not save the keyboard on the Move");
 }

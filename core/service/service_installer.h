@@ -9,7 +9,7 @@
 
 namespace keyferry {
 
-class SSHClient;
+class Transport;
 
 inline constexpr const char* SERVICE_NAME = "remarkable-bt-keyboard.service";
 inline constexpr const char* SCRIPT_NAME = "bt-keyboard.sh";
@@ -26,14 +26,14 @@ inline constexpr const char* SERVICE_VOLATILE_PATH = "/etc/systemd/system/remark
 std::filesystem::path resourcesDir();
 
 // Installs, enables and starts the service, with the payload files of `resources`.
-void install(SSHClient& ssh, const std::filesystem::path& resources = resourcesDir());
+void install(Transport& ssh, const std::filesystem::path& resources = resourcesDir());
 
 // Puts the stock keymap library back, then removes the service, KeyFerry's
 // folder and the keyboard file. The keyboard stays paired.
-void uninstall(SSHClient& ssh);
+void uninstall(Transport& ssh);
 
 // Makes mac the whole content of the keyboard file.
-void saveKeyboardMac(SSHClient& ssh, const std::string& mac);
+void saveKeyboardMac(Transport& ssh, const std::string& mac);
 
 // The text of a local payload file, with CR LF turned into LF.
 std::string readPayload(const std::filesystem::path& folder, const std::string& name);

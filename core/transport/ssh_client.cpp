@@ -42,56 +42,6 @@ QString seconds(const QElapsedTimer& timer)
 
 } // namespace
 
-namespace {
-
-// Whether the bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF).
-bool isValidUtf8(std::string_view bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (*p >= 0xC2 && *p <= 0xDF) {
-            extra = 1;
-        } else if (*p >= 0xE0 && *p <= 0xEF) {
-            extra = 2;
-            lo = *p == 0xE0 ? 0xA0 : 0x80;
-            hi = *p == 0xED ? 0x9F : 0xBF;
-        } else if (*p >= 0xF0 && *p <= 0xF4) {
-            extra = 3;
-            lo = *p == 0xF0 ? 0x90 : 0x80;
-            hi = *p == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (end - p <= extra || p[1] < lo || p[1] > hi)
-            return false;
-        for (int i = 2; i <= extra; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
-        p += extra + 1;
-    }
-    return true;
-}
-
-} // namespace
-
-std::string decodeUtf8Lossy(std::string bytes)
-{
-    // Command output is nearly always valid: then it is returned as it is, uncopied.
-    if (isValidUtf8(bytes))
-        return bytes;
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
-}
-
-// --- Channel ----------------------------------------------------------------
-
 Channel::Channel(std::unique_ptr<ChannelIo> io)
     : m_io(std::move(io))
 {
@@ -184,7 +134,7 @@ bool SSHClient::isConnected() const
 void SSHClient::connect(const std::string& ip, const std::string& password, int port, double timeout)
 {
     std::lock_guard command(m_lock);
-    disconnectUnlocked();
+    closeConnection();
     auto connection = Connection::open({ip, password, port, timeout, m_knownHostsFile});
     std::lock_guard guard(m_connectionGuard);
     m_connection = std::move(connection);
@@ -193,15 +143,20 @@ void SSHClient::connect(const std::string& ip, const std::string& password, int 
 void SSHClient::disconnect()
 {
     std::lock_guard command(m_lock);
-    disconnectUnlocked();
+    closeConnection();
 }
 
 void SSHClient::abort()
 {
-    disconnectUnlocked();
+    closeConnection();
 }
 
-void SSHClient::disconnectUnlocked()
+std::unique_lock<std::recursive_mutex> SSHClient::exclusive()
+{
+    return std::unique_lock(m_lock);
+}
+
+void SSHClient::closeConnection()
 {
     std::shared_ptr<Connection> old;
     {
@@ -251,21 +206,6 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
     }
 }
 
-void SSHClient::upload(const std::filesystem::path& localPath, const std::string& remotePath)
-{
-    QFile file(qpath(localPath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + localPath.string() + ": " +
-                                 file.errorString().toStdString());
-    const QByteArray data = file.readAll();
-    uploadBytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), remotePath);
-}
-
-void SSHClient::uploadString(const std::string& content, const std::string& remotePath)
-{
-    uploadBytes(content, remotePath);
-}
-
 void SSHClient::uploadBytes(std::string_view data, const std::string& remotePath)
 {
     std::lock_guard command(m_lock);
@@ -305,7 +245,7 @@ std::string SSHClient::downloadBytes(const std::string& remotePath)
     }
 }
 
-std::unique_ptr<Channel> SSHClient::openChannel()
+std::unique_ptr<Terminal> SSHClient::openTerminal()
 {
     const auto connection = requireConnection();
     if (!connection->alive())
@@ -315,7 +255,7 @@ std::unique_ptr<Channel> SSHClient::openChannel()
         auto io = std::make_unique<ChannelIo>(connection);
         io->openSession(deadline);
         io->requestPtyShell("dumb", 200, 50, deadline);
-        return std::unique_ptr<Channel>(new Channel(std::move(io)));
+        return std::unique_ptr<Terminal>(new Channel(std::move(io)));
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet did not open a terminal channel in time");
     }

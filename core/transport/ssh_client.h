@@ -5,7 +5,7 @@
 // A command lock serialises connecting, commands and file transfers, so one
 // runs at a time and a command's time limit counts from its start. The
 // connection itself is read and replaced under a guard of its own, so that
-// is_connected() and open_channel() never wait behind a running command.
+// isConnected() and openTerminal() never wait behind a running command.
 
 #include <exception>
 #include <filesystem>
@@ -17,34 +17,25 @@
 #include <string_view>
 #include <thread>
 
+#include "transport/transport.h"
+
 namespace keyferry {
 
 class Connection;
 class ChannelIo;
 
-// What a remote command left behind. Both texts are UTF-8; bytes that were
-// not valid UTF-8 have become U+FFFD.
-struct CommandResult {
-    std::string out;
-    std::string err;
-    int exitCode = 0;
-};
-
-// An interactive shell on a pseudo-terminal, owned and used by one thread.
-class Channel {
+// An interactive shell on a pseudo-terminal of the session.
+class Channel final : public Terminal {
 public:
-    ~Channel();
+    ~Channel() override;
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    // Sends the whole text.
-    void send(std::string_view text);
-    // Up to max_bytes of what has arrived, waiting for something to arrive;
-    // empty once the far end has closed.
-    std::string recv(std::size_t maxBytes);
-    // Waits at most `seconds` until recv() would return at once.
-    bool waitReadable(double seconds);
-    void close();
+    void send(std::string_view text) override;
+    // Waits for something to arrive.
+    std::string recv(std::size_t maxBytes) override;
+    bool waitReadable(double seconds) override;
+    void close() override;
 
 private:
     friend class SSHClient;
@@ -54,7 +45,7 @@ private:
     std::string m_pending;
 };
 
-class SSHClient {
+class SSHClient final : public Transport {
 public:
     // known_hosts_file: where the tablets' host keys are recorded (OpenSSH's line format).
     explicit SSHClient(std::filesystem::path knownHostsFile);
@@ -62,30 +53,23 @@ public:
     SSHClient(const SSHClient&) = delete;
     SSHClient& operator=(const SSHClient&) = delete;
 
-    bool isConnected() const;
+    bool isConnected() const override;
 
     // Closes any current session, then connects to ip:port as root: with the
     // password only when one is given, else with the user's keys and agent.
     void connect(const std::string& ip, const std::string& password, int port = 22, double timeout = 10);
     void disconnect();
-    // For a caller that already holds the command lock.
-    void disconnectUnlocked();
     // Ends the session at once, without waiting for the command lock: a
     // command or transfer that is running fails within a fraction of a second
     // with "Not connected". For leaving the program while work is under way.
     void abort();
 
-    // Runs one command (no terminal, nothing on its stdin) and waits for it
-    // to exit; CommandTimeoutError when it outlives `timeout` seconds.
-    CommandResult exec(const std::string& cmd, double timeout = 30);
-
-    void upload(const std::filesystem::path& localPath, const std::string& remotePath);
-    void uploadString(const std::string& content, const std::string& remotePath);
-    void uploadBytes(std::string_view data, const std::string& remotePath);
-    std::string downloadBytes(const std::string& remotePath);
-
-    // A new interactive shell channel (terminal "dumb", 200 x 50), outside the command lock.
-    std::unique_ptr<Channel> openChannel();
+    CommandResult exec(const std::string& cmd, double timeout = 30) override;
+    void uploadBytes(std::string_view data, const std::string& remotePath) override;
+    std::string downloadBytes(const std::string& remotePath) override;
+    // Terminal "dumb", 200 x 50, outside the command lock.
+    std::unique_ptr<Terminal> openTerminal() override;
+    std::unique_lock<std::recursive_mutex> exclusive() override;
 
     // Forgets the recorded host key of an address, so that the next
     // connection records the key the tablet presents then.
@@ -95,14 +79,14 @@ public:
 private:
     std::shared_ptr<Connection> current() const;
     std::shared_ptr<Connection> requireConnection() const;
+    void closeConnection();
 
     const std::filesystem::path m_knownHostsFile;
-    std::mutex m_lock; // the command lock; waited for without limit
+    // The command lock, waited for without limit; a thread that holds it
+    // through exclusive() runs its own commands under it.
+    std::recursive_mutex m_lock;
     mutable std::mutex m_connectionGuard;
-    std::shared_ptr<Connection> m_connection; // guarded by connection_guard_
+    std::shared_ptr<Connection> m_connection; // guarded by m_connectionGuard
 };
-
-// Decodes bytes as UTF-8, replacing invalid sequences with U+FFFD.
-std::string decodeUtf8Lossy(std::string bytes);
 
 } // namespace keyferry

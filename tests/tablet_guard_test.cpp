@@ -1,0 +1,109 @@
+// The tablet guard on the simulated Move, with its delay made short: a guard
+// armed while another one still has a duty takes the duty over, and no other
+// command comes between the steps a guard covers.
+#include "host/config.h"
+#include "language/layout_patcher.h"
+#include "safety/tablet_guard.h"
+#include "service/service_installer.h"
+#include "transport/ssh_client.h"
+
+#include "support/fake_libepaper.h"
+#include "support/sim.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+namespace keyferry {
+namespace {
+
+namespace sim = test::sim;
+
+constexpr double GUARD_SCALE = 0.05;
+
+class TabletGuardOnMove : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        sim::setTimeScale(GUARD_SCALE);
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        for (const char* stale : {BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
+            std::filesystem::remove(sim::path(stale));
+        m_ssh.connect(sim::host(), sim::password());
+        m_ssh.exec("systemctl start xochitl");
+        sim::clearCommands();
+    }
+
+    void TearDown() override
+    {
+        if (!sim::available())
+            return;
+        sim::clearState("systemctl", "fail-start/xochitl.service");
+        m_ssh.exec("systemctl stop keyferry-guard.timer; systemctl start xochitl");
+        sim::restoreRealWaits();
+    }
+
+    bool interfaceRunning() { return m_ssh.exec("systemctl is-active xochitl", 5).exitCode == 0; }
+
+    // Where the first and the last command that mention the guard's timer are.
+    static std::pair<long, long> guardedSpan(const std::vector<std::string>& cmds)
+    {
+        long first = -1, last = -1;
+        for (std::size_t i = 0; i < cmds.size(); ++i) {
+            if (cmds[i].find("keyferry-guard.timer") == std::string::npos)
+                continue;
+            if (first < 0)
+                first = static_cast<long>(i);
+            last = static_cast<long>(i);
+        }
+        return {first, last};
+    }
+
+    test::TempHome m_home;
+    SSHClient m_ssh{config::knownHostsFile()};
+};
+
+TEST_F(TabletGuardOnMove, ALaterOperationDoesNotDropTheDutyOfAnArmedGuard)
+{
+    // A language switch fails after stopping the interface: its guard stays armed.
+    sim::setState("systemctl", "fail-start/xochitl.service", "");
+    EXPECT_THROW(applyLayout(m_ssh, "de"), std::runtime_error);
+    EXPECT_FALSE(interfaceRunning());
+    sim::clearState("systemctl", "fail-start/xochitl.service");
+
+    // The service is enabled next: its own guard must not end the first one's duty.
+    install(m_ssh);
+    EXPECT_TRUE(sim::eventually([&] { return interfaceRunning(); }, 2 * GUARD_DELAY * GUARD_SCALE + 5))
+        << "the interface stayed down: the first guard's duty was dropped";
+}
+
+TEST_F(TabletGuardOnMove, NothingComesBetweenTheStepsAGuardCovers)
+{
+    // Another part of the program keeps sending commands while the language switches.
+    std::atomic<bool> switching = true;
+    auto other = std::async(std::launch::async, [&] {
+        while (switching)
+            m_ssh.exec("sleep 0.2; echo foreign", 5);
+    });
+    applyLayout(m_ssh, "fr");
+    switching = false;
+    other.get();
+    EXPECT_TRUE(interfaceRunning());
+
+    const auto cmds = sim::commands();
+    const auto [armed, ended] = guardedSpan(cmds);
+    ASSERT_GE(armed, 0);
+    ASSERT_GT(ended, armed);
+    for (long i = armed; i <= ended; ++i)
+        EXPECT_EQ(cmds[static_cast<std::size_t>(i)].find("foreign"), std::string::npos)
+            << "a foreign command ran inside the guarded sequence: " << cmds[static_cast<std::size_t>(i)];
+    EXPECT_NE(std::count_if(cmds.begin(), cmds.end(),
+                            [](const std::string& c) { return c.find("foreign") != std::string::npos; }),
+              0);
+}
+
+} // namespace
+} // namespace keyferry
