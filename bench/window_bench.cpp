@@ -10,7 +10,9 @@
 //       session.
 
 #include "app.h"
+#include "operations/operation.h"
 #include "tablet_session.h"
+#include "transport/transport.h"
 
 #include "styles.h"
 #include <QLabel>
@@ -35,6 +37,23 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// A 20-second command, as a card's long work holds the session.
+class HoldingOperation final : public keyferry::Operation {
+public:
+    HoldingOperation()
+        : Operation(nullptr)
+    {
+    }
+    QString busyText() const override { return QStringLiteral("Busy: holding the session"); }
+
+protected:
+    void run(keyferry::Transport& link) override { link.exec("sleep 20", 30); }
+};
+
+} // namespace
 
 namespace {
 
@@ -142,9 +161,10 @@ int stalls(const QString& address, const QString& password)
 
     meter.reset();
     bool held = false;
-    app.session().run(
-        &app, [](keyferry::SSHClient& ssh) { ssh.exec("sleep 20", 30); }, [&] { held = true; },
-        [&](const QString&) { held = true; });
+    auto* hold = new HoldingOperation;
+    QObject::connect(hold, &keyferry::Operation::succeeded, [&] { held = true; });
+    QObject::connect(hold, &keyferry::Operation::failed, [&] { held = true; });
+    app.session().start(hold);
     spin(22000, [&] { return held; });
     const qint64 holding = meter.worst();
     const bool stillConnected = status->text() == QStringLiteral("Connected");

@@ -63,46 +63,53 @@ std::vector<LetterMapping> azertyLetters()
     return rows;
 }
 
-const std::vector<std::pair<std::string, LayoutProducer>>& layouts()
+const std::vector<LayoutEntry>& layouts()
 {
-    static const std::vector<std::pair<std::string, LayoutProducer>> table = {
-        {"us", usLayout},
-        {"uk", ukLayout},
-        {"de", germanLayout},
-        {"fr", frenchLayout},
-        {"fr_ca", canadianFrenchLayout},
-        {"es", spanishLayout},
-        {"it", italianLayout},
-        {"pt", portugueseLayout},
-        {"br", brazilianLayout},
-        {"nl", dutchLayout},
-        {"sv", swedishLayout},
-        {"no", norwegianLayout},
-        {"dk", danishLayout},
-        {"fi", finnishLayout},
-        {"is", icelandicLayout},
-        {"de_ch", swissGermanLayout},
-        {"fr_ch", swissFrenchLayout},
-        {"be", belgianLayout},
-        {"ru", russianLayout},
-        {"ua", ukrainianLayout},
-        {"cz", czechLayout},
-        {"hu", hungarianLayout},
-        {"tr", turkishLayout},
-        {"gr", greekLayout},
-        {"he", hebrewLayout},
+    static const std::vector<LayoutEntry> table = {
+        {"us", "US English", usLayout},
+        {"uk", "UK English", ukLayout},
+        {"de", "German", germanLayout},
+        {"fr", "French", frenchLayout},
+        {"fr_ca", "Canadian French", canadianFrenchLayout},
+        {"es", "Spanish", spanishLayout},
+        {"it", "Italian", italianLayout},
+        {"pt", "Portuguese", portugueseLayout},
+        {"br", "Brazilian", brazilianLayout},
+        {"nl", "Dutch", dutchLayout},
+        {"sv", "Swedish", swedishLayout},
+        {"no", "Norwegian", norwegianLayout},
+        {"dk", "Danish", danishLayout},
+        {"fi", "Finnish", finnishLayout},
+        {"is", "Icelandic", icelandicLayout},
+        {"de_ch", "Swiss German", swissGermanLayout},
+        {"fr_ch", "Swiss French", swissFrenchLayout},
+        {"be", "Belgian", belgianLayout},
+        {"ru", "Russian", russianLayout},
+        {"ua", "Ukrainian", ukrainianLayout},
+        {"cz", "Czech", czechLayout},
+        {"hu", "Hungarian", hungarianLayout},
+        {"tr", "Turkish", turkishLayout},
+        {"gr", "Greek", greekLayout},
+        {"he", "Hebrew", hebrewLayout},
     };
     return table;
 }
 
+const LayoutEntry* findLayout(const std::string& key)
+{
+    for (const auto& entry : layouts())
+        if (entry.key == key)
+            return &entry;
+    return nullptr;
+}
+
 Layout getLayoutMappings(const std::string& layoutName)
 {
-    for (const auto& [key, producer] : layouts())
-        if (key == layoutName)
-            return producer();
+    if (const LayoutEntry* entry = findLayout(layoutName))
+        return entry->produce();
     std::string keys;
-    for (const auto& [key, producer] : layouts())
-        keys += (keys.empty() ? "'" : ", '") + key + "'";
+    for (const auto& entry : layouts())
+        keys += (keys.empty() ? "'" : ", '") + entry.key + "'";
     throw std::invalid_argument("Unknown layout: " + layoutName + ". Available: [" + keys + "]");
 }
 

@@ -81,8 +81,20 @@ struct Layout {
 
 using LayoutProducer = Layout (*)();
 
-// Layout key to producer, in menu order.
-const std::vector<std::pair<std::string, LayoutProducer>>& layouts();
+// One keyboard language: its key (as the tablet's layout file and the
+// settings name it), its name in English (the window translates it), and
+// its mappings.
+struct LayoutEntry {
+    std::string key;
+    std::string displayName;
+    LayoutProducer produce;
+};
+
+// The 25 languages, in menu order: the one catalogue every part of the
+// program, and the on-device app's generated copy, takes them from.
+const std::vector<LayoutEntry>& layouts();
+// The entry of a key; nullptr for a key that names no layout.
+const LayoutEntry* findLayout(const std::string& key);
 
 // The layout of a key, built afresh. std::invalid_argument for an unknown key.
 Layout getLayoutMappings(const std::string& layoutName);

@@ -23,7 +23,7 @@ const char* const DEFAULT_FILE = "{\n"
                                  "  \"service_installed\": false,\n"
                                  "  \"keyboard_mac\": \"\",\n"
                                  "  \"keyboard_name\": \"\",\n"
-                                 "  \"keyboard_layout\": \"US English\"\n"
+                                 "  \"keyboard_layout\": \"us\"\n"
                                  "}";
 
 std::vector<std::string> keysOf(const Settings& s)
@@ -65,7 +65,7 @@ TEST_F(SettingsFile, AFileWithOnlyAnAddressGetsTheOtherDefaults)
     writeFile(config::configFile(), R"({"ip": "192.168.1.7"})");
     const Settings s = config::load();
     EXPECT_EQ(s["ip"], "192.168.1.7");
-    EXPECT_EQ(s["keyboard_layout"], "US English");
+    EXPECT_EQ(s["keyboard_layout"], "us");
     config::save(s);
     std::string expected = DEFAULT_FILE;
     expected.replace(expected.find("10.11.99.1"), 10, "192.168.1.7");

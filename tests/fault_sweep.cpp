@@ -282,6 +282,30 @@ std::vector<Flow> flows()
                    {{SCRIPT_REMOTE_PATH, {newPayload.script}, false, true},
                     {SERVICE_PERSISTENT_PATH, {newPayload.unit}},
                     {ENABLE_SYMLINK_PATH, {link}}}});
+    // A language switch fails with the interface down, leaving its guard
+    // armed; the service is installed next, under a guard of its own.
+    all.push_back({"install over guard",
+                   [=] {
+                       switchedWithService();
+                       sim::setState("systemctl", "fail-start/xochitl.service", "");
+                   },
+                   [](SSHClient& ssh) {
+                       try {
+                           applyLayout(ssh, "fr");
+                       } catch (const std::exception&) {
+                           // The interface did not come back: the switch's guard is to bring it.
+                       }
+                       sim::clearState("systemctl", "fail-start/xochitl.service");
+                       install(ssh, newPayload.folder.path());
+                   },
+                   {{SCRIPT_REMOTE_PATH, {oldPayload.script, newPayload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {oldPayload.unit, newPayload.unit}},
+                    {ENABLE_SYMLINK_PATH, {link}},
+                    {LIBEPAPER_PATH, {de, fr}},
+                    {LAYOUT_FILE, {"de", "fr"}}},
+                   {{SCRIPT_REMOTE_PATH, {newPayload.script}, false, true},
+                    {SERVICE_PERSISTENT_PATH, {newPayload.unit}},
+                    {LIBEPAPER_PATH, {fr}}}});
     all.push_back({"service uninstall",
                    switchedWithService,
                    [](SSHClient& ssh) { uninstall(ssh); },

@@ -8,6 +8,7 @@
 #include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
+#include "transport/ssh_client.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"

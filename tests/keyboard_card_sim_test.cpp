@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(config::textValue(config::load(), "keyboard_mac"), A);
         QCOMPARE(readFile(sim::path(KEYBOARD_MAC_PATH)), A);
         QVERIFY(m_ui->visible(QStringLiteral("backLink")));
-        QTest::mouseClick(m_ui->label(QStringLiteral("backLink")), Qt::LeftButton);
+        m_ui->button(QStringLiteral("backLink"))->click();
         QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
         QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
         QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QString());
@@ -301,8 +301,10 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(dialog->passkey(), digits);
             QCOMPARE(dialog->progress(), QString());
-            QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")),
-                                      QStringLiteral("Connected"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_ui->visible(QStringLiteral("savedKeyboardPage")) &&
+                                         m_ui->text(QStringLiteral("keyboardStatus")) ==
+                                             QStringLiteral("Connected"),
+                                     20000);
             m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
             scan();
         }
@@ -334,6 +336,38 @@ private slots:
         QVERIFY(!m_ui->visible(QStringLiteral("deviceList")));
     }
 
+    void whileAScanRunsEveryOtherActionIsOffAndSaysWhy()
+    {
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        btState("scan-seconds", "4");
+        openAndConnect();
+        m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QVERIFY(m_app->session().isBusy());
+        const QString busy = QStringLiteral("Busy: scanning for keyboards\u2026");
+        for (const char* card : {"service", "native_app"}) {
+            auto* note =
+                m_ui->card(QString::fromLatin1(card))->findChild<QLabel*>(QStringLiteral("busyNote"));
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), busy);
+        }
+        for (const char* action : {"serviceButton", "nativeAppButton", "scanButton"})
+            QVERIFY2(!m_ui->button(QString::fromLatin1(action))->isEnabled(), action);
+        m_ui->button(QStringLiteral("backLink"))->click();
+        QVERIFY(!m_ui->languageBox()->isEnabled());
+        QVERIFY(!m_ui->button(QStringLiteral("unpairButton"))->isEnabled());
+        // Nothing but the scan reaches the tablet meanwhile (the link monitor aside).
+        m_ui->button(QStringLiteral("serviceButton"))->click();
+        m_ui->button(QStringLiteral("nativeAppButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 20000);
+        for (const auto& command : sim::commands())
+            QVERIFY2(command.rfind("bluetoothctl", 0) == 0 || command.rfind("echo KF-INFO-", 0) == 0 ||
+                         command == "true",
+                     command.c_str());
+        QVERIFY(m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(m_ui->languageBox()->isEnabled());
+    }
+
     void aScanThatFindsNothingSaysSo()
     {
         btState("in-range", "");
@@ -348,12 +382,13 @@ private slots:
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
         std::filesystem::remove(sim::path(BACKUP_PATH));
+        saveKeyboardInSettings(A, "Keys-To-Go");
         test::openWindow(m_app, m_ui);
         sim::clearCommands();
         pickLanguage(QStringLiteral("German"));
         QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
                  QStringLiteral("Saved (apply on next connect)"));
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("German"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("de"));
         QVERIFY(sim::commands().empty());
 
         m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
@@ -366,6 +401,7 @@ private slots:
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
         std::filesystem::remove(sim::path(BACKUP_PATH));
+        saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();
         QStringList shown;
         connect(m_app->findChild<LanguageRow*>(), &LanguageRow::statusTextChanged, this,
@@ -382,13 +418,14 @@ private slots:
                          QStringLiteral("Applied")}));
         QVERIFY(m_ui->languageBox()->isEnabled());
         QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("fr"));
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("French"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("fr"));
     }
 
     void aFailedSwitchShowsTheErrorCutTo60Characters()
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::otherBuildLibepaper());
         std::filesystem::remove(sim::path(BACKUP_PATH));
+        saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();
         pickLanguage(QStringLiteral("Spanish"));
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -399,7 +436,7 @@ private slots:
                                     "display library (libepaper.so) has no keyboard table")
                          .left(60));
         QVERIFY(m_ui->languageBox()->isEnabled());
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("Spanish"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("es"));
     }
 };
 

@@ -128,7 +128,7 @@ TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
 {
     const std::string stock = fakeLibepaper();
     EXPECT_EQ(keymapTableProblem(stock), "");
-    for (const auto& [key, producer] : layouts::layouts())
+    for (const auto& [key, name, producer] : layouts::layouts())
         EXPECT_EQ(keymapTableProblem(patchBinary(stock, key)), "") << key;
     EXPECT_NE(keymapTableProblem(test::otherBuildLibepaper()), "");
     EXPECT_NE(keymapTableProblem(stock.substr(0, US_KEYMAP_OFFSET + 1000)), "");

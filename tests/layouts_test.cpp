@@ -39,7 +39,7 @@ TEST(LayoutCatalogue, HasTheTwentyFiveLayoutsInMenuOrderWithTheirRowCounts)
     ASSERT_EQ(layouts().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].key);
-        EXPECT_EQ(layouts()[i].first, expected[i].key);
+        EXPECT_EQ(layouts()[i].key, expected[i].key);
         const Layout l = getLayoutMappings(expected[i].key);
         EXPECT_EQ(l.letters.size(), expected[i].letters);
         EXPECT_EQ(l.punct.size(), expected[i].punct);

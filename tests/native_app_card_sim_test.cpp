@@ -4,7 +4,7 @@
 #include "card.h"
 #include "companion/native_app_installer.h"
 #include "host/config.h"
-#include "native_app_service.h"
+#include "operations/operation.h"
 #include "questions.h"
 #include "settings.h"
 #include "styles.h"
@@ -45,8 +45,12 @@ private:
     {
         test::openAndConnect(m_app, m_ui);
         // Every message the status line shows, in order.
-        connect(m_app->findChild<NativeAppService*>(), &NativeAppService::progress, this,
-                [this](const QString& m) { m_shown << m; });
+        connect(&m_app->session(), &TabletSession::currentOperationChanged, this,
+                [this](Operation* operation) {
+                    if (operation)
+                        connect(operation, &Operation::progress, this,
+                                [this](const QString& m) { m_shown << m; });
+                });
     }
 
     // Answers every question with `yes`, recording which were asked.

@@ -183,7 +183,13 @@ protected:
         const std::vector<std::string> after(cmds.end() - (failed - cmds.rbegin()), cmds.end());
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), "systemctl start xochitl.service");
-        EXPECT_EQ(after.back(), std::string("systemctl stop ") + GUARD_UNIT + ".timer");
+        EXPECT_TRUE(endsTheGuard(after.back())) << after.back();
+    }
+
+    // The command that ends the tablet guard once the tablet is whole.
+    static bool endsTheGuard(const std::string& command)
+    {
+        return command.ends_with(std::string("systemctl stop ") + GUARD_UNIT + ".timer && echo guard=ended");
     }
 
     test::TempHome m_home;
@@ -203,7 +209,7 @@ std::vector<std::string> summarized(const std::vector<std::string>& commands)
         if (c.starts_with(guard)) {
             const auto at = c.find("--on-active=") + 12;
             out.push_back("guard " + c.substr(at, c.find(' ', at) - at) + " s");
-        } else if (c == std::string("systemctl stop ") + GUARD_UNIT + ".timer") {
+        } else if (c.ends_with(std::string("systemctl stop ") + GUARD_UNIT + ".timer && echo guard=ended")) {
             out.push_back("guard ended");
         } else if (c.starts_with("systemctl is-active xochitl >/dev/null && echo interface=active")) {
             out.push_back("truth");

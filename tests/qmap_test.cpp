@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Qmap, HeaderSizeAndOrderOfEveryLayout)
 {
-    for (const auto& [key, producer] : layouts()) {
+    for (const auto& [key, name, producer] : layouts()) {
         SCOPED_TRACE(key);
         const std::string file = generateQmap(key);
         const bool shortOne = key == "fr" || key == "be";
@@ -205,7 +205,7 @@ TEST_P(QmapTyping, EveryCatalogedKeyTypesItsCharacters)
 
 INSTANTIATE_TEST_SUITE_P(AllLayouts, QmapTyping, testing::ValuesIn([] {
                              std::vector<std::string> keys;
-                             for (const auto& [key, producer] : layouts())
+                             for (const auto& [key, name, producer] : layouts())
                                  keys.push_back(key);
                              return keys;
                          }()));

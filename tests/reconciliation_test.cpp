@@ -1,13 +1,15 @@
 // What the window makes of the tablet's real state after a connection: the
-// settings follow the tablet and every card shows it. Offscreen, with the
-// probe's results given directly.
+// settings follow the tablet and every card shows it. Offscreen, connected
+// to a stand-in tablet, with the probe's results given to the model directly.
 #include "app.h"
 #include "card.h"
-#include "device_state_sync.h"
 #include "host/config.h"
 #include "probe/device_probe.h"
 #include "styles.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
+#include "support/fake_transport.h"
 #include "support/temp_home.h"
 #include "support/window_driver.h"
 
@@ -42,25 +44,34 @@ private:
     std::unique_ptr<test::TempHome> m_home;
     std::unique_ptr<App> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
+    std::shared_ptr<test::FakeTransport> m_link;
 
     void openWith(const std::function<void(config::Settings&)>& edit)
     {
         auto cfg = config::load();
         edit(cfg);
         config::save(cfg);
-        m_app = std::make_unique<App>();
+        m_link = std::make_shared<test::FakeTransport>();
+        m_app = std::make_unique<App>(m_link);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_ui = std::make_unique<test::WindowDriver>(*m_app);
+        // The probe of the connection waits: the test gives its answer.
+        m_link->hold("systemctl is-active");
+        m_app->session().connectToTablet(QStringLiteral("10.11.99.1"), QStringLiteral("pw"));
+        QTRY_COMPARE(m_app->session().state(), TabletSession::State::Connected);
+        QTRY_VERIFY(m_link->holding());
     }
 
-    void apply(const DeviceState& state) { m_app->findChild<DeviceStateSync*>()->applyProbeResult(state); }
+    void apply(const DeviceState& state) { m_app->model().applyProbe(state, QStringLiteral("10.11.99.1")); }
 
 private slots:
     void initTestCase() { styles::configureApplication(*qApp); }
     void init() { m_home = std::make_unique<test::TempHome>(); }
     void cleanup()
     {
+        if (m_link)
+            m_link->release();
         m_ui.reset();
         m_app.reset();
         m_home.reset();
@@ -193,7 +204,7 @@ private slots:
         QFETCH(QString, languageStatus);
         openWith([&](config::Settings& cfg) {
             cfg["keyboard_mac"] = MAC;
-            cfg["keyboard_layout"] = "French";
+            cfg["keyboard_layout"] = "fr";
         });
         DeviceState state = reached();
         state.keyboardMac = MAC;
@@ -207,7 +218,9 @@ private slots:
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(),
                  appOnTablet ? QStringLiteral("Uninstall") : QStringLiteral("Install on Move"));
         QCOMPARE(m_ui->languageBox()->currentText(), language);
-        QCOMPARE(QString::fromStdString(config::textValue(config::load(), "keyboard_layout")), language);
+        // The settings name the language by its key.
+        const QString stored = layoutKey == QStringLiteral("xx") ? QStringLiteral("us") : layoutKey;
+        QCOMPARE(QString::fromStdString(config::textValue(config::load(), "keyboard_layout")), stored);
         QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), languageStatus);
     }
 

@@ -9,6 +9,7 @@
 #include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
+#include "transport/ssh_client.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"

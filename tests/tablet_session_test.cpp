@@ -1,7 +1,9 @@
 // The session object against the simulated Move: its states and signals as
 // the cards see them.
 #include "host/config.h"
+#include "operations/operation.h"
 #include "tablet_session.h"
+#include "transport/ssh_client.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
@@ -15,6 +17,30 @@ using State = TabletSession::State;
 namespace sim = keyferry::test::sim;
 
 Q_DECLARE_METATYPE(keyferry::TabletSession::State)
+
+namespace {
+
+// Any work, as an operation.
+class TestOperation final : public Operation {
+public:
+    explicit TestOperation(std::function<void(Transport&)> work, MonitorPolicy policy = {})
+        : Operation(nullptr)
+        , m_work(std::move(work))
+        , m_policy(policy)
+    {
+    }
+    QString busyText() const override { return QStringLiteral("Busy: testing"); }
+    MonitorPolicy monitorPolicy() const override { return m_policy; }
+
+protected:
+    void run(Transport& link) override { m_work(link); }
+
+private:
+    std::function<void(Transport&)> m_work;
+    MonitorPolicy m_policy;
+};
+
+} // namespace
 
 class TabletSessionTest : public QObject {
     Q_OBJECT
@@ -45,7 +71,7 @@ private slots:
     {
         m_home = std::make_unique<test::TempHome>();
         sim::linkUp();
-        m_session = std::make_unique<TabletSession>();
+        m_session = std::make_unique<TabletSession>(std::make_shared<SSHClient>(config::knownHostsFile()));
     }
 
     void cleanup()
@@ -116,53 +142,57 @@ private slots:
         QCOMPARE(states(stateSpy), (QList<State>{State::Lost, State::Connecting, State::Connected}));
     }
 
-    void aPausedMonitorSendsNoCheckAndResumesAfterItsDelay()
+    void anOperationThatPausesTheMonitorSendsNoCheckAndResumesItAfterItsDelay()
     {
         QSignalSpy connected(m_session.get(), &TabletSession::connected);
         m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
-        m_session->pauseMonitor();
+        QTRY_VERIFY(m_session->isMonitoring());
+        m_session->start(new TestOperation([](Transport&) { QThread::msleep(4000); },
+                                           {.pause = true, .resumeDelayMs = 1000}));
+        QVERIFY(!m_session->isMonitoring());
         QTest::qWait(500); // a check under way may still arrive
         sim::clearCommands();
-        QTest::qWait(3500);
+        QTest::qWait(3000);
         QVERIFY(sim::commands().empty());
 
         QSignalSpy monitoring(m_session.get(), &TabletSession::monitoringChanged);
-        m_session->resumeMonitor(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session->isBusy(), 5000);
         QVERIFY(!m_session->isMonitoring());
         QVERIFY(monitoring.wait(3000));
         QVERIFY(m_session->isMonitoring());
         QTRY_VERIFY_WITH_TIMEOUT(!sim::commands().empty(), 5000);
     }
 
-    void workReportsItsResultOrItsErrorOnThisThread()
+    void operationsRunOneAtATimeAndReportOnThisThread()
     {
         QSignalSpy connected(m_session.get(), &TabletSession::connected);
         m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
 
-        QString out, error;
-        QObject receiver;
-        m_session->run(
-            &receiver, [](SSHClient& ssh) { return ssh.exec("echo hi").out; },
-            [&](const std::string& text) { out = QString::fromStdString(text); }, [](const QString&) {});
-        m_session->run(
-            &receiver, [](SSHClient&) -> int { throw std::runtime_error("no luck"); }, [](int) {},
-            [&](const QString& message) { error = message; });
-        QTRY_COMPARE(out, QStringLiteral("hi\n"));
-        QTRY_COMPARE(error, QStringLiteral("no luck"));
+        QString out;
+        auto* echo = new TestOperation(
+            [&](Transport& link) { out = QString::fromStdString(link.exec("echo hi").out); });
+        QSignalSpy echoed(echo, &Operation::succeeded);
+        QVERIFY(m_session->start(echo));
+        QCOMPARE(m_session->busyText(), QStringLiteral("Busy: testing"));
+        // Another one while it runs is refused at once, not queued.
+        auto* second = new TestOperation([](Transport&) {});
+        QSignalSpy refused(second, &Operation::failed);
+        QVERIFY(!m_session->start(second));
+        QVERIFY(echoed.wait(5000));
+        QCOMPARE(out, QStringLiteral("hi\n"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).value<OperationError>().kind, OperationError::Kind::Refused);
         QTRY_VERIFY(!m_session->isBusy());
 
-        // A receiver that is gone gets nothing, and the work still ends.
-        auto* gone = new QObject;
-        bool called = false;
-        m_session->run(
-            gone, [](SSHClient& ssh) { ssh.exec("sleep 1"); }, [&] { called = true; },
-            [&](const QString&) { called = true; });
-        delete gone;
-        QVERIFY(!m_session->isBusy());
-        QTest::qWait(1500);
-        QVERIFY(!called);
+        auto* failing = new TestOperation([](Transport&) { throw std::runtime_error("no luck"); });
+        QSignalSpy failed(failing, &Operation::failed);
+        QVERIFY(m_session->start(failing));
+        QVERIFY(failed.wait(5000));
+        const auto error = failed.at(0).at(0).value<OperationError>();
+        QCOMPARE(error.kind, OperationError::Kind::Failed);
+        QCOMPARE(error.text(), QStringLiteral("no luck"));
     }
 
     void shuttingDownEndsARunningCommandAtOnce()
@@ -170,15 +200,17 @@ private slots:
         QSignalSpy connected(m_session.get(), &TabletSession::connected);
         m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
-        QString error;
-        QObject receiver;
-        m_session->run(
-            &receiver, [](SSHClient& ssh) { ssh.exec("sleep 30", 60); }, [] {},
-            [&](const QString& message) { error = message; });
+        auto* sleeping = new TestOperation([](Transport& link) { link.exec("sleep 30", 60); });
+        QSignalSpy failed(sleeping, &Operation::failed);
+        m_session->start(sleeping);
         QTest::qWait(300);
+        QElapsedTimer timer;
+        timer.start();
         m_session->shutdown(); // returns once the command has failed, long before its 30 seconds
+        QVERIFY(timer.elapsed() < 10000);
         QVERIFY(!m_session->isConnected());
-        QTRY_COMPARE(error, QStringLiteral("Not connected"));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.at(0).at(0).value<OperationError>().kind, OperationError::Kind::NotConnected);
     }
 };
 

@@ -76,6 +76,8 @@ private slots:
         QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("success"));
         QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Done);
         QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
+        // Once the state probe has answered, the cards' actions are on.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
         for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
             QVERIFY(m_ui->button(QString::fromLatin1(b))->isEnabled());
         QVERIFY(m_app->session().isMonitoring());
@@ -83,7 +85,8 @@ private slots:
         const auto saved = config::load();
         QCOMPARE(config::textValue(saved, "ip"), sim::host());
         QCOMPARE(config::textValue(saved, "password_b64"), std::string());
-        QCOMPARE(credentialStore::readPassword(), std::optional<std::string>(sim::password()));
+        // The credential store is written in the background.
+        QTRY_COMPARE(credentialStore::readPassword(), std::optional<std::string>(sim::password()));
 
         // The monitor checks the link every three seconds.
         sim::clearCommands();
@@ -169,7 +172,7 @@ private slots:
         for (const char* label : {"serviceStatus", "keyboardStatus", "nativeAppStatus"})
             QCOMPARE(m_ui->text(QString::fromLatin1(label)), QString());
         QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
-        for (const char* b : {"serviceButton", "scanButton", "nativeAppButton"})
+        for (const char* b : {"serviceButton", "nativeAppButton"})
             QVERIFY(!m_ui->button(QString::fromLatin1(b))->isEnabled());
         QVERIFY(!m_ui->languageBox()->isEnabled());
         QVERIFY(!m_app->session().isMonitoring());
@@ -178,6 +181,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 60000);
         m_ui->button(QStringLiteral("connectButton"))->click();
         waitConnected();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
         QVERIFY(m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
         QVERIFY(m_ui->languageBox()->isEnabled());
         QVERIFY(m_app->session().isMonitoring());

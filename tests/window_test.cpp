@@ -3,18 +3,20 @@
 #include "app.h"
 #include "card.h"
 #include "host/config.h"
-#include "keyboard_service.h"
 #include "passkey_dialog.h"
 #include "questions.h"
 #include "styles.h"
+#include "tablet_model.h"
 #include "tablet_session.h"
 
+#include "support/fake_transport.h"
 #include "support/temp_home.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -32,13 +34,35 @@ private:
     std::unique_ptr<test::TempHome> m_home;
     std::unique_ptr<App> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
+    std::shared_ptr<test::FakeTransport> m_link;
 
     void openWindow()
     {
-        m_app = std::make_unique<App>();
+        m_link = std::make_shared<test::FakeTransport>();
+        m_app = std::make_unique<App>(m_link);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_ui = std::make_unique<test::WindowDriver>(*m_app);
+    }
+
+    // Connects to the stand-in tablet and waits until the state probe has read it.
+    void connectToTheFakeTablet()
+    {
+        m_ui->connectWith(QStringLiteral("10.11.99.1"), QStringLiteral("pw"));
+        QTRY_COMPARE(m_app->session().state(), TabletSession::State::Connected);
+        QTRY_VERIFY(m_app->model().isVerified());
+        QTRY_VERIFY(!m_app->session().isBusy());
+    }
+
+    // What a pairing needs of the tablet besides the terminal: trust, connect,
+    // a connected info, and the keyboard file written whole.
+    void keyboardPairsOnTheFakeTablet()
+    {
+        m_link->on("bluetoothctl trust", CommandResult{"trust succeeded\n", "", 0});
+        m_link->on("bluetoothctl connect", CommandResult{"Connection successful\n", "", 0});
+        m_link->on("bluetoothctl info",
+                   CommandResult{"Device AA (public)\n\tPaired: yes\n\tConnected: yes\n", "", 0});
+        m_link->on("sync && [", CommandResult{"", "", 0});
     }
 
 private slots:
@@ -50,6 +74,8 @@ private slots:
     {
         questions::setAnswerForTests({});
         m_ui.reset();
+        if (m_link)
+            m_link->release();
         m_app.reset();
         m_home.reset();
     }
@@ -102,10 +128,6 @@ private slots:
         QVERIFY(!m_ui->button(QStringLiteral("scanButton"))->isEnabled());
         QVERIFY(!m_ui->button(QStringLiteral("nativeAppButton"))->isEnabled());
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
-        QVERIFY(m_ui->languageBox()->isEnabled());
-        QVERIFY(!m_ui->languageBox()->isEditable());
-        QCOMPARE(m_ui->languageBox()->count(), 25);
-        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("US English"));
         // Without a saved keyboard the keyboard card shows its scan page, without the back link.
         QVERIFY(m_ui->visible(QStringLiteral("scanPage")));
         QVERIFY(!m_ui->visible(QStringLiteral("savedKeyboardPage")));
@@ -130,14 +152,21 @@ private slots:
         QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
         QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
         QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QString());
+        // The language is chosen before any connection, from the 25 in menu order.
+        QVERIFY(m_ui->languageBox()->isEnabled());
+        QVERIFY(!m_ui->languageBox()->isEditable());
+        QCOMPARE(m_ui->languageBox()->count(), 25);
+        QCOMPARE(m_ui->languageBox()->itemText(0), QStringLiteral("US English"));
         QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
         QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Connect to verify"));
+        // Older settings named the language in English; they name it by its key from now on.
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("de"));
 
         // "Change Keyboard" and back.
         m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
         QVERIFY(m_ui->visible(QStringLiteral("scanPage")));
         QVERIFY(m_ui->visible(QStringLiteral("backLink")));
-        QTest::mouseClick(m_ui->label(QStringLiteral("backLink")), Qt::LeftButton);
+        m_ui->button(QStringLiteral("backLink"))->click();
         QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
     }
 
@@ -179,23 +208,70 @@ private slots:
         QCOMPARE(states.count(), 0);
     }
 
-    void noNewLoginWhileTheTabletIsBeingWorkedOn()
+    void whileOneCardWorksEveryOtherCardsActionsAreOffAndSayWhy()
+    {
+        auto cfg = config::load();
+        cfg["keyboard_mac"] = "AA:BB:CC:DD:EE:FF";
+        config::save(cfg);
+        openWindow();
+        connectToTheFakeTablet();
+        QVERIFY(m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(m_ui->languageBox()->isEnabled());
+        m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
+        m_link->scanFinds({{"AA:BB:CC:00:00:01", "Keys"}});
+        m_link->hold("bluetoothctl --timeout");
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_VERIFY(m_link->holding());
+        const QString busy = QStringLiteral("Busy: scanning for keyboards\u2026");
+        for (const char* action : {"serviceButton", "nativeAppButton", "scanButton"})
+            QVERIFY2(!m_ui->button(QString::fromLatin1(action))->isEnabled(), action);
+        QVERIFY(!m_ui->languageBox()->isEnabled());
+        for (const char* card : {"service", "native_app"}) {
+            auto* note =
+                m_ui->card(QString::fromLatin1(card))->findChild<QLabel*>(QStringLiteral("busyNote"));
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), busy);
+        }
+        // The card that runs the work says what it does, not that it is busy.
+        QVERIFY(!m_ui->card(QStringLiteral("keyboard"))
+                     ->findChild<QLabel*>(QStringLiteral("busyNote"))
+                     ->isVisible());
+        QCOMPARE(m_app->session().busyText(), busy);
+
+        // A second operation is refused, not queued.
+        QSignalSpy started(&m_app->session(), &TabletSession::currentOperationChanged);
+        m_ui->button(QStringLiteral("serviceButton"))->click();
+        QCOMPARE(started.count(), 0);
+
+        m_link->release();
+        QTRY_COMPARE(m_ui->text(QStringLiteral("scanStatus")),
+                     QStringLiteral("Found 1 device(s). Select yours:"));
+        QVERIFY(m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        QVERIFY(!m_ui->card(QStringLiteral("service"))
+                     ->findChild<QLabel*>(QStringLiteral("busyNote"))
+                     ->isVisible());
+    }
+
+    void scanPressedRightAfterConnectingWaitsForTheStateProbe()
     {
         openWindow();
-        bool done = false;
-        QObject receiver;
-        m_app->session().run(
-            &receiver, [](SSHClient&) { QThread::msleep(1500); }, [&] { done = true; },
-            [&](const QString&) { done = true; });
-        QVERIFY(m_app->session().isBusy());
-        QSignalSpy states(&m_app->session(), &TabletSession::stateChanged);
-        m_ui->edit(QStringLiteral("passwordEdit"))->setText(QStringLiteral("pw"));
-        QTest::keyClick(m_ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
-        m_ui->button(QStringLiteral("connectButton"))->click();
-        QCOMPARE(states.count(), 0);
-        QCOMPARE(m_ui->text(QStringLiteral("connectionStatus")),
-                 QStringLiteral("Still working on the Move; connect again when it is done."));
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        m_link->hold("systemctl is-active");
+        m_ui->connectWith(QStringLiteral("10.11.99.1"), QStringLiteral("pw"));
+        QTRY_VERIFY(m_link->holding());
+        // The state probe runs: the scan cannot start, and says why.
+        QVERIFY(!m_ui->button(QStringLiteral("scanButton"))->isEnabled());
+        QCOMPARE(
+            m_ui->card(QStringLiteral("keyboard"))->findChild<QLabel*>(QStringLiteral("busyNote"))->text(),
+            QStringLiteral("Busy: reading the Move's state\u2026"));
+        m_link->release();
+        QTRY_VERIFY(m_ui->button(QStringLiteral("scanButton"))->isEnabled());
+        m_link->scanFinds({{"AA:BB:CC:00:00:01", "Keys"}});
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_COMPARE(m_ui->deviceList()->count(), 1);
+        // Nothing comes late to reset the list.
+        QTest::qWait(200);
+        QCOMPARE(m_ui->deviceList()->count(), 1);
+        QVERIFY(m_ui->visible(QStringLiteral("deviceList")));
     }
 
     void returnInTheAddressMovesToThePassword()
@@ -266,12 +342,11 @@ private slots:
         std::filesystem::remove_all(config::configDir());
         test::writeFile(config::configDir(), "in the way");
         openWindow();
-        m_ui->pickLanguage(QStringLiteral("German"));
+        connectToTheFakeTablet(); // the address is remembered
         QVERIFY(m_ui->visible(QStringLiteral("settingsNotice")));
         QVERIFY(m_ui->text(QStringLiteral("settingsNotice"))
                     .startsWith(QStringLiteral("Settings could not be saved: ")));
-        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
-                 QStringLiteral("Saved (apply on next connect)"));
+        QCOMPARE(m_ui->text(QStringLiteral("connectionStatus")), QStringLiteral("Connected"));
     }
 
     void unpairingWithoutAConnectionSaysSo()
@@ -299,69 +374,97 @@ private slots:
     void outsideTextIsNeverReadAsMarkup()
     {
         openWindow();
-        auto* service = m_app->findChild<KeyboardService*>();
-        emit service->scanFinished({{"AA:BB:CC:00:00:01", "<img src=\"x.png\"><b>Keys</b>", true, true}});
+        connectToTheFakeTablet();
+        m_link->scanFinds({{"AA:BB:CC:00:00:01", "<img src=\"x.png\"><b>Keys</b>"}});
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_COMPARE(m_ui->deviceList()->count(), 1);
         QCOMPARE(m_ui->deviceList()->item(0)->text(),
                  QStringLiteral("<img src=\"x.png\"><b>Keys</b>  (AA:BB:CC:00:00:01)"));
-        emit service->scanFailed(QStringLiteral("<h1>big</h1>"));
-        QCOMPARE(m_ui->text(QStringLiteral("scanStatus")), QStringLiteral("Scan error: <h1>big</h1>"));
+        m_link->on("bluetoothctl devices",
+                   [](const std::string&) -> CommandResult { throw std::runtime_error("<h1>big</h1>"); });
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_COMPARE(m_ui->text(QStringLiteral("scanStatus")), QStringLiteral("Scan error: <h1>big</h1>"));
         for (QLabel* label : m_app->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText || label->objectName() == QStringLiteral("logo"),
                      qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
     }
 
-    void thePasskeyDialogIsCentredAndShowsTheLatestNumber()
+    void thePasskeyDialogShowsTheNumberAndTheDigitsTyped()
     {
         openWindow();
         m_app->move(100, 80);
-        auto* service = m_app->findChild<KeyboardService*>();
-        emit service->passkeyShown(QStringLiteral("123456"), -1);
-        auto* dialog = m_app->findChild<PasskeyDialog*>(QStringLiteral("passkeyDialog"));
+        connectToTheFakeTablet();
+        keyboardPairsOnTheFakeTablet();
+        m_link->scanFinds({{"AA:BB:CC:00:00:01", "Keys"}});
+        // bluetoothctl's output, as captured from BlueZ 5.66: the passkey again after each key.
+        const auto passkey = [](const std::string& typed, const std::string& rest) {
+            return "\r                        \r\x01\x1b[0;91m\x02[agent]\x01\x1b[0m\x02 Passkey: "
+                   "\x01\x1b[1;30m\x02" +
+                   typed + "\x01\x1b[1;37m\x02" + rest + "\r\n\x01\x1b[0m\x02\x1b[0;94m[bluetooth]\x1b[0m# ";
+        };
+        m_link->terminalReplies({{"pair AA:BB:CC:00:00:01",
+                                  {{passkey("", "123456"), passkey("1234", "56"), passkey("12345", "6"),
+                                    passkey("123456", ""), "\r        \rPairing successful\r\n"}}}},
+                                /*intervalMs=*/500);
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_COMPARE(m_ui->deviceList()->count(), 1);
+        m_ui->deviceList()->setCurrentRow(0);
+        m_ui->button(QStringLiteral("pairButton"))->click();
+
+        QPointer<PasskeyDialog> dialog =
+            test::WindowDriver::waitForTopLevel<PasskeyDialog>(QStringLiteral("passkeyDialog"), 10000);
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->passkey(), QStringLiteral("123456"));
+        QCOMPARE(dialog->progress(), QStringLiteral("0 of 6 digits typed"));
         QVERIFY(dialog->isModal());
         const QRect main = m_app->geometry();
         QCOMPARE(dialog->pos(), QPoint(main.x() + (main.width() - dialog->width()) / 2,
                                        main.y() + (main.height() - dialog->height()) / 2));
-        emit service->passkeyShown(QStringLiteral("654321"), -1);
-        QCOMPARE(m_app->findChildren<PasskeyDialog*>().size(), 1);
-        QCOMPARE(dialog->passkey(), QStringLiteral("654321"));
-
-        // As the user types, the dialog counts the digits that went in.
-        QCOMPARE(dialog->progress(), QString());
-        emit service->passkeyShown(QStringLiteral("654321"), 0);
-        QCOMPARE(dialog->progress(), QStringLiteral("0 of 6 digits typed"));
-        emit service->passkeyShown(QStringLiteral("654321"), 4);
-        QCOMPARE(dialog->progress(), QStringLiteral("4 of 6 digits typed"));
-        QCOMPARE(dialog->passkey(), QStringLiteral("654321"));
-
+        QTRY_COMPARE(dialog->progress(), QStringLiteral("4 of 6 digits typed"));
         // Closed by the user, it stays closed while the same number is typed
-        // further; a new number opens a new one; a failure closes it.
+        // further, and the pairing goes on.
         dialog->close();
-        QTRY_VERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
-        emit service->passkeyShown(QStringLiteral("654321"), 5);
+        QTRY_COMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"));
         QVERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
-        emit service->passkeyShown(QStringLiteral("111111"), -1);
-        QVERIFY(m_app->findChild<PasskeyDialog*>());
-        emit service->pairFailed(QStringLiteral("gone"));
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys"));
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Done);
+    }
+
+    void aFailedPairingClosesTheDialogAndSaysWhatToDo()
+    {
+        openWindow();
+        connectToTheFakeTablet();
+        m_link->scanFinds({{"AA:BB:CC:00:00:01", "Keys"}});
+        m_link->terminalReplies(
+            {{"pair AA:BB:CC:00:00:01",
+              {{"\r        \r\x01\x1b[0;91m\x02[agent]\x01\x1b[0m\x02 PIN code: 0815\r\n",
+                "\r        \rFailed to pair: org.bluez.Error.AuthenticationFailed\r\n"}}}});
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QTRY_COMPARE(m_ui->deviceList()->count(), 1);
+        m_ui->deviceList()->setCurrentRow(0);
+        m_ui->button(QStringLiteral("pairButton"))->click();
+        QTRY_VERIFY(m_ui->text(QStringLiteral("pairStatus")).startsWith(QStringLiteral("Pair error: ")));
+        QCOMPARE(
+            m_ui->text(QStringLiteral("pairStatus")),
+            QStringLiteral("Pair error: The keyboard did not accept the code. Try again, and type the code "
+                           "exactly as shown"));
         QTRY_VERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
-        QCOMPARE(m_ui->text(QStringLiteral("pairStatus")), QStringLiteral("Pair error: gone"));
         QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Error);
+        QVERIFY(m_ui->button(QStringLiteral("pairButton"))->isEnabled());
     }
 
     void anErrorOffersItsDetailsForABugReport()
     {
         openWindow();
         QVERIFY(!m_ui->card(QStringLiteral("connection"))
-                     ->findChild<QLabel*>(QStringLiteral("copyDetails"))
+                     ->findChild<QPushButton*>(QStringLiteral("copyDetails"))
                      ->isVisible());
         emit m_app->session().connectFailed(
             QStringLiteral("The tablet refused the password.\nAccess denied"));
         auto* link =
-            m_ui->card(QStringLiteral("connection"))->findChild<QLabel*>(QStringLiteral("copyDetails"));
+            m_ui->card(QStringLiteral("connection"))->findChild<QPushButton*>(QStringLiteral("copyDetails"));
         QVERIFY(link->isVisible());
-        QTest::mouseClick(link, Qt::LeftButton);
+        link->click();
         const QString report = QGuiApplication::clipboard()->text();
         QVERIFY(
             report.startsWith(QStringLiteral("Error: The tablet refused the password.\nAccess denied\n")));

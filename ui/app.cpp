@@ -3,7 +3,9 @@
 #include "main_screen.h"
 #include "questions.h"
 #include "settings.h"
+#include "tablet_model.h"
 #include "tablet_session.h"
+#include "transport/ssh_client.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,16 +20,18 @@ QSize initialWindowSize(int screenHeight)
     return {480, std::min(990, std::max(560, screenHeight - 120))};
 }
 
-App::App(QWidget* parent)
+App::App(std::shared_ptr<Transport> link, QWidget* parent)
     : QMainWindow(parent)
     , m_settings(new Settings(this))
-    , m_session(new TabletSession(this))
+    , m_session(new TabletSession(
+          link ? std::move(link) : std::make_shared<SSHClient>(config::knownHostsFile()), this))
+    , m_model(new TabletModel(*m_settings, this))
 {
     setWindowTitle(QStringLiteral("KeyFerry"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(initialWindowSize(screen ? screen->geometry().height() : 1080));
     setMinimumSize(420, 480);
-    m_screen = new MainScreen(*m_session, *m_settings, this);
+    m_screen = new MainScreen(*m_session, *m_model, *m_settings, this);
     setCentralWidget(m_screen);
 }
 

@@ -6,11 +6,15 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace keyferry {
 
 class MainScreen;
 class Settings;
+class TabletModel;
 class TabletSession;
+class Transport;
 
 // The window's size rule: 480 wide, and as tall as fits the screen within 560 to 990.
 QSize initialWindowSize(int screenHeight);
@@ -20,10 +24,12 @@ class App final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(App)
 
 public:
-    explicit App(QWidget* parent = nullptr);
+    // `link`: the link to the tablet; an SSH session unless a test hands in a stand-in.
+    explicit App(std::shared_ptr<Transport> link = {}, QWidget* parent = nullptr);
     ~App() override;
 
     TabletSession& session() { return *m_session; }
+    TabletModel& model() { return *m_model; }
     Settings& settings() { return *m_settings; }
     MainScreen& mainScreen() { return *m_screen; }
 
@@ -33,6 +39,7 @@ protected:
 private:
     Settings* m_settings = nullptr;
     TabletSession* m_session = nullptr;
+    TabletModel* m_model = nullptr;
     MainScreen* m_screen = nullptr;
     bool m_closeConfirmed = false;
 };

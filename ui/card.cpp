@@ -4,12 +4,15 @@
 #include "styles.h"
 
 #include "host/diagnostics_log.h"
+#include "operations/operation.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace keyferry {
@@ -29,8 +32,11 @@ QString statusName(Card::Status status)
 
 } // namespace
 
-Card::Card(const QString& name, const QString& title, QWidget* parent)
+Card::Card(const QString& name, const QString& title, TabletSession& session, TabletModel& model,
+           QWidget* parent)
     : QFrame(parent)
+    , m_session(session)
+    , m_model(model)
 {
     setObjectName(QStringLiteral("card_") + name);
     setAttribute(Qt::WA_StyledBackground);
@@ -43,12 +49,9 @@ Card::Card(const QString& name, const QString& title, QWidget* parent)
     auto* heading = widgets::label(title, this, QStringLiteral("heading"), name + QStringLiteral("_title"));
     header->addWidget(heading);
     header->addStretch();
-    m_copyDetailsLink =
-        widgets::label(tr("Copy details"), this, QStringLiteral("link"), QStringLiteral("copyDetails"));
-    m_copyDetailsLink->setAccessibleName(m_copyDetailsLink->text());
-    m_copyDetailsLink->setCursor(Qt::PointingHandCursor);
+    m_copyDetailsLink = widgets::linkButton(tr("Copy details"), this, QStringLiteral("copyDetails"));
     m_copyDetailsLink->setToolTip(tr("Copies a report of this error for a bug report"));
-    m_copyDetailsLink->installEventFilter(this);
+    connect(m_copyDetailsLink, &QPushButton::clicked, this, &Card::copyDetails);
     m_copyDetailsLink->hide();
     header->addWidget(m_copyDetailsLink);
     header->addSpacing(8);
@@ -61,9 +64,20 @@ Card::Card(const QString& name, const QString& title, QWidget* parent)
 
     m_body = widgets::frame(this);
     m_bodyLayout = new QVBoxLayout(m_body);
-    m_bodyLayout->setContentsMargins(16, 0, 16, 14);
+    m_bodyLayout->setContentsMargins(16, 0, 16, 0);
     m_bodyLayout->setSpacing(0);
     layout->addWidget(m_body);
+
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(16, 0, 16, 14);
+    m_busyNote = widgets::label(QString(), this, QStringLiteral("dim"), QStringLiteral("busyNote"));
+    m_busyNote->setWordWrap(true);
+    m_busyNote->hide();
+    footer->addWidget(m_busyNote);
+    layout->addLayout(footer);
+    connect(&session, &TabletSession::currentOperationChanged, this, &Card::onOperationChanged);
+    connect(&session, &TabletSession::busyChanged, this, [this] { updateActions(); });
+    connect(&session, &TabletSession::stateChanged, this, [this] { updateActions(); });
 
     m_dot->setText(glyph(m_status));
     styles::setStyleProperty(m_dot, "status", statusName(m_status));
@@ -82,19 +96,28 @@ void Card::setStatus(Status status)
     emit statusChanged(status);
 }
 
-namespace {
-
-QString& firmwareVersion()
+bool Card::othersAreWorking() const
 {
-    static QString version;
-    return version;
+    const Operation* running = m_session.currentOperation();
+    if (!running)
+        return false;
+    for (const QObject* requester = running->requester(); requester; requester = requester->parent())
+        if (requester == this)
+            return false;
+    return true;
 }
 
-} // namespace
-
-void Card::setFirmwareVersion(const QString& version)
+void Card::onOperationChanged(Operation* operation)
 {
-    firmwareVersion() = version;
+    const bool others = othersAreWorking();
+    m_busyNote->setText(others ? operation->busyText() : QString());
+    m_busyNote->setVisible(others);
+    updateActions();
+}
+
+bool Card::startOperation(Operation* operation)
+{
+    return m_session.start(operation);
 }
 
 void Card::showError(const QString& message)
@@ -108,7 +131,8 @@ QString Card::errorDetails() const
 {
     QStringList report{
         tr("Error: %1").arg(m_errorMessage), tr("KeyFerry version: %1").arg(QStringLiteral(KEYFERRY_VERSION)),
-        tr("Move firmware: %1").arg(firmwareVersion().isEmpty() ? tr("unknown") : firmwareVersion()),
+        tr("Move firmware: %1")
+            .arg(m_model.firmwareVersion().isEmpty() ? tr("unknown") : m_model.firmwareVersion()),
         QString(), tr("Last lines of the log:")};
     report << diagnostics::lastLines(40);
     return report.join(QLatin1Char('\n'));
@@ -117,16 +141,6 @@ QString Card::errorDetails() const
 void Card::copyDetails()
 {
     QGuiApplication::clipboard()->setText(errorDetails());
-}
-
-bool Card::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_copyDetailsLink && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        copyDetails();
-        return true;
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 QString Card::glyph(Status status)

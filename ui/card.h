@@ -6,9 +6,14 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace keyferry {
+
+class Operation;
+class TabletModel;
+class TabletSession;
 
 class Card : public QFrame {
     Q_OBJECT
@@ -20,7 +25,8 @@ public:
     Q_ENUM(Status)
 
     // `name` names the card for tests and style ("connection", "service", ...).
-    Card(const QString& name, const QString& title, QWidget* parent = nullptr);
+    Card(const QString& name, const QString& title, TabletSession& session, TabletModel& model,
+         QWidget* parent = nullptr);
 
     Status status() const { return m_status; }
     void setStatus(Status status);
@@ -31,9 +37,6 @@ public:
     void showError(const QString& message);
     QString errorDetails() const;
 
-    // The tablet's firmware version, for bug reports; empty when unknown.
-    static void setFirmwareVersion(const QString& version);
-
     // The glyph the dot shows for a status.
     static QString glyph(Status status);
 
@@ -41,17 +44,31 @@ signals:
     void statusChanged(keyferry::Card::Status status);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // Where the card's class puts its controls: 16 pixels from the sides.
     QWidget* body() const { return m_body; }
     QVBoxLayout* bodyLayout() const { return m_bodyLayout; }
 
+    TabletSession& session() const { return m_session; }
+    TabletModel& model() const { return m_model; }
+    // Whether an operation that this card did not ask for runs: then the
+    // card's actions are off, and a line under them says what is under way.
+    bool othersAreWorking() const;
+    // Enables the card's actions as the session, the running operation and
+    // the card's own state allow; called whenever one of them changes.
+    virtual void updateActions() = 0;
+    // Runs an operation for this card; false (and nothing started) when
+    // another one runs.
+    bool startOperation(Operation* operation);
+
 private:
     void copyDetails();
+    void onOperationChanged(Operation* operation);
 
+    TabletSession& m_session;
+    TabletModel& m_model;
     QLabel* m_dot = nullptr;
-    QLabel* m_copyDetailsLink = nullptr;
+    QPushButton* m_copyDetailsLink = nullptr;
+    QLabel* m_busyNote = nullptr;
     QString m_errorMessage;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

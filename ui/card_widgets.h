@@ -60,6 +60,17 @@ inline QPushButton* button(const QString& text, QWidget* parent, const QString& 
     return b;
 }
 
+// A link: a flat button in the accent colour, reached with Tab and pressed
+// with Enter or Space like any button.
+inline QPushButton* linkButton(const QString& text, QWidget* parent, const QString& name)
+{
+    auto* b = button(text, parent, QStringLiteral("link"), name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    return b;
+}
+
 // A plain frame in card colours.
 inline QWidget* frame(QWidget* parent, const QString& name = {})
 {

@@ -11,9 +11,8 @@
 
 namespace keyferry {
 
-DeviceCard::DeviceCard(TabletSession& session, Settings& settings, QWidget* parent)
-    : Card(QStringLiteral("connection"), tr("Device"), parent)
-    , m_session(session)
+DeviceCard::DeviceCard(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent)
+    : Card(QStringLiteral("connection"), tr("Device"), session, model, parent)
     , m_settings(settings)
 {
     QWidget* body = this->body();
@@ -64,15 +63,25 @@ DeviceCard::DeviceCard(TabletSession& session, Settings& settings, QWidget* pare
 
 void DeviceCard::fillRememberedPassword()
 {
-    if (m_passwordEdit->text().isEmpty())
-        m_passwordEdit->setText(m_settings.password());
+    m_settings.fetchPassword(this, [this](const QString& password) {
+        if (m_passwordEdit->text().isEmpty())
+            m_passwordEdit->setText(password);
+    });
 }
 
 void DeviceCard::proposeAddress(const QString& address)
 {
-    if (m_session.state() != TabletSession::State::Connected &&
-        m_session.state() != TabletSession::State::Connecting)
+    if (session().state() != TabletSession::State::Connected &&
+        session().state() != TabletSession::State::Connecting)
         m_addressEdit->setText(address);
+}
+
+void DeviceCard::updateActions()
+{
+    // A new login while work runs would drop the session under it.
+    const auto state = session().state();
+    m_connectButton->setEnabled(state != TabletSession::State::Connecting &&
+                                state != TabletSession::State::Connected && !session().isBusy());
 }
 
 void DeviceCard::showStatus(const QString& text, const QString& tone)
@@ -92,32 +101,26 @@ void DeviceCard::connectToTablet()
     // A new login drops the session that running work still uses between
     // two of its steps (and the pairing terminal): that work ends first,
     // within its own time limit.
-    if (m_session.isBusy()) {
+    if (session().isBusy()) {
         showStatus(tr("Still working on the Move; connect again when it is done."),
                    QStringLiteral("warning"));
         return;
     }
-    m_session.connectToTablet(address, password);
+    session().connectToTablet(address, password);
 }
 
 void DeviceCard::onStateChanged(TabletSession::State state)
 {
     switch (state) {
-    case TabletSession::State::Connecting:
-        m_connectButton->setEnabled(false);
-        showStatus(tr("Connecting..."), QStringLiteral("warning"));
-        break;
-    case TabletSession::State::Connected:
-        m_connectButton->setEnabled(false);
-        setStatus(Status::Done);
-        break;
+    case TabletSession::State::Connecting: showStatus(tr("Connecting..."), QStringLiteral("warning")); break;
+    case TabletSession::State::Connected: setStatus(Status::Done); break;
     case TabletSession::State::Lost:
-        m_connectButton->setEnabled(true);
         showStatus(tr("Disconnected"), QStringLiteral("error"));
         setStatus(Status::Error);
         break;
-    case TabletSession::State::Disconnected: m_connectButton->setEnabled(true); break;
+    case TabletSession::State::Disconnected: break;
     }
+    updateActions();
 }
 
 void DeviceCard::onConnected(const QString& address, const QString& password)
@@ -146,7 +149,7 @@ void DeviceCard::onHostKeyChanged(const QString& address, const QString& passwor
                        .arg(address, fingerprint),
                    [=, this](bool yes) {
                        if (yes)
-                           m_session.trustKeyAndConnect(address, password, keyType, keyBase64);
+                           session().trustKeyAndConnect(address, password, keyType, keyBase64);
                    });
 }
 

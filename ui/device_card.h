@@ -18,12 +18,16 @@ class DeviceCard final : public Card {
     Q_DISABLE_COPY_MOVE(DeviceCard)
 
 public:
-    DeviceCard(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
+    DeviceCard(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
 
-    // Fills the password field from the credential store unless the user typed one.
+    // Asks the credential store for the remembered password and fills the
+    // field with it when it answers, unless the user has typed one by then.
     void fillRememberedPassword();
     // Puts an address into the address field, unless a connection is made or being made.
     void proposeAddress(const QString& address);
+
+protected:
+    void updateActions() override;
 
 private:
     void connectToTablet();
@@ -34,7 +38,6 @@ private:
     void onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,
                           const QString& keyBase64, const QString& fingerprint);
 
-    TabletSession& m_session;
     Settings& m_settings;
     QLineEdit* m_addressEdit = nullptr;
     QLineEdit* m_passwordEdit = nullptr;

@@ -1,15 +1,13 @@
 #include "keyboard_card.h"
 
 #include "card_widgets.h"
-#include "keyboard_service.h"
 #include "language_row.h"
 #include "passkey_dialog.h"
-#include "settings.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
 #include <QColor>
-#include <QEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace keyferry {
@@ -22,42 +20,38 @@ constexpr int KeyboardRole = Qt::UserRole + 2;
 
 } // namespace
 
-KeyboardCard::KeyboardCard(TabletSession& session, Settings& settings, QWidget* parent)
-    : Card(QStringLiteral("keyboard"), tr("Keyboard"), parent)
-    , m_session(session)
-    , m_settings(settings)
-    , m_service(new KeyboardService(session, this))
+KeyboardCard::KeyboardCard(TabletSession& session, TabletModel& model, QWidget* parent)
+    : Card(QStringLiteral("keyboard"), tr("Keyboard"), session, model, parent)
 {
-    QVBoxLayout* layout = bodyLayout();
-    layout->addWidget(
+    bodyLayout()->addWidget(
         widgets::wrapped(tr("After pairing, your keyboard will stay connected even after closing this app."),
                          body(), QStringLiteral("status")));
-    layout->addSpacing(10);
-    layout->addWidget(buildSavedPage());
-    layout->addWidget(buildScanPage());
+    bodyLayout()->addSpacing(10);
 
-    connect(&session, &TabletSession::stateChanged, this, &KeyboardCard::onStateChanged);
-    connect(m_service, &KeyboardService::scanFinished, this, &KeyboardCard::showScanResult);
-    connect(m_service, &KeyboardService::scanFailed, this, [this](const QString& message) {
-        m_scanButton->setEnabled(true);
-        m_scanStatusLabel->setText(tr("Scan error: %1").arg(message.left(100)));
-    });
-    connect(m_service, &KeyboardService::passkeyShown, this, &KeyboardCard::showPasskey);
-    connect(m_service, &KeyboardService::pairFinished, this, &KeyboardCard::onPaired);
-    connect(m_service, &KeyboardService::pairFailed, this, &KeyboardCard::onPairFailed);
-    connect(m_service, &KeyboardService::unpairFinished, this, &KeyboardCard::onUnpaired);
-    connect(m_service, &KeyboardService::unpairFailed, this, [this](const QString& message) {
-        m_unpairButton->setEnabled(true);
-        m_statusLabel->setText(tr("Unpair failed: %1").arg(message.left(80)));
+    connect(&model, &TabletModel::keyboardChanged, this, &KeyboardCard::showKeyboard);
+    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
+        if (state == TabletSession::State::Connected) {
+            if (!this->model().keyboardMac().isEmpty()) {
+                setStatus(Status::Done);
+                showSavedPage();
+            } else {
+                setStatus(Status::Pending);
+                showScanPage();
+            }
+        } else if (state == TabletSession::State::Lost) {
+            setStatus(Status::Pending);
+            if (m_statusLabel)
+                m_statusLabel->clear();
+        }
     });
 
-    if (!settings.keyboardMac().isEmpty())
+    if (!model.keyboardMac().isEmpty())
         showSavedPage();
     else
         showScanPage();
 }
 
-QWidget* KeyboardCard::buildSavedPage()
+void KeyboardCard::buildSavedPage()
 {
     const QString status = QStringLiteral("status");
     m_savedPage = widgets::frame(body(), QStringLiteral("savedKeyboardPage"));
@@ -72,7 +66,7 @@ QWidget* KeyboardCard::buildSavedPage()
     m_statusLabel = widgets::label(QString(), m_savedPage, status, QStringLiteral("keyboardStatus"));
     saved->addWidget(m_statusLabel);
     saved->addSpacing(8);
-    m_languageRow = new LanguageRow(m_session, m_settings, m_savedPage);
+    m_languageRow = new LanguageRow(session(), model(), m_savedPage);
     saved->addWidget(m_languageRow);
     saved->addSpacing(8);
     saved->addWidget(
@@ -94,23 +88,20 @@ QWidget* KeyboardCard::buildSavedPage()
 
     connect(m_changeButton, &QPushButton::clicked, this, &KeyboardCard::showScanPage);
     connect(m_unpairButton, &QPushButton::clicked, this, &KeyboardCard::unpair);
-    return m_savedPage;
+    bodyLayout()->addWidget(m_savedPage);
 }
 
-QWidget* KeyboardCard::buildScanPage()
+void KeyboardCard::buildScanPage()
 {
     const QString status = QStringLiteral("status");
     m_scanPage = widgets::frame(body(), QStringLiteral("scanPage"));
     auto* scan = new QVBoxLayout(m_scanPage);
     scan->setContentsMargins(0, 0, 0, 0);
     scan->setSpacing(0);
-    m_backLink = widgets::label(tr("\u2190 Back to saved keyboard"), m_scanPage, QStringLiteral("link"),
-                                QStringLiteral("backLink"));
-    m_backLink->setAccessibleName(m_backLink->text());
-    m_backLink->setCursor(Qt::PointingHandCursor);
-    m_backLink->installEventFilter(this);
+    m_backLink =
+        widgets::linkButton(tr("\u2190 Back to saved keyboard"), m_scanPage, QStringLiteral("backLink"));
     scan->addSpacing(16);
-    scan->addWidget(m_backLink);
+    scan->addWidget(m_backLink, 0, Qt::AlignLeft);
     scan->addSpacing(4);
     scan->addWidget(widgets::wrapped(
         tr("Put your keyboard in pairing mode. If it's connected to another device, remove it there first."),
@@ -118,7 +109,6 @@ QWidget* KeyboardCard::buildScanPage()
     scan->addSpacing(8);
     m_scanButton = widgets::button(tr("Scan for Keyboards"), m_scanPage, QStringLiteral("blue"),
                                    QStringLiteral("scanButton"));
-    m_scanButton->setEnabled(false);
     m_scanStatusLabel = widgets::label(QString(), m_scanPage, status, QStringLiteral("scanStatus"));
     scan->addWidget(widgets::buttonRow(m_scanPage, m_scanButton, m_scanStatusLabel));
     m_deviceList = new QListWidget(m_scanPage);
@@ -138,113 +128,133 @@ QWidget* KeyboardCard::buildScanPage()
     m_pairRow->hide();
     scan->addWidget(m_pairRow);
 
+    connect(m_backLink, &QPushButton::clicked, this, &KeyboardCard::showSavedPage);
     connect(m_scanButton, &QPushButton::clicked, this, &KeyboardCard::scan);
     connect(m_pairButton, &QPushButton::clicked, this, &KeyboardCard::pairSelected);
-    return m_scanPage;
+    // Enter on a device pairs it, as the button does.
+    connect(m_deviceList, &QListWidget::itemActivated, this, [this] {
+        if (m_pairButton->isEnabled())
+            pairSelected();
+    });
+    bodyLayout()->addWidget(m_scanPage);
+}
+
+void KeyboardCard::updateActions()
+{
+    const bool idle = !session().isBusy();
+    if (m_scanButton) {
+        m_scanButton->setEnabled(idle && session().state() == TabletSession::State::Connected);
+        m_pairButton->setEnabled(idle);
+    }
+    if (m_unpairButton)
+        m_unpairButton->setEnabled(idle);
 }
 
 void KeyboardCard::showSavedPage()
 {
-    m_scanPage->hide();
-    m_nameLabel->setText(m_settings.keyboardName());
+    if (!m_savedPage)
+        buildSavedPage();
+    if (m_scanPage)
+        m_scanPage->hide();
+    const QString name = model().keyboardName();
+    m_nameLabel->setText(name.isEmpty() ? tr("Unknown") : name);
     m_statusLabel->clear();
     m_savedPage->show();
+    updateActions();
 }
 
 void KeyboardCard::showScanPage()
 {
-    m_previousMac = m_settings.keyboardMac();
-    m_savedPage->hide();
+    if (!m_scanPage)
+        buildScanPage();
+    m_previousMac = model().keyboardMac();
+    if (m_savedPage)
+        m_savedPage->hide();
     m_scanStatusLabel->clear();
     m_pairStatusLabel->clear();
     m_deviceList->clear();
     m_deviceList->hide();
     m_pairRow->hide();
-    m_pairButton->setEnabled(true);
     m_backLink->setVisible(!m_previousMac.isEmpty());
     m_scanPage->show();
+    updateActions();
 }
 
-void KeyboardCard::onStateChanged(TabletSession::State state)
+void KeyboardCard::showKeyboard()
 {
-    if (state == TabletSession::State::Connected) {
-        m_scanButton->setEnabled(true);
-        if (!m_settings.keyboardMac().isEmpty()) {
-            setStatus(Status::Done);
-            showSavedPage();
-        } else {
-            setStatus(Status::Pending);
-            showScanPage();
-        }
-    } else if (state == TabletSession::State::Lost) {
-        m_scanButton->setEnabled(false);
-        setStatus(Status::Pending);
-        m_statusLabel->clear();
-    }
-}
-
-void KeyboardCard::showTabletState(const DeviceState& state)
-{
-    if (!state.reached)
+    if (!model().isVerified() || session().state() != TabletSession::State::Connected)
         return;
     // A user who went looking for another keyboard stays where they are.
-    if (m_scanPage->isVisible() && !m_previousMac.isEmpty() && !m_settings.keyboardMac().isEmpty())
+    const bool looking = m_scanPage && m_scanPage->isVisible();
+    if (looking && !m_previousMac.isEmpty() && !model().keyboardMac().isEmpty())
         return;
-    if (m_settings.keyboardMac().isEmpty()) {
+    if (model().keyboardMac().isEmpty()) {
         setStatus(Status::Pending);
         showScanPage();
         return;
     }
     showSavedPage();
-    if (state.keyboardConnected) {
+    switch (model().keyboardLink()) {
+    case TabletModel::KeyboardLink::Connected:
         setStatus(Status::Done);
         m_statusLabel->setText(tr("Connected"));
-    } else {
+        break;
+    case TabletModel::KeyboardLink::Paired:
         setStatus(Status::Running);
-        m_statusLabel->setText(state.keyboardPaired ? tr("Paired but not connected") : tr("Not connected"));
+        m_statusLabel->setText(tr("Paired but not connected"));
+        break;
+    case TabletModel::KeyboardLink::NotPaired:
+    case TabletModel::KeyboardLink::Unknown:
+        setStatus(Status::Running);
+        m_statusLabel->setText(tr("Not connected"));
+        break;
     }
 }
 
 void KeyboardCard::scan()
 {
-    if (!m_session.isConnected()) {
+    if (!session().isConnected()) {
         m_scanStatusLabel->setText(tr("Connect to device first."));
         return;
     }
-    m_scanButton->setEnabled(false);
-    m_scanStatusLabel->setText(tr("Scanning for 15 seconds..."));
+    auto* operation = new ScanOperation(this);
+    connect(operation, &Operation::succeeded, this,
+            [this, operation] { showScanResult(operation->devices()); });
+    connect(operation, &Operation::failed, this, [this](const OperationError& error) {
+        m_scanStatusLabel->setText(error.kind == OperationError::Kind::Refused
+                                       ? error.text()
+                                       : tr("Scan error: %1").arg(error.text().left(100)));
+    });
+    if (!startOperation(operation))
+        return;
+    m_scanStatusLabel->setText(tr("Scanning for %1 seconds...").arg(ScanOperation::SCAN_SECONDS));
     m_deviceList->clear();
     m_deviceList->hide();
     m_pairRow->hide();
-    m_service->scan();
 }
 
-void KeyboardCard::showScanResult(const std::vector<ScannedDevice>& devices)
+void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
 {
-    m_scanButton->setEnabled(true);
     m_deviceList->clear();
-    if (devices.empty()) {
+    if (devices.isEmpty()) {
         m_scanStatusLabel->setText(tr("No devices found. Try again."));
         return;
     }
     m_scanStatusLabel->setText(tr("Found %1 device(s). Select yours:").arg(devices.size()));
     // Keyboards come first; a device without a name is shown by its address.
-    for (const auto& device : devices) {
-        const QString name = QString::fromStdString(device.name);
-        const QString mac = QString::fromStdString(device.mac);
-        QString text =
-            device.named ? QStringLiteral("%1  (%2)").arg(name, mac) : tr("Unnamed device  (%1)").arg(mac);
+    for (const FoundDevice& device : devices) {
+        QString text = device.named ? QStringLiteral("%1  (%2)").arg(device.name, device.mac)
+                                    : tr("Unnamed device  (%1)").arg(device.mac);
         if (!device.keyboard)
             text += tr("  \u2013 not a keyboard");
         auto* item = new QListWidgetItem(text, m_deviceList);
-        item->setData(MacRole, mac);
-        item->setData(NameRole, name);
+        item->setData(MacRole, device.mac);
+        item->setData(NameRole, device.name);
         item->setData(KeyboardRole, device.keyboard);
         if (!device.keyboard)
             item->setForeground(QColor(styles::FG_DIM));
     }
     m_deviceList->show();
-    m_pairButton->setEnabled(true);
     m_pairStatusLabel->clear();
     m_pairRow->show();
 }
@@ -256,17 +266,23 @@ void KeyboardCard::pairSelected()
         m_pairStatusLabel->setText(tr("Select a device first."));
         return;
     }
-    if (!m_session.isConnected()) {
+    if (!session().isConnected()) {
         m_pairStatusLabel->setText(tr("Connect to device first."));
         return;
     }
-    const ScannedDevice device{selected.first()->data(MacRole).toString().toStdString(),
-                               selected.first()->data(NameRole).toString().toStdString()};
-    m_pairButton->setEnabled(false);
-    setStatus(Status::Running);
-    m_pairStatusLabel->setText(tr("Pairing with %1...").arg(QString::fromStdString(device.name)));
+    FoundDevice device;
+    device.mac = selected.first()->data(MacRole).toString();
+    device.name = selected.first()->data(NameRole).toString();
+    device.keyboard = selected.first()->data(KeyboardRole).toBool();
+    auto* operation = new PairOperation(model(), device, m_previousMac, this);
+    connect(operation, &PairOperation::passkeyShown, this, &KeyboardCard::showPasskey);
+    connect(operation, &Operation::succeeded, this, &KeyboardCard::onPaired);
+    connect(operation, &Operation::failed, this, &KeyboardCard::onPairFailed);
+    if (!startOperation(operation))
+        return;
     m_shownPasskey.clear();
-    m_service->pair(device, m_previousMac);
+    setStatus(Status::Running);
+    m_pairStatusLabel->setText(tr("Pairing with %1...").arg(device.name));
 }
 
 void KeyboardCard::showPasskey(const QString& passkey, int typed)
@@ -290,54 +306,47 @@ void KeyboardCard::closePasskeyDialog()
     m_passkeyDialog = nullptr;
 }
 
-void KeyboardCard::onPaired(const ScannedDevice& device)
+void KeyboardCard::onPaired()
 {
     closePasskeyDialog();
     setStatus(Status::Done);
-    m_settings.setKeyboard(QString::fromStdString(device.mac), QString::fromStdString(device.name));
     showSavedPage();
     m_statusLabel->setText(tr("Connected"));
 }
 
-void KeyboardCard::onPairFailed(const QString& message)
+void KeyboardCard::onPairFailed(const OperationError& error)
 {
     closePasskeyDialog();
-    showError(message);
-    m_pairButton->setEnabled(true);
-    m_pairStatusLabel->setText(tr("Pair error: %1").arg(message.left(100)));
+    if (error.kind == OperationError::Kind::Refused) {
+        m_pairStatusLabel->setText(error.text());
+        return;
+    }
+    showError(error.detail);
+    m_pairStatusLabel->setText(tr("Pair error: %1").arg(error.text().left(100)));
 }
 
 void KeyboardCard::unpair()
 {
-    const QString mac = m_settings.keyboardMac();
+    const QString mac = model().keyboardMac();
     if (mac.isEmpty())
         return;
-    if (!m_session.isConnected()) {
+    if (!session().isConnected()) {
         m_statusLabel->setText(tr("Connect to device first."));
         return;
     }
-    m_unpairButton->setEnabled(false);
+    auto* operation = new UnpairOperation(model(), mac, this);
+    connect(operation, &Operation::succeeded, this, [this] {
+        setStatus(Status::Pending);
+        showScanPage();
+    });
+    connect(operation, &Operation::failed, this, [this](const OperationError& error) {
+        m_statusLabel->setText(error.kind == OperationError::Kind::Refused
+                                   ? error.text()
+                                   : tr("Unpair failed: %1").arg(error.text().left(80)));
+    });
+    if (!startOperation(operation))
+        return;
     m_statusLabel->setText(tr("Unpairing..."));
-    m_service->unpair(mac);
-}
-
-void KeyboardCard::onUnpaired()
-{
-    m_unpairButton->setEnabled(true);
-    m_settings.forgetKeyboard();
-    setStatus(Status::Pending);
-    showScanPage();
-}
-
-// The back link is a label: a left click on it returns to the saved page.
-bool KeyboardCard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_backLink && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        showSavedPage();
-        return true;
-    }
-    return Card::eventFilter(watched, event);
 }
 
 } // namespace keyferry

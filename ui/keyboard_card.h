@@ -1,12 +1,11 @@
 #pragma once
 
 // The Keyboard card. Its saved page shows the paired keyboard with its
-// language; its scan page finds and pairs a new one.
+// language; its scan page finds and pairs a new one. Each page is built the
+// first time it is shown.
 
 #include "card.h"
-#include "keyboard/bluetooth.h"
-#include "probe/device_probe.h"
-#include "tablet_session.h"
+#include "operations/keyboard_operations.h"
 
 #include <QPointer>
 
@@ -16,46 +15,39 @@ class QPushButton;
 
 namespace keyferry {
 
-class KeyboardService;
 class LanguageRow;
 class PasskeyDialog;
-class Settings;
 
 class KeyboardCard final : public Card {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(KeyboardCard)
 
 public:
-    KeyboardCard(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
+    KeyboardCard(TabletSession& session, TabletModel& model, QWidget* parent = nullptr);
 
+    // Built with the saved page: none until then.
     LanguageRow* languageRow() const { return m_languageRow; }
-    // Shows the keyboard the settings hold after they followed the tablet,
-    // and whether the tablet has it paired and connected.
-    void showTabletState(const DeviceState& state);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateActions() override;
 
 private:
-    QWidget* buildSavedPage();
-    QWidget* buildScanPage();
+    void buildSavedPage();
+    void buildScanPage();
     void showSavedPage();
     void showScanPage();
-    void onStateChanged(TabletSession::State state);
+    // Name, status line and dot as the model has the keyboard.
+    void showKeyboard();
 
     void scan();
-    void showScanResult(const std::vector<ScannedDevice>& devices);
+    void showScanResult(const QList<FoundDevice>& devices);
     void pairSelected();
     void showPasskey(const QString& passkey, int typed);
-    void onPaired(const ScannedDevice& device);
-    void onPairFailed(const QString& message);
+    void onPaired();
+    void onPairFailed(const OperationError& error);
     void closePasskeyDialog();
     void unpair();
-    void onUnpaired();
 
-    TabletSession& m_session;
-    Settings& m_settings;
-    KeyboardService* m_service = nullptr;
     // The keyboard saved when the scan page was opened; pairing another one replaces it.
     QString m_previousMac;
 
@@ -67,7 +59,7 @@ private:
     QPushButton* m_unpairButton = nullptr;
 
     QWidget* m_scanPage = nullptr;
-    QLabel* m_backLink = nullptr;
+    QPushButton* m_backLink = nullptr;
     QPushButton* m_scanButton = nullptr;
     QLabel* m_scanStatusLabel = nullptr;
     QListWidget* m_deviceList = nullptr;

@@ -2,8 +2,9 @@
 
 #include "card_widgets.h"
 #include "keyboard_layouts.h"
-#include "language_service.h"
-#include "settings.h"
+#include "operations/layout_operation.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,24 +12,26 @@
 
 namespace keyferry {
 
-LanguageRow::LanguageRow(TabletSession& session, Settings& settings, QWidget* parent)
+LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
-    , m_settings(settings)
-    , m_service(new LanguageService(session, this))
+    , m_model(model)
 {
     setAttribute(Qt::WA_StyledBackground);
     styles::setStyleProperty(this, "surface", QStringLiteral("card"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(widgets::label(tr("Language"), this, QStringLiteral("plain")));
+    auto* label = widgets::label(tr("Language"), this, QStringLiteral("plain"));
+    layout->addWidget(label);
     m_languageBox = new QComboBox(this);
     m_languageBox->setObjectName(QStringLiteral("languageBox"));
     m_languageBox->setAccessibleName(tr("Language"));
-    m_languageBox->addItems(layoutNames());
+    label->setBuddy(m_languageBox);
+    for (const LanguageChoice& choice : languageChoices())
+        m_languageBox->addItem(choice.name, choice.key);
     m_languageBox->setMinimumContentsLength(20);
-    m_languageBox->setCurrentText(settings.keyboardLayout());
+    select(model.layoutKey());
     layout->addWidget(m_languageBox);
     m_statusLabel =
         widgets::label(QString(), this, QStringLiteral("status"), QStringLiteral("languageStatus"));
@@ -36,23 +39,29 @@ LanguageRow::LanguageRow(TabletSession& session, Settings& settings, QWidget* pa
 
     // Only a choice of the user switches the language, not a text set by the program.
     connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
-    connect(&session, &TabletSession::stateChanged, this, &LanguageRow::onStateChanged);
-    connect(m_service, &LanguageService::progress, this, &LanguageRow::showStatus);
-    connect(m_service, &LanguageService::applied, this, [this] {
-        m_switching = false;
-        m_languageBox->setEnabled(true);
-        showStatus(tr("Applied"));
+    connect(&model, &TabletModel::layoutChanged, this, &LanguageRow::showLayout);
+    connect(&session, &TabletSession::stateChanged, this, &LanguageRow::updateEnabled);
+    connect(&session, &TabletSession::busyChanged, this, [this] {
+        updateEnabled();
+        switchPendingLayout();
     });
-    connect(m_service, &LanguageService::failed, this, [this](const QString& message) {
-        m_switching = false;
-        m_languageBox->setEnabled(true);
-        showStatus(tr("Error: %1").arg(message.left(60)));
-    });
+    updateEnabled();
 }
 
 QString LanguageRow::statusText() const
 {
     return m_statusLabel->text();
+}
+
+QString LanguageRow::currentLayoutKey() const
+{
+    return m_languageBox->currentData().toString();
+}
+
+void LanguageRow::select(const QString& layoutKey)
+{
+    const int index = m_languageBox->findData(layoutKey);
+    m_languageBox->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void LanguageRow::showStatus(const QString& text)
@@ -61,51 +70,64 @@ void LanguageRow::showStatus(const QString& text)
     emit statusTextChanged(text);
 }
 
+void LanguageRow::updateEnabled()
+{
+    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost);
+}
+
 void LanguageRow::onLanguageChosen()
 {
-    const QString name = m_languageBox->currentText();
-    m_settings.setKeyboardLayout(name);
+    const QString key = currentLayoutKey();
+    m_model.layoutChosen(key);
     if (!m_session.isConnected()) {
-        m_pending = true;
         showStatus(tr("Saved (apply on next connect)"));
         return;
     }
-    apply(layoutKeyFor(name));
+    apply(key);
 }
 
-void LanguageRow::onStateChanged(TabletSession::State state)
+void LanguageRow::showLayout()
 {
-    if (state == TabletSession::State::Connected) {
-        m_languageBox->setEnabled(true);
-        if (m_pending) {
-            m_pending = false;
-            apply(layoutKeyFor(m_languageBox->currentText()));
-        }
-    } else if (state == TabletSession::State::Lost) {
-        m_languageBox->setEnabled(false);
-    }
-}
-
-void LanguageRow::showTabletLayout(const DeviceState& state)
-{
-    if (!state.layoutRead)
+    if (m_switching)
         return;
-    if (m_switching) {
-        // The user's choice is being switched to; it wins over what the tablet had.
-        m_settings.setKeyboardLayout(m_languageBox->currentText());
-        return;
-    }
-    m_languageBox->setCurrentText(m_settings.keyboardLayout());
-    if (!state.layoutActive)
+    select(m_model.layoutKey());
+    if (!m_model.isLayoutActive())
         showStatus(tr("Not active on the Move"));
+}
+
+// A language chosen while disconnected, once the connection is made and the
+// tablet has been read (nothing else runs then).
+void LanguageRow::switchPendingLayout()
+{
+    const QString pending = m_model.pendingLayout();
+    if (pending.isEmpty() || m_switching || m_session.isBusy() ||
+        m_session.state() != TabletSession::State::Connected)
+        return;
+    apply(pending);
 }
 
 void LanguageRow::apply(const QString& layoutKey)
 {
+    auto* operation = new SwitchLayoutOperation(m_model, layoutKey, this);
+    connect(operation, &Operation::progress, this, &LanguageRow::showStatus);
+    connect(operation, &Operation::succeeded, this, [this] {
+        m_switching = false;
+        showStatus(tr("Applied"));
+    });
+    connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
     m_switching = true;
-    m_languageBox->setEnabled(false);
+    if (!m_session.start(operation))
+        return;
     showStatus(tr("Applying..."));
-    m_service->apply(layoutKey);
+}
+
+void LanguageRow::onFailed(const OperationError& error)
+{
+    m_switching = false;
+    if (error.kind != OperationError::Kind::Refused)
+        m_model.forgetPendingLayout();
+    showStatus(error.kind == OperationError::Kind::Refused ? error.text()
+                                                           : tr("Error: %1").arg(error.text().left(60)));
 }
 
 } // namespace keyferry

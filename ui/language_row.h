@@ -2,11 +2,8 @@
 
 // The keyboard card's language row: a choice is saved at once and, while the
 // tablet is connected, switched to on the tablet. A choice made while
-// disconnected is switched to as soon as the connection is made.
-
-#include "keyboard/bluetooth.h"
-#include "probe/device_probe.h"
-#include "tablet_session.h"
+// disconnected is switched to once the connection is made and the tablet
+// has been read.
 
 #include <QWidget>
 
@@ -15,20 +12,20 @@ class QLabel;
 
 namespace keyferry {
 
-class LanguageService;
-class Settings;
+class TabletModel;
+class TabletSession;
+struct OperationError;
 
 class LanguageRow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LanguageRow)
 
 public:
-    LanguageRow(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
+    LanguageRow(TabletSession& session, TabletModel& model, QWidget* parent = nullptr);
 
     QString statusText() const;
-    // Follows the tablet's layout file (the settings already do), without
-    // switching anything; says so when the library no longer carries it.
-    void showTabletLayout(const DeviceState& state);
+    // The layout key of the language shown.
+    QString currentLayoutKey() const;
 
 signals:
     // The row's status text changed (each progress message of a switch, too).
@@ -36,16 +33,19 @@ signals:
 
 private:
     void onLanguageChosen();
-    void onStateChanged(TabletSession::State state);
+    // Follows the model's language (which follows the tablet), without switching anything.
+    void showLayout();
+    void updateEnabled();
+    void switchPendingLayout();
     void apply(const QString& layoutKey);
+    void onFailed(const OperationError& error);
     void showStatus(const QString& text);
+    void select(const QString& layoutKey);
 
     TabletSession& m_session;
-    Settings& m_settings;
-    LanguageService* m_service = nullptr;
+    TabletModel& m_model;
     QComboBox* m_languageBox = nullptr;
     QLabel* m_statusLabel = nullptr;
-    bool m_pending = false;
     bool m_switching = false;
 };
 

@@ -2,15 +2,16 @@
 
 #include "card_widgets.h"
 #include "device_card.h"
-#include "device_state_sync.h"
 #include "host/local_files.h"
 #include "host/resource_dir.h"
 #include "keyboard_card.h"
-#include "language_row.h"
 #include "native_app_card.h"
+#include "operations/probe_operation.h"
 #include "service_card.h"
 #include "settings.h"
 #include "styles.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 #include "update_notice.h"
 
 #include <QHBoxLayout>
@@ -22,8 +23,10 @@
 
 namespace keyferry {
 
-MainScreen::MainScreen(TabletSession& session, Settings& settings, QWidget* parent)
+MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_session(session)
+    , m_model(model)
 {
     setAttribute(Qt::WA_StyledBackground);
     auto* outer = new QVBoxLayout(this);
@@ -67,13 +70,13 @@ MainScreen::MainScreen(TabletSession& session, Settings& settings, QWidget* pare
     if (!settings.movedAside().isEmpty())
         showNotice(tr("Your settings file could not be read and was moved to %1").arg(settings.movedAside()));
 
-    m_updateNotice = new UpdateNotice(session, settings, body);
+    m_updateNotice = new UpdateNotice(session, model, body);
     column->addWidget(m_updateNotice);
 
-    m_deviceCard = new DeviceCard(session, settings, body);
-    m_serviceCard = new ServiceCard(session, settings, body);
-    m_keyboardCard = new KeyboardCard(session, settings, body);
-    m_nativeAppCard = new NativeAppCard(session, settings, body);
+    m_deviceCard = new DeviceCard(session, model, settings, body);
+    m_serviceCard = new ServiceCard(session, model, body);
+    m_keyboardCard = new KeyboardCard(session, model, body);
+    m_nativeAppCard = new NativeAppCard(session, model, body);
     for (QWidget* card : {static_cast<QWidget*>(m_deviceCard), static_cast<QWidget*>(m_serviceCard),
                           static_cast<QWidget*>(m_keyboardCard), static_cast<QWidget*>(m_nativeAppCard)}) {
         column->addSpacing(8);
@@ -82,18 +85,20 @@ MainScreen::MainScreen(TabletSession& session, Settings& settings, QWidget* pare
     column->addStretch();
 
     // The cards show the tablet's real state after each connection.
-    m_stateSync = new DeviceStateSync(session, settings, this);
-    connect(m_stateSync, &DeviceStateSync::stateVerified, this,
-            [this](const DeviceState& state, bool remembered) {
-                if (state.reached)
-                    m_serviceCard->showTabletState(state, remembered);
-                m_keyboardCard->showTabletState(state);
-                m_keyboardCard->languageRow()->showTabletLayout(state);
-                m_nativeAppCard->showTabletState(state);
-            });
-    connect(m_stateSync, &DeviceStateSync::updateRemovedSetup, m_updateNotice, &UpdateNotice::showLost);
-    connect(m_updateNotice, &UpdateNotice::restored, m_stateSync, &DeviceStateSync::probe);
-    connect(m_serviceCard, &ServiceCard::nativeAppRemoved, m_nativeAppCard, &NativeAppCard::showRemoved);
+    connect(&session, &TabletSession::connected, this, [this](const QString& address) {
+        m_address = address;
+        probe();
+    });
+    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
+        if (state != TabletSession::State::Connected)
+            m_model.forgetVerification();
+    });
+    connect(m_updateNotice, &UpdateNotice::restored, this, &MainScreen::probe);
+}
+
+void MainScreen::probe()
+{
+    m_session.start(new ProbeOperation(m_model, m_address, this));
 }
 
 QWidget* MainScreen::buildLogoRow(QWidget* parent)

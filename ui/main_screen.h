@@ -11,11 +11,11 @@ class QLabel;
 namespace keyferry {
 
 class DeviceCard;
-class DeviceStateSync;
 class KeyboardCard;
 class NativeAppCard;
 class ServiceCard;
 class Settings;
+class TabletModel;
 class TabletSession;
 class UpdateNotice;
 
@@ -24,7 +24,7 @@ class MainScreen final : public QWidget {
     Q_DISABLE_COPY_MOVE(MainScreen)
 
 public:
-    MainScreen(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
+    MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
 
     DeviceCard* deviceCard() const { return m_deviceCard; }
     KeyboardCard* keyboardCard() const { return m_keyboardCard; }
@@ -35,6 +35,12 @@ protected:
 private:
     QWidget* buildLogoRow(QWidget* parent);
     void showNotice(const QString& text);
+    // Reads what the tablet really has (after every connection).
+    void probe();
+
+    TabletSession& m_session;
+    TabletModel& m_model;
+    QString m_address;
 
     DeviceCard* m_deviceCard = nullptr;
     ServiceCard* m_serviceCard = nullptr;
@@ -42,7 +48,6 @@ private:
     NativeAppCard* m_nativeAppCard = nullptr;
     QLabel* m_noticeLabel = nullptr;
     UpdateNotice* m_updateNotice = nullptr;
-    DeviceStateSync* m_stateSync = nullptr;
     QPixmap m_logo;
     bool m_firstPaintDone = false;
 };

@@ -1,9 +1,10 @@
 #include "native_app_card.h"
 
 #include "card_widgets.h"
-#include "native_app_service.h"
+#include "operations/app_operation.h"
 #include "questions.h"
-#include "settings.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -12,11 +13,8 @@
 
 namespace keyferry {
 
-NativeAppCard::NativeAppCard(TabletSession& session, Settings& settings, QWidget* parent)
-    : Card(QStringLiteral("native_app"), tr("Native App (Experimental)"), parent)
-    , m_session(session)
-    , m_settings(settings)
-    , m_service(new NativeAppService(session, this))
+NativeAppCard::NativeAppCard(TabletSession& session, TabletModel& model, QWidget* parent)
+    : Card(QStringLiteral("native_app"), tr("Native App (Experimental)"), session, model, parent)
 {
     QVBoxLayout* layout = bodyLayout();
     layout->addWidget(widgets::wrapped(
@@ -29,7 +27,7 @@ NativeAppCard::NativeAppCard(TabletSession& session, Settings& settings, QWidget
            "only if you need to manage keyboards on the Move without your computer."),
         body(), QStringLiteral("dim")));
     layout->addSpacing(10);
-    m_toggleButton = widgets::button(settings.nativeAppInstalled() ? tr("Uninstall") : tr("Install on Move"),
+    m_toggleButton = widgets::button(model.isNativeAppInstalled() ? tr("Uninstall") : tr("Install on Move"),
                                      body(), QStringLiteral("accent"), QStringLiteral("nativeAppButton"));
     m_toggleButton->setEnabled(false);
     m_statusLabel =
@@ -39,31 +37,39 @@ NativeAppCard::NativeAppCard(TabletSession& session, Settings& settings, QWidget
     layout->addWidget(row);
 
     connect(m_toggleButton, &QPushButton::clicked, this, &NativeAppCard::toggle);
-    connect(&session, &TabletSession::stateChanged, this, &NativeAppCard::onStateChanged);
-    connect(m_service, &NativeAppService::progress, m_statusLabel, &QLabel::setText);
-    connect(m_service, &NativeAppService::installed, this, [this] { onFinished(true); });
-    connect(m_service, &NativeAppService::uninstalled, this, [this] { onFinished(false); });
-    connect(m_service, &NativeAppService::failed, this, &NativeAppCard::onFailed);
+    connect(&model, &TabletModel::nativeAppChanged, this, &NativeAppCard::showApp);
+    connect(&model, &TabletModel::verifiedChanged, this, [this](bool verified) {
+        if (verified)
+            showApp();
+    });
+    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
+        if (state == TabletSession::State::Lost) {
+            setStatus(Status::Pending);
+            m_statusLabel->clear();
+        }
+    });
 }
 
-void NativeAppCard::onStateChanged(TabletSession::State state)
+void NativeAppCard::updateActions()
 {
-    if (state == TabletSession::State::Connected) {
-        m_toggleButton->setEnabled(true);
-    } else if (state == TabletSession::State::Lost) {
-        m_toggleButton->setEnabled(false);
-        setStatus(Status::Pending);
-        m_statusLabel->clear();
-    }
+    m_toggleButton->setEnabled(session().state() == TabletSession::State::Connected && !session().isBusy());
+}
+
+void NativeAppCard::showApp()
+{
+    const bool installed = model().isNativeAppInstalled();
+    setStatus(installed ? Status::Done : Status::Pending);
+    m_statusLabel->setText(installed ? tr("Installed") : QString());
+    m_toggleButton->setText(installed ? tr("Uninstall") : tr("Install on Move"));
 }
 
 void NativeAppCard::toggle()
 {
-    if (!m_session.isConnected()) {
+    if (!session().isConnected()) {
         m_statusLabel->setText(tr("Connect to device first."));
         return;
     }
-    if (m_settings.nativeAppInstalled()) {
+    if (model().isNativeAppInstalled()) {
         questions::ask(
             this, QStringLiteral("uninstallNativeAppQuestion"), tr("Uninstall Native App"),
             tr("This will remove KeyFerry from your Move and briefly restart the interface. Continue?"),
@@ -87,56 +93,29 @@ void NativeAppCard::toggle()
 
 void NativeAppCard::start(bool install)
 {
-    setStatus(Status::Running);
-    m_toggleButton->setEnabled(false);
-    m_statusLabel->setText(tr("Starting..."));
-    setWorking(true);
-    m_session.pauseMonitor();
-    if (install)
-        m_service->install();
-    else
-        m_service->uninstall();
-}
-
-void NativeAppCard::onFinished(bool installed)
-{
-    setWorking(false);
-    setStatus(installed ? Status::Done : Status::Pending);
-    m_statusLabel->setText(installed ? tr("Installed") : QString());
-    m_toggleButton->setText(installed ? tr("Uninstall") : tr("Install on Move"));
-    m_toggleButton->setEnabled(true);
-    m_settings.setNativeAppInstalled(installed);
-    m_session.resumeMonitor(MONITOR_RESTART_DELAY_MS);
-}
-
-void NativeAppCard::onFailed(const QString& message)
-{
-    setWorking(false);
-    showError(message);
-    m_toggleButton->setEnabled(true);
-    m_statusLabel->setText(tr("Error: %1").arg(message.left(100)));
-    m_session.resumeMonitor();
-}
-
-void NativeAppCard::showRemoved()
-{
-    setStatus(Status::Pending);
-    m_statusLabel->clear();
-    m_toggleButton->setText(tr("Install on Move"));
-}
-
-void NativeAppCard::showTabletState(const DeviceState& state)
-{
-    if (!state.reached)
+    auto* operation = new AppOperation(model(), install, this);
+    connect(operation, &Operation::progress, m_statusLabel, &QLabel::setText);
+    connect(operation, &Operation::succeeded, this, [this] {
+        m_busyIndicator->hide();
+        showApp();
+    });
+    connect(operation, &Operation::failed, this, &NativeAppCard::onFailed);
+    if (!startOperation(operation))
         return;
-    setStatus(state.nativeAppInstalled ? Status::Done : Status::Pending);
-    m_statusLabel->setText(state.nativeAppInstalled ? tr("Installed") : QString());
-    m_toggleButton->setText(state.nativeAppInstalled ? tr("Uninstall") : tr("Install on Move"));
+    setStatus(Status::Running);
+    m_statusLabel->setText(tr("Starting..."));
+    m_busyIndicator->show();
 }
 
-void NativeAppCard::setWorking(bool working)
+void NativeAppCard::onFailed(const OperationError& error)
 {
-    m_busyIndicator->setVisible(working);
+    m_busyIndicator->hide();
+    if (error.kind == OperationError::Kind::Refused) {
+        m_statusLabel->setText(error.text());
+        return;
+    }
+    showError(error.detail);
+    m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
 }
 
 } // namespace keyferry

@@ -1,9 +1,10 @@
 #include "service_card.h"
 
 #include "card_widgets.h"
+#include "operations/service_operation.h"
 #include "questions.h"
-#include "reconnect_service.h"
-#include "settings.h"
+#include "tablet_model.h"
+#include "tablet_session.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -12,11 +13,8 @@
 
 namespace keyferry {
 
-ServiceCard::ServiceCard(TabletSession& session, Settings& settings, QWidget* parent)
-    : Card(QStringLiteral("service"), tr("Bluetooth Service"), parent)
-    , m_session(session)
-    , m_settings(settings)
-    , m_service(new ReconnectService(session, this))
+ServiceCard::ServiceCard(TabletSession& session, TabletModel& model, QWidget* parent)
+    : Card(QStringLiteral("service"), tr("Bluetooth Service"), session, model, parent)
 {
     QVBoxLayout* layout = bodyLayout();
     layout->addWidget(
@@ -32,65 +30,54 @@ ServiceCard::ServiceCard(TabletSession& session, Settings& settings, QWidget* pa
     m_busyIndicator = widgets::busyIndicator(row, QStringLiteral("serviceBusy"));
     layout->addWidget(row);
 
-    if (settings.serviceInstalled())
+    if (model.service() == TabletModel::Service::On)
         m_statusLabel->setText(tr("Connect to verify"));
     connect(m_toggleButton, &QPushButton::clicked, this, &ServiceCard::toggle);
-    connect(&session, &TabletSession::stateChanged, this, &ServiceCard::onStateChanged);
-    connect(m_service, &ReconnectService::enabled, this, &ServiceCard::onEnabled);
-    connect(m_service, &ReconnectService::disabled, this, &ServiceCard::onDisabled);
-    connect(m_service, &ReconnectService::failed, this, &ServiceCard::onFailed);
+    connect(&model, &TabletModel::serviceChanged, this, &ServiceCard::showService);
+    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
+        if (state == TabletSession::State::Connected) {
+            showService();
+        } else if (state == TabletSession::State::Lost) {
+            setStatus(Status::Pending);
+            m_statusLabel->clear();
+        }
+    });
 }
 
-void ServiceCard::onStateChanged(TabletSession::State state)
+void ServiceCard::updateActions()
 {
-    if (state == TabletSession::State::Connected) {
-        m_toggleButton->setEnabled(true);
-        showFromSettings();
-    } else if (state == TabletSession::State::Lost) {
-        m_toggleButton->setEnabled(false);
-        setStatus(Status::Pending);
-        m_statusLabel->clear();
-    }
+    m_toggleButton->setEnabled(session().state() == TabletSession::State::Connected && !session().isBusy());
 }
 
-void ServiceCard::showFromSettings()
+void ServiceCard::showService()
 {
-    if (m_settings.serviceInstalled()) {
+    switch (model().service()) {
+    case TabletModel::Service::On:
         setStatus(Status::Done);
         m_statusLabel->setText(tr("Enabled"));
         m_toggleButton->setText(tr("Disable"));
-    } else {
-        setStatus(Status::Pending);
-        m_statusLabel->clear();
-        m_toggleButton->setText(tr("Enable"));
-    }
-}
-
-void ServiceCard::showTabletState(const DeviceState& state, bool remembered)
-{
-    if (state.serviceInstalled) {
-        setStatus(Status::Done);
-        m_statusLabel->setText(tr("Enabled"));
-        m_toggleButton->setText(tr("Disable"));
-    } else if (remembered) {
+        break;
+    case TabletModel::Service::Disabled:
         setStatus(Status::Error);
         m_statusLabel->setText(tr("Bluetooth Service was disabled"));
         m_toggleButton->setText(tr("Enable"));
-    } else {
+        break;
+    case TabletModel::Service::Off:
         setStatus(Status::Pending);
         m_statusLabel->clear();
+        m_toggleButton->setText(tr("Enable"));
+        break;
     }
 }
 
 void ServiceCard::toggle()
 {
-    if (!m_session.isConnected()) {
+    if (!session().isConnected()) {
         m_statusLabel->setText(tr("Connect to device first."));
         return;
     }
-    const bool installed = m_settings.serviceInstalled();
-    const bool app = m_settings.nativeAppInstalled();
-    if (installed && app) {
+    const bool installed = model().service() == TabletModel::Service::On;
+    if (installed && model().isNativeAppInstalled()) {
         questions::ask(
             this, QStringLiteral("disableServiceQuestion"), tr("Disable Bluetooth Service"),
             tr("The Native App on your Move depends on the Bluetooth Service. Disabling will also remove "
@@ -106,52 +93,30 @@ void ServiceCard::toggle()
 
 void ServiceCard::start(bool disable, bool removeApp)
 {
+    using Action = ServiceOperation::Action;
+    const Action action = !disable ? Action::Enable : removeApp ? Action::DisableWithApp : Action::Disable;
+    auto* operation = new ServiceOperation(model(), action, this);
+    connect(operation, &Operation::succeeded, this, [this] {
+        m_busyIndicator->hide();
+        showService();
+    });
+    connect(operation, &Operation::failed, this, &ServiceCard::onFailed);
+    if (!startOperation(operation))
+        return;
     setStatus(Status::Running);
-    m_toggleButton->setEnabled(false);
     m_busyIndicator->show();
-    m_session.pauseMonitor();
-    if (disable) {
-        m_statusLabel->setText(tr("Disabling..."));
-        m_service->disable(removeApp);
-    } else {
-        m_statusLabel->setText(tr("Enabling..."));
-        m_service->enable();
+    m_statusLabel->setText(disable ? tr("Disabling...") : tr("Enabling..."));
+}
+
+void ServiceCard::onFailed(const OperationError& error)
+{
+    m_busyIndicator->hide();
+    if (error.kind == OperationError::Kind::Refused) {
+        m_statusLabel->setText(error.text());
+        return;
     }
-}
-
-void ServiceCard::onEnabled()
-{
-    m_busyIndicator->hide();
-    setStatus(Status::Done);
-    m_statusLabel->setText(tr("Enabled"));
-    m_toggleButton->setText(tr("Disable"));
-    m_toggleButton->setEnabled(true);
-    m_settings.setServiceInstalled(true);
-    if (const QString mac = m_settings.keyboardMac(); !mac.isEmpty())
-        m_service->writeKeyboardFile(mac);
-    m_session.resumeMonitor();
-}
-
-void ServiceCard::onDisabled(bool appRemoved)
-{
-    m_busyIndicator->hide();
-    setStatus(Status::Pending);
-    m_statusLabel->clear();
-    m_toggleButton->setText(tr("Enable"));
-    m_toggleButton->setEnabled(true);
-    m_settings.setServiceRemoved(appRemoved);
-    if (appRemoved)
-        emit nativeAppRemoved();
-    m_session.resumeMonitor(appRemoved ? MONITOR_RESTART_DELAY_MS : 0);
-}
-
-void ServiceCard::onFailed(const QString& message)
-{
-    m_busyIndicator->hide();
-    showError(message);
-    m_statusLabel->setText(tr("Error: %1").arg(message.left(100)));
-    m_toggleButton->setEnabled(true);
-    m_session.resumeMonitor();
+    showError(error.detail);
+    m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
 }
 
 } // namespace keyferry

@@ -68,6 +68,8 @@ QString styleSheet()
         QPushButton[variant="plain"] { background: #ECECEA; color: FG; padding: 12px 20px; }
         QPushButton[variant="plain"]:hover { background: #DDDDD8; }
         QPushButton[variant="plain"]:disabled { background: #F0F0EE; color: #AAAAAA; }
+        QPushButton[variant="link"] { background: transparent; color: ACCENT; padding: 0; text-align: left; }
+        QPushButton[variant="link"]:hover { text-decoration: underline; }
 
         QLineEdit { background: BG_CARD; color: FG; padding: 8px; border: 1px solid BORDER;
                     selection-background-color: ACCENT; lineedit-password-character: 42; }

@@ -2,9 +2,8 @@
 
 #include "card_widgets.h"
 #include "keyboard_layouts.h"
-#include "language/layout_patcher.h"
-#include "service/service_installer.h"
-#include "settings.h"
+#include "operations/setup_again_operation.h"
+#include "tablet_model.h"
 #include "tablet_session.h"
 
 #include <QLabel>
@@ -13,10 +12,10 @@
 
 namespace keyferry {
 
-UpdateNotice::UpdateNotice(TabletSession& session, Settings& settings, QWidget* parent)
+UpdateNotice::UpdateNotice(TabletSession& session, TabletModel& model, QWidget* parent)
     : QFrame(parent)
     , m_session(session)
-    , m_settings(settings)
+    , m_model(model)
 {
     setObjectName(QStringLiteral("updateNotice"));
     setAttribute(Qt::WA_StyledBackground);
@@ -34,15 +33,24 @@ UpdateNotice::UpdateNotice(TabletSession& session, Settings& settings, QWidget* 
     hide();
 
     connect(m_restoreButton, &QPushButton::clicked, this, &UpdateNotice::restore);
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        m_restoreButton->setEnabled(state == TabletSession::State::Connected);
-    });
+    connect(&model, &TabletModel::lostInUpdateChanged, this, &UpdateNotice::showLost);
+    connect(&session, &TabletSession::stateChanged, this, &UpdateNotice::updateEnabled);
+    connect(&session, &TabletSession::busyChanged, this, &UpdateNotice::updateEnabled);
+}
+
+void UpdateNotice::updateEnabled()
+{
+    m_restoreButton->setEnabled(m_session.state() == TabletSession::State::Connected && !m_session.isBusy());
+    m_restoreButton->setToolTip(m_session.busyText());
 }
 
 void UpdateNotice::showLost(const LostSetup& lost)
 {
-    m_lost = lost;
-    const QString language = tr("the %1 layout").arg(layoutNameFor(lost.layoutKey));
+    if (!lost.any()) {
+        hide();
+        return;
+    }
+    const QString language = tr("the %1 layout").arg(languageName(lost.layoutKey));
     QString what;
     if (lost.service && !lost.layoutKey.isEmpty())
         what = tr("the keyboard service and %1 were removed by the update.").arg(language);
@@ -51,38 +59,22 @@ void UpdateNotice::showLost(const LostSetup& lost)
     else
         what = tr("%1 was removed by the update.").arg(language);
     m_textLabel->setText(tr("The Move was updated to %1; %2").arg(lost.firmwareVersion, what));
-    m_restoreButton->setEnabled(m_session.isConnected());
+    updateEnabled();
     show();
 }
 
 void UpdateNotice::restore()
 {
-    m_restoreButton->setEnabled(false);
-    m_textLabel->setText(tr("Setting up again..."));
-    m_session.pauseMonitor();
-    m_session.run(
-        this,
-        [lost = m_lost, mac = m_settings.keyboardMac().toStdString()](SSHClient& ssh) {
-            if (lost.service) {
-                install(ssh);
-                if (!mac.empty())
-                    saveKeyboardMac(ssh, mac);
-            }
-            if (!lost.layoutKey.isEmpty())
-                applyLayout(ssh, lost.layoutKey.toStdString());
-        },
-        [this] {
-            if (m_lost.service)
-                m_settings.setServiceInstalled(true);
-            hide();
-            m_session.resumeMonitor();
-            emit restored();
-        },
-        [this](const QString& message) {
-            m_textLabel->setText(tr("Could not set up again: %1").arg(message.left(100)));
-            m_restoreButton->setEnabled(true);
-            m_session.resumeMonitor();
-        });
+    auto* operation = new SetUpAgainOperation(m_model, this);
+    connect(operation, &Operation::succeeded, this, [this] {
+        hide();
+        emit restored();
+    });
+    connect(operation, &Operation::failed, this, [this](const OperationError& error) {
+        m_textLabel->setText(tr("Could not set up again: %1").arg(error.text().left(100)));
+    });
+    if (m_session.start(operation))
+        m_textLabel->setText(tr("Setting up again..."));
 }
 
 } // namespace keyferry

@@ -4,8 +4,6 @@
 // up, with one button that sets it up again. Nothing is re-applied without
 // that click.
 
-#include "device_state_sync.h"
-
 #include <QFrame>
 
 class QLabel;
@@ -13,28 +11,28 @@ class QPushButton;
 
 namespace keyferry {
 
-class Settings;
+class TabletModel;
 class TabletSession;
+struct LostSetup;
 
 class UpdateNotice final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UpdateNotice)
 
 public:
-    UpdateNotice(TabletSession& session, Settings& settings, QWidget* parent = nullptr);
-
-    void showLost(const LostSetup& lost);
+    UpdateNotice(TabletSession& session, TabletModel& model, QWidget* parent = nullptr);
 
 signals:
-    // What was lost is in place again.
+    // What was lost is in place again (the tablet is read again then).
     void restored();
 
 private:
+    void showLost(const LostSetup& lost);
+    void updateEnabled();
     void restore();
 
     TabletSession& m_session;
-    Settings& m_settings;
-    LostSetup m_lost;
+    TabletModel& m_model;
     QLabel* m_textLabel = nullptr;
     QPushButton* m_restoreButton = nullptr;
 };

@@ -121,13 +121,8 @@ std::filesystem::path knownHostsFile()
 const Settings& defaults()
 {
     static const Settings defaults = {
-        {"ip", "10.11.99.1"},
-        {"password_b64", ""},
-        {"setup_complete", false},
-        {"service_installed", false},
-        {"keyboard_mac", ""},
-        {"keyboard_name", ""},
-        {"keyboard_layout", "US English"},
+        {"ip", "10.11.99.1"}, {"password_b64", ""},  {"setup_complete", false}, {"service_installed", false},
+        {"keyboard_mac", ""}, {"keyboard_name", ""}, {"keyboard_layout", "us"},
     };
     return defaults;
 }
@@ -183,12 +178,17 @@ void save(const Settings& settings)
                                  error.toStdString());
 }
 
+std::string legacyPassword(const Settings& settings)
+{
+    const std::string legacy = textValue(settings, "password_b64");
+    return legacy.empty() ? std::string() : decodeLegacyPassword(legacy);
+}
+
 std::string getPassword(const Settings& settings)
 {
     if (auto stored = credentialStore::readPassword())
         return *stored;
-    const std::string legacy = textValue(settings, "password_b64");
-    return legacy.empty() ? std::string() : decodeLegacyPassword(legacy);
+    return legacyPassword(settings);
 }
 
 void setPassword(Settings& settings, const std::string& password)

@@ -49,6 +49,9 @@ void save(const Settings& settings);
 // `password_b64` value, else the empty text.
 std::string getPassword(const Settings& settings);
 
+// The legacy `password_b64` value, decoded; empty when there is none.
+std::string legacyPassword(const Settings& settings);
+
 // Remembers the password in the credential store (an empty one forgets it) and
 // empties `password_b64`. Does not save the file.
 void setPassword(Settings& settings, const std::string& password);

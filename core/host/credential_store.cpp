@@ -30,7 +30,57 @@ void runToEnd(QKeychain::Job& job)
         loop.exec();
 }
 
+// Sets up a job that deletes itself when it has finished.
+template <class Job> Job* startedLater(Job* job)
+{
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(ACCOUNT);
+    return job;
+}
+
 } // namespace
+
+void readPasswordLater(QObject* context, std::function<void(std::optional<std::string>)> done)
+{
+    auto* job = startedLater(new QKeychain::ReadPasswordJob(SERVICE));
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, done = std::move(done)] {
+        if (job->error() == QKeychain::NoError) {
+            done(job->textData().toStdString());
+            return;
+        }
+        if (job->error() != QKeychain::EntryNotFound)
+            qCWarning(lcCredentials) << "Credential store unavailable:" << job->errorString();
+        done(std::nullopt);
+    });
+    job->start();
+}
+
+void writePasswordLater(const std::string& password)
+{
+    const auto erase = [] {
+        auto* eraseJob = startedLater(new QKeychain::DeletePasswordJob(SERVICE));
+        QObject::connect(eraseJob, &QKeychain::Job::finished, eraseJob, [eraseJob] {
+            if (eraseJob->error() != QKeychain::NoError && eraseJob->error() != QKeychain::EntryNotFound)
+                qCWarning(lcCredentials)
+                    << "Could not remove the stored password:" << eraseJob->errorString();
+        });
+        eraseJob->start();
+    };
+    if (password.empty()) {
+        erase();
+        return;
+    }
+    auto* job = startedLater(new QKeychain::WritePasswordJob(SERVICE));
+    job->setTextData(QString::fromStdString(password));
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, erase] {
+        if (job->error() == QKeychain::NoError)
+            return;
+        qCWarning(lcCredentials) << "Password not remembered:" << job->errorString();
+        erase();
+    });
+    job->start();
+}
 
 std::optional<std::string> readPassword()
 {

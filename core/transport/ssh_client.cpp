@@ -261,6 +261,12 @@ std::unique_ptr<Terminal> SSHClient::openTerminal()
     }
 }
 
+void SSHClient::trustHostKey(const std::string& ip, const std::string& keyType, const std::string& keyBase64)
+{
+    forgetHostKey(ip);
+    knownHosts::remember(m_knownHostsFile, ip, {keyType, keyBase64});
+}
+
 bool SSHClient::forgetHostKey(const std::string& ip)
 {
     return knownHosts::forget(m_knownHostsFile, ip);

@@ -57,12 +57,14 @@ public:
 
     // Closes any current session, then connects to ip:port as root: with the
     // password only when one is given, else with the user's keys and agent.
-    void connect(const std::string& ip, const std::string& password, int port = 22, double timeout = 10);
+    void connect(const std::string& ip, const std::string& password, int port = 22,
+                 double timeout = 10) override;
     void disconnect();
-    // Ends the session at once, without waiting for the command lock: a
-    // command or transfer that is running fails within a fraction of a second
-    // with "Not connected". For leaving the program while work is under way.
-    void abort();
+    // Without waiting for the command lock: a command or transfer that is
+    // running fails within a fraction of a second.
+    void abort() override;
+    void trustHostKey(const std::string& ip, const std::string& keyType,
+                      const std::string& keyBase64) override;
 
     CommandResult exec(const std::string& cmd, double timeout = 30) override;
     void uploadBytes(std::string_view data, const std::string& remotePath) override;

@@ -133,7 +133,7 @@ void throwSessionError(ssh_session session, const std::string& context)
     const bool linkLost =
         ssh_is_connected(session) == 0 || (ssh_get_status(session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) != 0;
     if (linkLost && context.empty())
-        throw SshError("The connection to the Move was lost.\n" + detail);
+        throw LinkLostError(detail);
     if (context.empty())
         throw SshError(detail.empty() ? "SSH error" : detail);
     throw SshError(detail.empty() ? context : context + ".\n" + detail);

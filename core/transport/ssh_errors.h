@@ -39,6 +39,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The link broke while a command or transfer was under way.
+class LinkLostError : public SshError {
+public:
+    explicit LinkLostError(const std::string& detail)
+        : SshError("The connection to the Move was lost.\n" + detail)
+    {
+    }
+};
+
 // The tablet presented a host key other than the one recorded for its address.
 class HostKeyChangedError : public SshError {
 public:

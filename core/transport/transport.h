@@ -39,6 +39,17 @@ class Transport {
 public:
     virtual ~Transport() = default;
 
+    // Opens the link to the tablet at ip:port as root, closing one that is
+    // open: with the password when one is given, else with the user's keys.
+    virtual void connect(const std::string& ip, const std::string& password, int port = 22,
+                         double timeout = 10) = 0;
+    // Closes the link at once, without waiting for a running command, which
+    // then fails within a moment with "Not connected".
+    virtual void abort() = 0;
+    // Records exactly this host key for the address, replacing the one on
+    // record: for a key the user was shown and accepted.
+    virtual void trustHostKey(const std::string& ip, const std::string& keyType,
+                              const std::string& keyBase64) = 0;
     // Never waits behind a running command.
     virtual bool isConnected() const = 0;
     // Runs one command (no terminal, nothing on its stdin) and waits for it

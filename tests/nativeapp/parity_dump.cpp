@@ -9,7 +9,6 @@
 // FOLDER/<name>.so and FOLDER/problems.txt   libraries the structural check
 //                        refuses, with its verdict ("name<TAB>problem" lines)
 
-#include "keyboard_layouts.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
@@ -59,9 +58,9 @@ std::string catalogueBlock()
 {
     std::ostringstream out;
     out << "CATALOGUE = (\n";
-    for (const auto& [name, key] : keyboardLayouts()) {
-        const auto layout = layouts::getLayoutMappings(key.toStdString());
-        out << "    (\"" << key.toStdString() << "\", \"" << name.toStdString() << "\",\n     "
+    for (const auto& [key, name, produce] : layouts::layouts()) {
+        const auto layout = produce();
+        out << "    (\"" << key << "\", \"" << name << "\",\n     "
             << rowsText(layout.letters,
                         [](const layouts::LetterMapping& m) {
                             return "(" + std::to_string(m.keycode) + ", " + hex(m.lower) + ", " +
@@ -91,17 +90,11 @@ int main(int argc, char* argv[])
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
-        // The menu and the catalogue must name the same layouts in the same order.
-        if (keyboardLayouts().size() != layouts::layouts().size())
-            throw std::runtime_error("The menu and the catalogue differ in length");
-        for (std::size_t i = 0; i < keyboardLayouts().size(); ++i)
-            if (keyboardLayouts()[i].second.toStdString() != layouts::layouts()[i].first)
-                throw std::runtime_error("The menu and the catalogue differ at " + std::to_string(i));
         writeFile(folder / "catalogue.txt", catalogueBlock());
 
         const std::string stock = test::fakeLibepaper();
         writeFile(folder / "stock.so", stock);
-        for (const auto& [key, producer] : layouts::layouts()) {
+        for (const auto& [key, name, producer] : layouts::layouts()) {
             writeFile(folder / (key + ".qmap"), layouts::generateQmap(key));
             writeFile(folder / (key + ".so"), patchBinary(stock, key));
         }

@@ -37,7 +37,12 @@ public:
     QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
-    QString text(const QString& labelName) const { return label(labelName)->text(); }
+    // The label's text; empty while the page that holds it is not built yet.
+    QString text(const QString& labelName) const
+    {
+        const auto* found = m_window.findChild<QLabel*>(labelName);
+        return found ? found->text() : QString();
+    }
     Card* card(const QString& name) const { return find<Card>(QStringLiteral("card_") + name); }
     Card::Status status(const QString& cardName) const { return card(cardName)->status(); }
     QLabel* dot(const QString& cardName) const
@@ -46,7 +51,12 @@ public:
     }
     QComboBox* languageBox() const { return find<QComboBox>(QStringLiteral("languageBox")); }
     QListWidget* deviceList() const { return find<QListWidget>(QStringLiteral("deviceList")); }
-    bool visible(const QString& name) const { return find<QWidget>(name)->isVisible(); }
+    // Pages are built on first use: a control not built yet is not visible.
+    bool visible(const QString& name) const
+    {
+        const auto* widget = m_window.findChild<QWidget*>(name);
+        return widget && widget->isVisible();
+    }
 
     // Types into the Device card and presses "Connect to Device".
     void connectWith(const QString& address, const QString& password) const

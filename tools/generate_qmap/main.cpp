@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
 
     std::vector<std::string> keys;
     if (argc > 1 && std::string(argv[1]) == "--all") {
-        for (const auto& [key, producer] : layouts())
+        for (const auto& [key, name, producer] : layouts())
             keys.push_back(key);
     } else {
         keys.push_back(argc > 1 ? argv[1] : "us");

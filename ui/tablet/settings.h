@@ -2,14 +2,15 @@
 
 // The settings as the window uses them: the settings file's map behind typed
 // accessors. Every change is saved at once; a save that fails is announced
-// (saveFailed) and the change is kept in memory for the next save.
+// (saveFailed) and the change is kept in memory for the next save. What the
+// settings remember of the tablet is written by the TabletModel alone.
 
 #include "host/config.h"
-#include "keyboard/bluetooth.h"
-#include "probe/device_probe.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace keyferry {
 
@@ -18,14 +19,17 @@ class Settings final : public QObject {
     Q_DISABLE_COPY_MOVE(Settings)
 
 public:
-    // Loads the settings file (an unreadable one is moved aside, see movedAside()).
+    // Loads the settings file (an unreadable one is moved aside, see
+    // movedAside()). A language stored by its English name, as older
+    // versions did, is stored by its key from now on.
     explicit Settings(QObject* parent = nullptr);
 
     QString address() const;
     // The saved keyboard's address when it is a full MAC; anything else counts as none.
     QString keyboardMac() const;
-    // The saved keyboard's name, "Unknown" when none was saved.
+    // The saved keyboard's name; empty when none was saved.
     QString keyboardName() const;
+    // The layout key of the keyboard language ("de"); "us" when none was chosen.
     QString keyboardLayout() const;
     bool serviceInstalled() const;
     bool nativeAppInstalled() const;
@@ -33,27 +37,27 @@ public:
     // Where an unreadable settings file was moved at start-up; empty when it was not.
     QString movedAside() const { return m_movedAside; }
 
-    // The remembered password (asks the credential store, which may take a moment).
-    QString password() const;
+    // The remembered password, from the credential store (or the legacy
+    // entry of the file), handed to `done` on `context`'s thread when the
+    // store answers; a store that never answers holds up nothing.
+    void fetchPassword(QObject* context, std::function<void(const QString&)> done) const;
 
-    // Remembers a connection's address and password, then saves.
+    // Remembers a connection's address and, in the credential store, its password.
     void rememberConnection(const QString& address, const QString& password);
+
     void setKeyboard(const QString& mac, const QString& name);
     void forgetKeyboard();
-    void setKeyboardLayout(const QString& displayName);
+    void setKeyboardLayout(const QString& key);
     void setServiceInstalled(bool installed);
     void setNativeAppInstalled(bool installed);
-    // The service was removed, and with `appRemoved` the companion app too.
-    void setServiceRemoved(bool appRemoved);
+    // Kept in memory only; it reaches the file with the next change worth a save.
+    void noteNativeAppInstalled(bool installed);
+    // The service was removed: setup is no longer complete.
+    void setServiceRemoved();
 
     // The firmware version last seen on the tablet at `address`; empty when none was.
     QString firmwareVersion(const QString& address) const;
     void setFirmwareVersion(const QString& address, const QString& version);
-
-    // Makes the settings follow what the tablet really has (service, keyboard,
-    // companion app, language), saving only when something the file keeps
-    // changed. Returns whether the language changed.
-    bool followTablet(const DeviceState& state);
 
     const config::Settings& map() const { return m_map; }
 

@@ -1,9 +1,13 @@
 #include "settings.h"
 
+#include "host/credential_store.h"
 #include "host/local_files.h"
 #include "keyboard_layouts.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
+
+#include <optional>
 
 namespace keyferry {
 
@@ -14,6 +18,17 @@ Q_LOGGING_CATEGORY(lcSettings, "keyferry.settings")
 QString text(const config::Settings& map, const char* key, const char* fallback = "")
 {
     return QString::fromStdString(config::textValue(map, key, fallback));
+}
+
+// Six two-digit hexadecimal groups joined by colons.
+bool isFullMac(const std::string& text)
+{
+    if (text.size() != 17)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i % 3 == 2 ? text[i] != ':' : !std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -31,6 +46,14 @@ Settings::Settings(QObject* parent)
     }
     if (!report.movedAside.empty())
         m_movedAside = qpath(report.movedAside);
+
+    // Older versions stored the language by its English name.
+    const QString stored = text(m_map, "keyboard_layout");
+    if (!stored.isEmpty() && !isLanguageKey(stored)) {
+        const QString key = languageKeyFromSetting(stored);
+        m_map["keyboard_layout"] = (key.isEmpty() ? QStringLiteral("us") : key).toStdString();
+        save();
+    }
 }
 
 QString Settings::address() const
@@ -41,17 +64,18 @@ QString Settings::address() const
 QString Settings::keyboardMac() const
 {
     const std::string mac = config::textValue(m_map, "keyboard_mac");
-    return isValidMac(mac) ? QString::fromStdString(mac) : QString();
+    return isFullMac(mac) ? QString::fromStdString(mac) : QString();
 }
 
 QString Settings::keyboardName() const
 {
-    return m_map.contains("keyboard_name") ? text(m_map, "keyboard_name") : tr("Unknown");
+    return text(m_map, "keyboard_name");
 }
 
 QString Settings::keyboardLayout() const
 {
-    return text(m_map, "keyboard_layout", "US English");
+    const QString key = text(m_map, "keyboard_layout");
+    return isLanguageKey(key) ? key : QStringLiteral("us");
 }
 
 bool Settings::serviceInstalled() const
@@ -64,16 +88,22 @@ bool Settings::nativeAppInstalled() const
     return config::flagValue(m_map, "native_app_installed");
 }
 
-QString Settings::password() const
+void Settings::fetchPassword(QObject* context, std::function<void(const QString&)> done) const
 {
-    return QString::fromStdString(config::getPassword(m_map));
+    const QString legacy = QString::fromStdString(config::legacyPassword(m_map));
+    credentialStore::readPasswordLater(
+        context, [legacy, done = std::move(done)](const std::optional<std::string>& stored) {
+            done(stored ? QString::fromStdString(*stored) : legacy);
+        });
 }
 
 void Settings::rememberConnection(const QString& address, const QString& password)
 {
     m_map["ip"] = address.toStdString();
-    config::setPassword(m_map, password.toStdString());
+    // The password lives in the credential store only.
+    m_map["password_b64"] = "";
     save();
+    credentialStore::writePasswordLater(password.toStdString());
 }
 
 void Settings::setKeyboard(const QString& mac, const QString& name)
@@ -90,9 +120,9 @@ void Settings::forgetKeyboard()
     save();
 }
 
-void Settings::setKeyboardLayout(const QString& displayName)
+void Settings::setKeyboardLayout(const QString& key)
 {
-    m_map["keyboard_layout"] = displayName.toStdString();
+    m_map["keyboard_layout"] = key.toStdString();
     save();
 }
 
@@ -108,12 +138,15 @@ void Settings::setNativeAppInstalled(bool installed)
     save();
 }
 
-void Settings::setServiceRemoved(bool appRemoved)
+void Settings::noteNativeAppInstalled(bool installed)
+{
+    m_map["native_app_installed"] = installed;
+}
+
+void Settings::setServiceRemoved()
 {
     m_map["service_installed"] = false;
     m_map["setup_complete"] = false;
-    if (appRemoved)
-        m_map["native_app_installed"] = false;
     save();
 }
 
@@ -133,46 +166,6 @@ void Settings::setFirmwareVersion(const QString& address, const QString& version
         m_map["firmware_versions"] = config::Settings::object();
     m_map["firmware_versions"][address.toStdString()] = version.toStdString();
     save();
-}
-
-bool Settings::followTablet(const DeviceState& state)
-{
-    bool changed = false;
-    if (state.reached) {
-        if (state.serviceInstalled != serviceInstalled()) {
-            m_map["service_installed"] = state.serviceInstalled;
-            changed = true;
-        }
-        const QString tabletMac = QString::fromStdString(state.keyboardMac);
-        const QString tabletName = QString::fromStdString(state.keyboardName);
-        const QString savedMac = text(m_map, "keyboard_mac");
-        if (!tabletMac.isEmpty() && tabletMac.compare(savedMac, Qt::CaseInsensitive) != 0) {
-            m_map["keyboard_mac"] = state.keyboardMac;
-            m_map["keyboard_name"] = state.keyboardName;
-            changed = true;
-        } else if (!tabletMac.isEmpty() && !tabletName.isEmpty() &&
-                   tabletName != text(m_map, "keyboard_name")) {
-            m_map["keyboard_name"] = state.keyboardName;
-            changed = true;
-        } else if (tabletMac.isEmpty() && !savedMac.isEmpty()) {
-            m_map["keyboard_mac"] = "";
-            m_map["keyboard_name"] = "";
-            changed = true;
-        }
-        // Kept in the map; it reaches the file with the next change worth a save.
-        m_map["native_app_installed"] = state.nativeAppInstalled;
-    }
-    bool languageChanged = false;
-    if (state.layoutRead) {
-        const QString name = layoutNameFor(QString::fromStdString(state.layoutKey));
-        if (name != keyboardLayout()) {
-            m_map["keyboard_layout"] = name.toStdString();
-            changed = languageChanged = true;
-        }
-    }
-    if (changed)
-        save();
-    return languageChanged;
 }
 
 void Settings::save()

@@ -1,0 +1,26 @@
+#include "operations/layout_operation.h"
+
+#include "language/layout_patcher.h"
+#include "tablet_model.h"
+
+namespace keyferry {
+
+SwitchLayoutOperation::SwitchLayoutOperation(TabletModel& model, const QString& layoutKey, QObject* requester)
+    : Operation(requester)
+    , m_model(model)
+    , m_layoutKey(layoutKey)
+{
+}
+
+void SwitchLayoutOperation::run(Transport& link)
+{
+    applyLayout(link, m_layoutKey.toStdString(),
+                [this](const std::string& message) { emit progress(QString::fromStdString(message)); });
+}
+
+void SwitchLayoutOperation::finish()
+{
+    m_model.layoutApplied(m_layoutKey);
+}
+
+} // namespace keyferry

@@ -1,0 +1,67 @@
+#include "operations/service_operation.h"
+
+#include "companion/native_app_installer.h"
+#include "service/service_installer.h"
+#include "tablet_model.h"
+
+#include <QLoggingCategory>
+
+namespace keyferry {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcService, "keyferry.service")
+
+} // namespace
+
+ServiceOperation::ServiceOperation(TabletModel& model, Action action, QObject* requester)
+    : Operation(requester)
+    , m_model(model)
+    , m_action(action)
+    , m_keyboardMac(model.keyboardMac().toStdString())
+{
+}
+
+QString ServiceOperation::busyText() const
+{
+    return m_action == Action::Enable ? tr("Busy: turning the Bluetooth service on\u2026")
+                                      : tr("Busy: turning the Bluetooth service off\u2026");
+}
+
+Operation::MonitorPolicy ServiceOperation::monitorPolicy() const
+{
+    return {.pause = true,
+            .resumeDelayMs = m_action == Action::DisableWithApp ? MONITOR_RESTART_DELAY_MS : 0};
+}
+
+void ServiceOperation::run(Transport& link)
+{
+    switch (m_action) {
+    case Action::Enable:
+        install(link);
+        if (!m_keyboardMac.empty()) {
+            try {
+                saveKeyboardMac(link, m_keyboardMac);
+            } catch (const std::exception& e) {
+                // The service runs; it finds the keyboard once the file is written with the next pairing.
+                qCWarning(lcService) << "The keyboard file was not written:" << e.what();
+            }
+        }
+        break;
+    case Action::DisableWithApp:
+        companion::uninstall(link);
+        uninstall(link);
+        break;
+    case Action::Disable: uninstall(link); break;
+    }
+}
+
+void ServiceOperation::finish()
+{
+    if (m_action == Action::Enable)
+        m_model.serviceEnabled();
+    else
+        m_model.serviceDisabled(m_action == Action::DisableWithApp);
+}
+
+} // namespace keyferry

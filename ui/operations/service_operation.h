@@ -1,0 +1,38 @@
+#pragma once
+
+// Turns the reconnect service on the tablet on or off. Off also removes the
+// companion app first when asked, since the app needs the service.
+
+#include "operations/operation.h"
+
+namespace keyferry {
+
+class TabletModel;
+
+class ServiceOperation final : public Operation {
+    Q_OBJECT
+
+public:
+    // How long the link monitor waits after the companion app was removed too:
+    // the tablet's interface restarts then.
+    static constexpr int MONITOR_RESTART_DELAY_MS = 8000;
+
+    enum class Action { Enable, Disable, DisableWithApp };
+
+    ServiceOperation(TabletModel& model, Action action, QObject* requester);
+    QString busyText() const override;
+    MonitorPolicy monitorPolicy() const override;
+    Action action() const { return m_action; }
+
+protected:
+    void run(Transport& link) override;
+    void finish() override;
+
+private:
+    TabletModel& m_model;
+    const Action m_action;
+    // The keyboard file is written after enabling, when a keyboard is saved.
+    const std::string m_keyboardMac;
+};
+
+} // namespace keyferry

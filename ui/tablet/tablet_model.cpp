@@ -1,0 +1,203 @@
+#include "tablet_model.h"
+
+#include "keyboard_layouts.h"
+#include "probe/device_probe.h"
+#include "settings.h"
+
+namespace keyferry {
+
+TabletModel::TabletModel(Settings& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_service(settings.serviceInstalled() ? Service::On : Service::Off)
+{
+}
+
+QString TabletModel::keyboardMac() const
+{
+    return m_settings.keyboardMac();
+}
+
+QString TabletModel::keyboardName() const
+{
+    return m_settings.keyboardName();
+}
+
+QString TabletModel::layoutKey() const
+{
+    return m_settings.keyboardLayout();
+}
+
+bool TabletModel::isNativeAppInstalled() const
+{
+    return m_settings.nativeAppInstalled();
+}
+
+void TabletModel::setVerified(bool verified)
+{
+    if (verified == m_verified)
+        return;
+    m_verified = verified;
+    emit verifiedChanged(verified);
+}
+
+void TabletModel::setService(Service service)
+{
+    m_service = service;
+    emit serviceChanged(service);
+}
+
+void TabletModel::setLost(const LostSetup& lost)
+{
+    if (lost == m_lost)
+        return;
+    m_lost = lost;
+    emit lostInUpdateChanged(lost);
+}
+
+void TabletModel::applyProbe(const DeviceState& state, const QString& address)
+{
+    const QString version = QString::fromStdString(state.firmwareVersion);
+    if (!version.isEmpty() && version != m_firmwareVersion) {
+        m_firmwareVersion = version;
+        emit firmwareVersionChanged(version);
+    }
+    if (state.reached) {
+        setVerified(true);
+        const bool serviceRemembered = m_settings.serviceInstalled();
+        // A firmware update replaces the root file system: the service's unit
+        // and the patched library go, the home folder stays.
+        const QString known = m_settings.firmwareVersion(address);
+        if (!version.isEmpty() && version != known) {
+            if (!known.isEmpty()) {
+                LostSetup lost;
+                lost.firmwareVersion = version;
+                lost.service = serviceRemembered && !state.serviceInstalled;
+                if (!state.layoutActive)
+                    lost.layoutKey = QString::fromStdString(state.layoutKey);
+                if (lost.any())
+                    setLost(lost);
+            }
+            m_settings.setFirmwareVersion(address, version);
+        }
+
+        if (state.serviceInstalled != serviceRemembered)
+            m_settings.setServiceInstalled(state.serviceInstalled);
+        setService(state.serviceInstalled ? Service::On
+                   : serviceRemembered    ? Service::Disabled
+                                          : Service::Off);
+        applyKeyboard(state);
+        if (state.nativeAppInstalled != m_settings.nativeAppInstalled()) {
+            m_settings.noteNativeAppInstalled(state.nativeAppInstalled);
+            emit nativeAppChanged(state.nativeAppInstalled);
+        }
+    }
+    applyLayout(state);
+}
+
+void TabletModel::applyKeyboard(const DeviceState& state)
+{
+    const QString tabletMac = QString::fromStdString(state.keyboardMac);
+    const QString tabletName = QString::fromStdString(state.keyboardName);
+    const QString savedMac = m_settings.keyboardMac();
+    if (!tabletMac.isEmpty() && tabletMac.compare(savedMac, Qt::CaseInsensitive) != 0)
+        m_settings.setKeyboard(tabletMac, tabletName);
+    else if (!tabletMac.isEmpty() && !tabletName.isEmpty() && tabletName != m_settings.keyboardName())
+        m_settings.setKeyboard(savedMac, tabletName);
+    else if (tabletMac.isEmpty() && !savedMac.isEmpty())
+        m_settings.forgetKeyboard();
+    m_keyboardLink = tabletMac.isEmpty()       ? KeyboardLink::Unknown
+                     : state.keyboardConnected ? KeyboardLink::Connected
+                     : state.keyboardPaired    ? KeyboardLink::Paired
+                                               : KeyboardLink::NotPaired;
+    emit keyboardChanged();
+}
+
+void TabletModel::applyLayout(const DeviceState& state)
+{
+    if (!state.layoutRead)
+        return;
+    // A language the user chose while disconnected is switched to next: it
+    // wins over what the tablet had.
+    if (m_pendingLayout.isEmpty()) {
+        const QString key = QString::fromStdString(state.layoutKey);
+        const QString layout = isLanguageKey(key) ? key : QStringLiteral("us");
+        if (layout != m_settings.keyboardLayout())
+            m_settings.setKeyboardLayout(layout);
+    }
+    m_layoutActive = state.layoutActive;
+    emit layoutChanged();
+}
+
+void TabletModel::forgetVerification()
+{
+    m_keyboardLink = KeyboardLink::Unknown;
+    emit keyboardChanged();
+    setVerified(false);
+}
+
+void TabletModel::keyboardPaired(const QString& mac, const QString& name)
+{
+    m_settings.setKeyboard(mac, name);
+    m_keyboardLink = KeyboardLink::Connected;
+    emit keyboardChanged();
+}
+
+void TabletModel::keyboardForgotten()
+{
+    m_settings.forgetKeyboard();
+    m_keyboardLink = KeyboardLink::Unknown;
+    emit keyboardChanged();
+}
+
+void TabletModel::serviceEnabled()
+{
+    m_settings.setServiceInstalled(true);
+    setService(Service::On);
+}
+
+void TabletModel::serviceDisabled(bool appRemovedToo)
+{
+    if (appRemovedToo)
+        m_settings.noteNativeAppInstalled(false);
+    m_settings.setServiceRemoved();
+    setService(Service::Off);
+    if (appRemovedToo)
+        emit nativeAppChanged(false);
+}
+
+void TabletModel::layoutApplied(const QString& key)
+{
+    m_pendingLayout.clear();
+    m_settings.setKeyboardLayout(key);
+    m_layoutActive = true;
+    emit layoutChanged();
+}
+
+void TabletModel::layoutChosen(const QString& key)
+{
+    m_pendingLayout = key;
+    m_settings.setKeyboardLayout(key);
+    emit layoutChanged();
+}
+
+void TabletModel::setNativeAppInstalled(bool installed)
+{
+    m_settings.setNativeAppInstalled(installed);
+    emit nativeAppChanged(installed);
+}
+
+void TabletModel::setUpAgain()
+{
+    if (m_lost.service) {
+        m_settings.setServiceInstalled(true);
+        setService(Service::On);
+    }
+    if (!m_lost.layoutKey.isEmpty()) {
+        m_layoutActive = true;
+        emit layoutChanged();
+    }
+    setLost({});
+}
+
+} // namespace keyferry

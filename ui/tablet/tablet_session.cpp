@@ -1,0 +1,261 @@
+#include "tablet_session.h"
+
+#include "operations/operation.h"
+#include "transport/ssh_errors.h"
+#include "transport/transport.h"
+
+#include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <optional>
+
+namespace keyferry {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSession, "keyferry.session")
+
+// What a connection attempt found instead of a connection, when the tablet's key changed.
+struct ChangedKey {
+    QString type, base64, fingerprint;
+};
+
+// What a connection attempt ended with: nothing (connected), a changed key, or an error.
+struct ConnectOutcome {
+    std::optional<ChangedKey> changedKey;
+    QString error;
+};
+
+} // namespace
+
+TabletSession::TabletSession(std::shared_ptr<Transport> link, QObject* parent)
+    : QObject(parent)
+    , m_link(std::move(link))
+{
+    // An operation (with the pairing terminal beside its commands), a
+    // connection attempt and a link check may be under way at once.
+    m_pool.setMaxThreadCount(4);
+    m_monitorTimer.setSingleShot(true);
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
+        if (!m_monitoring) {
+            m_monitoring = true;
+            emit monitoringChanged(true);
+        }
+        checkLink();
+    });
+}
+
+TabletSession::~TabletSession()
+{
+    shutdown();
+}
+
+bool TabletSession::isConnected() const
+{
+    return m_link->isConnected();
+}
+
+QString TabletSession::busyText() const
+{
+    return m_current ? m_current->busyText() : QString();
+}
+
+void TabletSession::shutdown()
+{
+    m_monitorTimer.stop();
+    m_monitoring = false;
+    m_link->abort();
+    m_pool.waitForDone();
+}
+
+void TabletSession::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void TabletSession::setConnecting(bool connecting)
+{
+    const bool wasBusy = isBusy();
+    m_connecting = connecting;
+    if (isBusy() != wasBusy)
+        emit busyChanged(isBusy());
+}
+
+bool TabletSession::start(Operation* operation)
+{
+    if (isBusy()) {
+        qCWarning(lcSession).noquote() << "Refused while busy:" << operation->busyText();
+        OperationError refused;
+        refused.kind = OperationError::Kind::Refused;
+        QMetaObject::invokeMethod(
+            operation,
+            [operation, refused] {
+                emit operation->failed(refused);
+                operation->deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    operation->setParent(this);
+    m_current = operation;
+    emit currentOperationChanged(operation);
+    emit busyChanged(true);
+    if (operation->monitorPolicy().pause)
+        pauseMonitor();
+
+    QtConcurrent::run(&m_pool, [link = m_link, operation]() -> std::exception_ptr {
+        try {
+            operation->runOn(*link);
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    }).then(this, [this, operation](const std::exception_ptr& failure) {
+        // Never before start() has returned, however quick the work was:
+        // the caller shows that it started first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, operation, failure] {
+                // The model first, then the session is free, then the
+                // requester hears: what it does next may start new work.
+                if (!failure)
+                    operation->applyOutcome();
+                finishOperation(!failure);
+                if (failure)
+                    emit operation->failed(OperationError::fromException(failure));
+                else
+                    emit operation->succeeded();
+                operation->deleteLater();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void TabletSession::finishOperation(bool succeeded)
+{
+    const auto policy = m_current->monitorPolicy();
+    m_current = nullptr;
+    emit currentOperationChanged(nullptr);
+    emit busyChanged(isBusy());
+    if (policy.pause && m_state == State::Connected && isConnected())
+        resumeMonitor(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
+}
+
+void TabletSession::connectToTablet(const QString& address, const QString& password)
+{
+    startConnecting(address, password, false, {}, {});
+}
+
+void TabletSession::trustKeyAndConnect(const QString& address, const QString& password,
+                                       const QString& keyType, const QString& keyBase64)
+{
+    startConnecting(address, password, true, keyType, keyBase64);
+}
+
+void TabletSession::startConnecting(const QString& address, const QString& password, bool trustKey,
+                                    const QString& keyType, const QString& keyBase64)
+{
+    pauseMonitor();
+    setState(State::Connecting);
+    setConnecting(true);
+    QtConcurrent::run(&m_pool, [link = m_link, ip = address.toStdString(), pw = password.toStdString(),
+                                trustKey, type = keyType.toStdString(), base64 = keyBase64.toStdString()] {
+        ConnectOutcome outcome;
+        try {
+            if (trustKey)
+                link->trustHostKey(ip, type, base64);
+            link->connect(ip, pw);
+        } catch (const HostKeyChangedError& e) {
+            outcome.changedKey =
+                ChangedKey{QString::fromStdString(e.keyType), QString::fromStdString(e.keyBase64),
+                           QString::fromStdString(e.fingerprint)};
+        } catch (const std::exception& e) {
+            outcome.error = QString::fromStdString(e.what());
+        }
+        return outcome;
+    }).then(this, [this, address, password](const ConnectOutcome& outcome) {
+        setConnecting(false);
+        if (outcome.changedKey) {
+            setState(State::Disconnected);
+            const ChangedKey& key = *outcome.changedKey;
+            emit hostKeyChanged(address, password, key.type, key.base64, key.fingerprint);
+            return;
+        }
+        if (!outcome.error.isNull()) {
+            setState(State::Disconnected);
+            emit connectFailed(outcome.error);
+            return;
+        }
+        setState(State::Connected);
+        emit connected(address, password);
+        resumeMonitor();
+    });
+}
+
+void TabletSession::pauseMonitor()
+{
+    m_monitorTimer.stop();
+    if (m_checkInFlight)
+        m_checkIsStale = true;
+    if (m_monitoring) {
+        m_monitoring = false;
+        emit monitoringChanged(false);
+    }
+}
+
+void TabletSession::resumeMonitor(int delayMs)
+{
+    pauseMonitor();
+    if (delayMs > 0) {
+        m_monitorTimer.start(delayMs);
+        return;
+    }
+    m_monitoring = true;
+    emit monitoringChanged(true);
+    checkLink();
+}
+
+void TabletSession::checkLink()
+{
+    if (!m_monitoring)
+        return;
+    if (m_checkInFlight) {
+        // The check of an earlier run answers first; this run goes on from there.
+        return;
+    }
+    m_checkInFlight = true;
+    m_checkIsStale = false;
+    QtConcurrent::run(&m_pool, [link = m_link] {
+        try {
+            link->exec("true", MONITOR_LIMIT_S);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }).then(this, [this](bool alive) {
+        m_checkInFlight = false;
+        if (!m_monitoring)
+            return;
+        if (m_checkIsStale) {
+            m_checkIsStale = false;
+            checkLink();
+            return;
+        }
+        if (alive) {
+            m_monitorTimer.start(MONITOR_INTERVAL_MS);
+            return;
+        }
+        m_monitoring = false;
+        emit monitoringChanged(false);
+        // The link is gone: work still waiting on it fails now rather than
+        // each command at its own limit, and a new connection can be made.
+        m_link->abort();
+        setState(State::Lost);
+    });
+}
+
+} // namespace keyferry

@@ -1,0 +1,101 @@
+#pragma once
+
+// The window's link to the tablet: connecting, the link monitor, and the
+// operations that work on the tablet, run one at a time.
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+namespace keyferry {
+
+class Operation;
+class Transport;
+
+class TabletSession final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabletSession)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool monitoring READ isMonitoring NOTIFY monitoringChanged)
+    Q_PROPERTY(QString busyText READ busyText NOTIFY currentOperationChanged)
+
+public:
+    // Lost: the link monitor found the tablet gone.
+    enum class State { Disconnected, Connecting, Connected, Lost };
+    Q_ENUM(State)
+
+    // The link monitor's rhythm: a check with this limit, the next one this long after it returns.
+    static constexpr double MONITOR_LIMIT_S = 3;
+    static constexpr int MONITOR_INTERVAL_MS = 3000;
+
+    // `link`: the tablet's SSH session; a test may hand in a stand-in.
+    explicit TabletSession(std::shared_ptr<Transport> link, QObject* parent = nullptr);
+    ~TabletSession() override;
+
+    State state() const { return m_state; }
+    bool isConnected() const;
+    // Whether a connection attempt or an operation is under way.
+    bool isBusy() const { return m_connecting || m_current; }
+    bool isMonitoring() const { return m_monitoring; }
+
+    // The operation under way, or none.
+    Operation* currentOperation() const { return m_current; }
+    // What it says about itself for the other cards; empty when none runs.
+    QString busyText() const;
+
+    // Runs the operation, which the session then owns, unless another one is
+    // under way (or a connection attempt): then nothing starts, nothing is
+    // queued, and the operation fails at once with Kind::Refused.
+    bool start(Operation* operation);
+
+    // Ends the session at once and waits for the work under way, which then
+    // fails within a moment. For leaving the program.
+    void shutdown();
+
+public slots:
+    void connectToTablet(const QString& address, const QString& password);
+    // Records exactly the key the user was shown, then connects.
+    void trustKeyAndConnect(const QString& address, const QString& password, const QString& keyType,
+                            const QString& keyBase64);
+
+signals:
+    void stateChanged(keyferry::TabletSession::State state);
+    void busyChanged(bool busy);
+    void monitoringChanged(bool monitoring);
+    void currentOperationChanged(keyferry::Operation* operation);
+    void connected(const QString& address, const QString& password);
+    void connectFailed(const QString& message);
+    // The tablet presented another key than the one recorded for it.
+    void hostKeyChanged(const QString& address, const QString& password, const QString& keyType,
+                        const QString& keyBase64, const QString& fingerprint);
+
+private:
+    void setState(State state);
+    void setConnecting(bool connecting);
+    void startConnecting(const QString& address, const QString& password, bool trustKey,
+                         const QString& keyType, const QString& keyBase64);
+    void finishOperation(bool succeeded);
+    void pauseMonitor();
+    void resumeMonitor(int delayMs = 0);
+    void checkLink();
+
+    std::shared_ptr<Transport> m_link;
+    QThreadPool m_pool;
+    State m_state = State::Disconnected;
+    bool m_connecting = false;
+    Operation* m_current = nullptr;
+
+    bool m_monitoring = false;
+    bool m_checkInFlight = false;
+    // A check that returns after the monitor was paused and resumed: its
+    // result belongs to the earlier run, a fresh check follows it.
+    bool m_checkIsStale = false;
+    QTimer m_monitorTimer;
+};
+
+} // namespace keyferry
