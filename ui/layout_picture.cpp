@@ -49,11 +49,11 @@ QColor otherKeyFill()
     return mix(styles::BORDER, styles::BG_CARD, 45);
 }
 
-QFont pictureFont(double pixels, bool bold = false)
+// The window's font at a size that scales with the picture.
+QFont pictureFont(double pixels)
 {
     QFont font = styles::bodyFont();
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    font.setBold(bold);
     return font;
 }
 
@@ -108,7 +108,6 @@ void drawLevel(QPainter& p, const QRectF& box, const QString& character, bool de
         p.drawRoundedRect(
             QRectF(box.left() - 0.05 * unit, box.top() + 0.03 * unit, width, box.height() - 0.06 * unit),
             0.05 * unit, 0.05 * unit);
-        line.setLeft(box.left());
     }
     p.setPen(QColor(ink == Ink::Plain ? styles::FG : styles::BG_CARD));
     p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, character);
