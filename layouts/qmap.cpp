@@ -120,9 +120,8 @@ std::vector<KeymapEntry> punctuationEntries(const std::vector<PunctMapping>& pun
     return out;
 }
 
-std::string generateQmap(const std::string& layoutName)
+std::vector<KeymapEntry> keymapEntries(const Layout& layout)
 {
-    const Layout layout = getLayoutMappings(layoutName);
     std::vector<KeymapEntry> all = baseEntries();
     for (const auto& part : {letterEntries(layout.letters), punctuationEntries(layout.punct)})
         all.insert(all.end(), part.begin(), part.end());
@@ -131,13 +130,22 @@ std::string generateQmap(const std::string& layoutName)
     std::map<std::pair<uint16_t, uint8_t>, KeymapEntry> kept;
     for (const auto& e : all)
         kept.insert_or_assign({e.keycode, e.modifiers}, e);
+    std::vector<KeymapEntry> entries;
+    entries.reserve(kept.size());
+    for (const auto& [where, e] : kept)
+        entries.push_back(e);
+    return entries;
+}
 
+std::string generateQmap(const std::string& layoutName)
+{
+    const std::vector<KeymapEntry> entries = keymapEntries(getLayoutMappings(layoutName));
     std::string file;
     putU32(file, MAGIC);
     putU32(file, VERSION);
-    putU32(file, static_cast<uint32_t>(kept.size()));
+    putU32(file, static_cast<uint32_t>(entries.size()));
     putU32(file, 0); // no compose entries
-    for (const auto& [where, e] : kept) {
+    for (const auto& e : entries) {
         putU16(file, e.keycode);
         putU16(file, e.unicode);
         putU32(file, e.qtcode);

@@ -44,6 +44,10 @@ std::vector<KeymapEntry> baseEntries();
 std::vector<KeymapEntry> letterEntries(const std::vector<LetterMapping>& letterMap);
 std::vector<KeymapEntry> punctuationEntries(const std::vector<PunctMapping>& punctMap);
 
+// A layout's keymap: the base entries with the layout's rows over them, one
+// entry per key and modifier combination, sorted by keycode, then modifiers.
+std::vector<KeymapEntry> keymapEntries(const Layout& layout);
+
 // The whole file for a layout key; std::invalid_argument for an unknown key.
 std::string generateQmap(const std::string& layoutName);
 

@@ -2,14 +2,16 @@
 """The 25 keyboard languages and Qt keymap files (.qmap), for the on-device app.
 
 The app on the Move has only Python's standard library, so it carries its own
-copy of the layout catalogue and of the keymap generator. The catalogue block
-below is produced from the desktop program's catalogue (see
-tests/nativeapp/update_catalogue.py) and checked against it by the tests, as
-are the keymap files this module writes: both sides must agree byte for byte.
+copy of the layout catalogue, of the keymap generator and of the key caps a
+picture of a layout shows. The catalogue block below is produced from the
+desktop program's catalogue (see tests/nativeapp/update_catalogue.py) and
+checked against it by the tests, as are the keymap files and the key caps this
+module makes: both sides must agree byte for byte.
 
     generate_qmap.py [--all | LAYOUT] [--out FOLDER]     (no argument: us)
 """
 
+import collections
 import os
 import struct
 import sys
@@ -473,17 +475,111 @@ def punctuation_entries(punct_map):
     return out
 
 
-def generate_qmap(layout_name):
-    """The whole .qmap file for a layout key, big-endian; ValueError for an unknown key."""
-    layout = get_layout_mappings(layout_name)
+def keymap_entries(layout):
+    """A layout's keymap: the base entries with the layout's rows over them, one
+    entry per key and modifier combination, sorted by keycode, then modifiers."""
     kept = {}
-    # The last entry for a (keycode, modifiers) pair wins; the file lists them sorted.
+    # The last entry for a (keycode, modifiers) pair wins.
     for entry in base_entries() + letter_entries(layout.letters) + punctuation_entries(layout.punct):
         kept[(entry[0], entry[3])] = entry
-    out = [struct.pack(">IIII", MAGIC, VERSION, len(kept), 0)]
-    for where in sorted(kept):
-        out.append(struct.pack(">HHIBBH", *kept[where]))
+    return [kept[where] for where in sorted(kept)]
+
+
+def generate_qmap(layout_name):
+    """The whole .qmap file for a layout key, big-endian; ValueError for an unknown key."""
+    entries = keymap_entries(get_layout_mappings(layout_name))
+    out = [struct.pack(">IIII", MAGIC, VERSION, len(entries), 0)]
+    for entry in entries:
+        out.append(struct.pack(">HHIBBH", *entry))
     return b"".join(out)
+
+
+# --- Key caps: what each character key of an ISO keyboard types -----------------
+
+# The extra key of ISO keyboards, between the left Shift and Z.
+KEY_102ND = 86
+
+# The character keys of an ISO keyboard by their keycodes, row by row from the
+# number row down, each left to right; the bottom row begins with the 102nd key.
+ISO_CHARACTER_ROWS = (
+    (41, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13),
+    (16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27),
+    (30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 43),
+    (KEY_102ND, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53),
+)
+
+# plain and shift are code points. differs_from_us: a character or a dead mark
+# that the US English key does not have. single_legend: a keycap prints one
+# character, for Shift repeats the plain one or gives its capital (q and Q;
+# not the Turkish ı and I, whose small and capital letters are on other keys).
+KeyCap = collections.namedtuple(
+    "KeyCap", "keycode plain shift plain_dead shift_dead differs_from_us single_legend")
+
+# The accents dead keys carry, as a keyboard prints them.
+_SPACING_ACCENTS = {
+    0x0300: "`", 0x0301: "\u00B4", 0x0302: "^", 0x0303: "~", 0x0304: "\u00AF", 0x0306: "\u02D8",
+    0x0307: "\u02D9", 0x0308: "\u00A8", 0x030A: "\u02DA", 0x030B: "\u02DD", 0x030C: "\u02C7",
+    0x0327: "\u00B8", 0x0328: "\u02DB",
+}
+
+
+def cap_text(code_point):
+    """How a picture writes a character: a combining accent (the character a
+    dead key carries) in its spacing form, a character that prints nothing as
+    an empty text, anything else as itself."""
+    if (code_point < 0x20 or 0x7F <= code_point < 0xA0 or 0xD800 <= code_point < 0xE000
+            or code_point == NO_CHARACTER):
+        return ""
+    if code_point in _SPACING_ACCENTS:
+        return _SPACING_ACCENTS[code_point]
+    if 0x0300 <= code_point < 0x0370:
+        return "\u25CC" + chr(code_point)  # another combining mark: on a dotted circle
+    return chr(code_point)
+
+
+def _single_legend(plain, shift, plain_dead, shift_dead):
+    if plain_dead or shift_dead:
+        return False
+    small, capital = chr(plain), chr(shift)
+    return small == capital or (small.upper() == capital and capital.lower() == small)
+
+
+def _caps_of(layout):
+    """Caps without the comparison with US English, row by row."""
+    levels = {}
+    for keycode, unicode, qtcode, modifiers, _flags, _special in keymap_entries(layout):
+        if modifiers in (MOD_PLAIN, MOD_SHIFT):
+            levels.setdefault(keycode, {})[modifiers] = (unicode, is_dead_key(qtcode))
+    rows = []
+    for keycodes in ISO_CHARACTER_ROWS:
+        row = []
+        for keycode in keycodes:
+            key = levels.get(keycode, {})
+            if MOD_PLAIN not in key:
+                continue
+            plain, plain_dead = key[MOD_PLAIN]
+            shift, shift_dead = key.get(MOD_SHIFT, (NO_CHARACTER, False))
+            row.append(KeyCap(keycode, plain, shift, plain_dead, shift_dead, False,
+                              _single_legend(plain, shift, plain_dead, shift_dead)))
+        rows.append(row)
+    return rows
+
+
+def key_caps(layout_name):
+    """A layout's key caps, row by row as ISO_CHARACTER_ROWS; a key the layout's
+    keymap gives no character is left out: the 102nd key, unless the layout has
+    a row for it. ValueError for an unknown key."""
+    us = {cap.keycode: cap for row in _caps_of(get_layout_mappings("us")) for cap in row}
+    rows = []
+    for row in _caps_of(get_layout_mappings(layout_name)):
+        marked = []
+        for cap in row:
+            other = us.get(cap.keycode)
+            differs = other is None or (cap.plain, cap.shift, cap.plain_dead, cap.shift_dead) != (
+                other.plain, other.shift, other.plain_dead, other.shift_dead)
+            marked.append(cap._replace(differs_from_us=differs))
+        rows.append(marked)
+    return rows
 
 
 def _default_folder():

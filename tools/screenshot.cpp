@@ -1,11 +1,14 @@
 // Takes a screenshot of KeyFerry's window as the user sees it on a real X
-// server, optionally after connecting it to a tablet:
+// server, optionally after connecting it to a tablet; or of the picture of a
+// keyboard language alone, on a card, WIDTH pixels wide (640 unless given):
 //
 //   screenshot OUTPUT.png [ADDRESS PASSWORD]
+//   screenshot --layout KEY OUTPUT.png [WIDTH]
 //
 // Run under Xvfb (tools/screenshots.sh does). Settings come from $HOME.
 
 #include "app.h"
+#include "layout_picture.h"
 #include "styles.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <functional>
@@ -28,14 +32,47 @@ void waitUntil(const std::function<bool()>& done, int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The picture of a layout on a card of the window's look.
+int shootLayoutPicture(const QString& layoutKey, const QString& output, int width)
+{
+    QWidget card;
+    card.setProperty("surface", QStringLiteral("card"));
+    card.setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(&card);
+    constexpr int margin = 16;
+    column->setContentsMargins(margin, margin, margin, margin);
+    auto* picture = new keyferry::LayoutPicture(&card);
+    picture->setLayoutKey(layoutKey);
+    if (picture->layoutKey() != layoutKey) {
+        std::fprintf(stderr, "no layout %s\n", qPrintable(layoutKey));
+        return 2;
+    }
+    column->addWidget(picture);
+    card.setFixedSize(width + 2 * margin, picture->heightForWidth(width) + 2 * margin);
+    card.show();
+    waitUntil([&] { return card.isVisible(); }, 5000);
+    waitUntil([] { return false; }, 500); // let everything paint
+    const QPixmap shot = card.screen()->grabWindow(card.winId());
+    return shot.save(output) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     keyferry::styles::configureApplication(application);
+    if (argc >= 4 && argc <= 5 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--layout")) {
+        const int width = argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 640;
+        if (width < 200 || width > 4000) {
+            std::fprintf(stderr, "a width from 200 to 4000 pixels\n");
+            return 2;
+        }
+        return shootLayoutPicture(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), width);
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: screenshot OUTPUT.png [ADDRESS PASSWORD]\n");
+        std::fprintf(stderr, "usage: screenshot OUTPUT.png [ADDRESS PASSWORD]\n"
+                             "       screenshot --layout KEY OUTPUT.png [WIDTH]\n");
         return 2;
     }
     keyferry::App app;

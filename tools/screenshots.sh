@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshots of KeyFerry's window in a real X server (Xvfb): not connected,
-# and connected to a simulated Move. Run as root after building:
+# Screenshots of KeyFerry's window in a real X server (Xvfb): the picture of
+# two keyboard languages, the window not connected, and connected to a
+# simulated Move. Run as root after building:
 #   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,12 @@ rmdir "$dir"
 trap 'sim/simmove stop "$dir" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 xvfb=(xvfb-run -a -s "-screen 0 1280x1080x24")
+# No session bus, as in the window's tests: one started for the occasion
+# would wait on a keyring that nobody unlocks.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
+for layout in de fr_ca; do
+  HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" --layout "$layout" "$out/layout-$layout.png"
+done
 HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" "$out/not-connected.png"
 
 sim/simmove start --dir "$dir" >/dev/null

@@ -2,13 +2,17 @@
 
 #include "card_widgets.h"
 #include "keyboard_layouts.h"
+#include "layout_picture.h"
 #include "operations/layout_operation.h"
 #include "tablet_model.h"
 #include "tablet_session.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace keyferry {
 
@@ -19,9 +23,12 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
 {
     setAttribute(Qt::WA_StyledBackground);
     styles::setStyleProperty(this, "surface", QStringLiteral("card"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(8);
+    column->addLayout(layout);
     auto* label = widgets::label(tr("Language"), this, QStringLiteral("plain"));
     layout->addWidget(label);
     m_languageBox = new QComboBox(this);
@@ -36,6 +43,16 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     m_statusLabel =
         widgets::label(QString(), this, QStringLiteral("status"), QStringLiteral("languageStatus"));
     layout->addWidget(m_statusLabel, 1);
+    m_picture = new LayoutPicture(this);
+    m_picture->setLayoutKey(currentLayoutKey());
+    column->addWidget(m_picture);
+
+    // The picture shows the language under the pointer while the list is
+    // open, and the chosen one again once it closes.
+    connect(m_languageBox, &QComboBox::currentIndexChanged, this, &LanguageRow::showChosenPicture);
+    connect(m_languageBox, &QComboBox::highlighted, this,
+            [this](int index) { m_picture->setLayoutKey(m_languageBox->itemData(index).toString()); });
+    m_languageBox->view()->installEventFilter(this);
 
     // Only a choice of the user switches the language, not a text set by the program.
     connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
@@ -46,6 +63,18 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
         switchPendingLayout();
     });
     updateEnabled();
+}
+
+bool LanguageRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_languageBox->view() && event->type() == QEvent::Hide)
+        showChosenPicture();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LanguageRow::showChosenPicture()
+{
+    m_picture->setLayoutKey(currentLayoutKey());
 }
 
 QString LanguageRow::statusText() const

@@ -3,7 +3,8 @@
 // The keyboard card's language row: a choice is saved at once and, while the
 // tablet is connected, switched to on the tablet. A choice made while
 // disconnected is switched to once the connection is made and the tablet
-// has been read.
+// has been read. Below the row, a picture of the keyboard in the language
+// shown.
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class QLabel;
 
 namespace keyferry {
 
+class LayoutPicture;
 class TabletModel;
 class TabletSession;
 struct OperationError;
@@ -27,11 +29,17 @@ public:
     // The layout key of the language shown.
     QString currentLayoutKey() const;
 
+    LayoutPicture* picture() const { return m_picture; }
+
 signals:
     // The row's status text changed (each progress message of a switch, too).
     void statusTextChanged(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showChosenPicture();
     void onLanguageChosen();
     // Follows the model's language (which follows the tablet), without switching anything.
     void showLayout();
@@ -46,6 +54,7 @@ private:
     TabletModel& m_model;
     QComboBox* m_languageBox = nullptr;
     QLabel* m_statusLabel = nullptr;
+    LayoutPicture* m_picture = nullptr;
     bool m_switching = false;
 };
 

@@ -157,7 +157,8 @@ const PayloadTable& appFiles()
           "config.py"}},
         {"qml",
          {"main.qml", "KeyboardSection.qml", "ServiceSection.qml", "PasskeyOverlay.qml", "application.qrc"}},
-        {"qml/components", {"ActionButton.qml", "Card.qml", "DeviceList.qml", "StatusDot.qml"}},
+        {"qml/components",
+         {"ActionButton.qml", "Card.qml", "DeviceList.qml", "LayoutPicture.qml", "StatusDot.qml"}},
         {"tools", {"__init__.py", "generate_qmap.py"}},
         {"resources", {"bt-keyboard.sh", "remarkable-bt-keyboard.service"}},
     };

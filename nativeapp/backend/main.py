@@ -12,6 +12,7 @@ runs nothing. One task at a time, so two writes under the read-only root
 never interleave and one pairing runs at most.
 """
 
+import functools
 import json
 import logging
 import os
@@ -41,6 +42,7 @@ LAYOUT = 9
 # Replies.
 STATE = 100
 ERROR = 101
+KEY_CAPS = 102
 
 SCAN_SECONDS = 15
 PAIR_SECONDS = 60
@@ -93,6 +95,25 @@ def validate(kind, payload):
             raise Invalid("Unknown layout")
         return values
     raise Invalid("Unknown request %d" % kind)
+
+
+@functools.lru_cache(maxsize=1)
+def key_caps_message():
+    """What the pictures of the layouts show, sent once to each new interface:
+    the character keys of an ISO keyboard as rows of keycodes, and for each
+    layout the characters of each key, as the tablet will type them."""
+    pictures = {}
+    for key in layouts.LAYOUT_KEYS:
+        pictures[key] = [{"code": cap.keycode,
+                          "plain": layouts.cap_text(cap.plain),
+                          "shift": layouts.cap_text(cap.shift),
+                          "plainDead": cap.plain_dead,
+                          "shiftDead": cap.shift_dead,
+                          "differs": cap.differs_from_us,
+                          "single": cap.single_legend}
+                         for row in layouts.key_caps(key) for cap in row]
+    return json.dumps({"rows": [list(row) for row in layouts.ISO_CHARACTER_ROWS], "layouts": pictures},
+                      separators=(",", ":"), ensure_ascii=False)
 
 
 class _ScreenPrompts(bluetooth.Prompts):
@@ -225,6 +246,7 @@ class Backend:
 
     def _dispatch(self, kind, args):
         if kind == HELLO:
+            self._send(KEY_CAPS, key_caps_message())
             self.send_state()
             self._spawn(self.refresh)
         elif kind in (CONFIRM, PIN, CANCEL_PAIR):

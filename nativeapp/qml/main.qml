@@ -20,6 +20,7 @@ Rectangle {
     readonly property int msgLayout: 9
     readonly property int msgState: 100
     readonly property int msgError: 101
+    readonly property int msgKeyCaps: 102
 
     property var appState: ({
             "keyboard": null,
@@ -31,6 +32,8 @@ Rectangle {
             "layouts": [],
             "messages": { "keyboard": "", "service": "", "layout": "" }
         })
+    // What the pictures of the layouts show: the ISO rows, each layout's caps.
+    property var keyCaps: ({ "rows": [], "layouts": {} })
     property bool connected: false
     property string errorText: ""
     property string chosenLayout: ""
@@ -58,6 +61,8 @@ Rectangle {
             errorText = "";
         } else if (type === msgError) {
             errorText = message.text || "";
+        } else if (type === msgKeyCaps) {
+            keyCaps = message;
         }
     }
 
@@ -177,6 +182,18 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     text: "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
                     font.pixelSize: 30
+                }
+
+                // The chosen language, before it is applied.
+                LayoutPicture {
+                    readonly property string shownLayout: root.chosenLayout || root.appState.layout
+
+                    objectName: "layoutPicture"
+                    width: parent.width
+                    visible: caps.length > 0
+                    rows: root.keyCaps.rows
+                    caps: root.keyCaps.layouts[shownLayout] || []
+                    caption: root.layoutName(shownLayout)
                 }
 
                 Grid {

@@ -5,4 +5,4 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 runner=${1:-/usr/lib/qt6/bin/qmltestrunner}
-QT_QPA_PLATFORM=offscreen exec "$runner" -import "$here/stub" -input "$here/shots"
+exec "$here/run_qml_tests.sh" python3 "$runner" "$here/shots"

@@ -4,11 +4,13 @@
 //   parity_dump FOLDER
 //
 // FOLDER/catalogue.txt   the catalogue block of tools/generate_qmap.py
+// FOLDER/key_caps.txt    the ISO rows, and what each key of each layout shows
 // FOLDER/<key>.qmap      each layout's keymap file
 // FOLDER/stock.so        a synthetic stock library; FOLDER/<key>.so patched for each layout
 // FOLDER/<name>.so and FOLDER/problems.txt   libraries the structural check
 //                        refuses, with its verdict ("name<TAB>problem" lines)
 
+#include "key_caps.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
@@ -78,6 +80,35 @@ std::string catalogueBlock()
     return out.str();
 }
 
+// "rows" lines with each ISO row's keycodes, then one line per key cap:
+// layout, row, keycode, plain and Shift code points, four flags (plain dead,
+// Shift dead, differs from US, single legend) and the two texts.
+std::string keyCapsText()
+{
+    std::string out;
+    for (const auto& row : layouts::isoCharacterRows()) {
+        std::string keycodes;
+        for (const uint16_t keycode : row)
+            keycodes += (keycodes.empty() ? "" : " ") + std::to_string(keycode);
+        out += "rows\t" + keycodes + "\n";
+    }
+    for (const auto& entry : layouts::layouts()) {
+        const std::string& key = entry.key;
+        const layouts::KeyCapRows rows = layouts::keyCaps(key);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (const auto& cap : rows[r]) {
+                char codes[32];
+                std::snprintf(codes, sizeof codes, "%04X\t%04X", cap.plain, cap.shift);
+                out += key + "\t" + std::to_string(r) + "\t" + std::to_string(cap.keycode) + "\t" + codes +
+                       "\t" + (cap.plainDead ? "1" : "0") + (cap.shiftDead ? "1" : "0") +
+                       (cap.differsFromUs ? "1" : "0") + (cap.singleLegend ? "1" : "0") + "\t" +
+                       layouts::capText(cap.plain) + "\t" + layouts::capText(cap.shift) + "\n";
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,6 +122,7 @@ int main(int argc, char* argv[])
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         writeFile(folder / "catalogue.txt", catalogueBlock());
+        writeFile(folder / "key_caps.txt", keyCapsText());
 
         const std::string stock = test::fakeLibepaper();
         writeFile(folder / "stock.so", stock);

@@ -109,6 +109,17 @@ class Requests(unittest.TestCase):
         self.assertEqual(len(state["layouts"]), 25)
         self.assertEqual(state["layouts"][4], {"key": "fr_ca", "name": "Canadian French"})
 
+        # Before the first state: the key caps of every layout, for the pictures.
+        kinds = [kind for kind, _body in self.screen.replies]
+        self.assertEqual(kinds[:2], [main.KEY_CAPS, main.STATE])
+        caps = self.screen.replies[0][1]
+        self.assertEqual(list(caps["layouts"]), [entry["key"] for entry in state["layouts"]])
+        german = {cap["code"]: cap for cap in caps["layouts"]["de"]}
+        self.assertEqual(german[21], {"code": 21, "plain": "z", "shift": "Z", "plainDead": False,
+                                      "shiftDead": False, "differs": True, "single": True})
+        self.assertNotIn(86, german, "no layout puts a character on the 102nd key")
+        self.assertEqual(caps["rows"][3][0], 86)
+
     def test_pairing_asks_the_screen_and_runs_alone(self):
         self.tablet.state("bluetoothctl", "pairing/" + MAC, "confirm-passkey 314159")
         self.request(main.CONFIRM, {"accept": True})

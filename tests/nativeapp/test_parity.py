@@ -1,7 +1,8 @@
-"""The app's Python catalogue, keymap files and library patch against the
-desktop program's C++ ones (written by the parity_dump program): byte for
-byte, for all 25 layouts."""
+"""The app's Python catalogue, keymap files, library patch and key caps
+against the desktop program's C++ ones (written by the parity_dump program):
+byte for byte, for all 25 layouts."""
 
+import json
 import os
 import subprocess
 import sys
@@ -13,7 +14,7 @@ PROJECT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(PROJECT, "nativeapp"))
 sys.path.insert(0, HERE)
 
-from backend import layout_patcher  # noqa: E402
+from backend import layout_patcher, main  # noqa: E402
 from tools import generate_qmap  # noqa: E402  (the app's copy)
 
 import update_catalogue  # noqa: E402
@@ -67,6 +68,37 @@ class Parity(unittest.TestCase):
                                   "--out", folder], capture_output=True, text=True)
             self.assertEqual(bad.returncode, 1)
             self.assertIn("Unknown layout: xx", bad.stderr)
+
+    def test_key_caps_are_the_desktop_ones(self):
+        lines = ["rows\t" + " ".join(str(keycode) for keycode in row) for row in generate_qmap.ISO_CHARACTER_ROWS]
+        for key in generate_qmap.LAYOUT_KEYS:
+            for index, row in enumerate(generate_qmap.key_caps(key)):
+                for cap in row:
+                    flags = "".join("1" if flag else "0" for flag in (
+                        cap.plain_dead, cap.shift_dead, cap.differs_from_us, cap.single_legend))
+                    lines.append("%s\t%d\t%d\t%04X\t%04X\t%s\t%s\t%s" % (
+                        key, index, cap.keycode, cap.plain, cap.shift, flags,
+                        generate_qmap.cap_text(cap.plain), generate_qmap.cap_text(cap.shift)))
+        self.assertEqual("\n".join(lines) + "\n", self.read("key_caps.txt").decode("utf-8"))
+
+    def test_the_interface_gets_the_desktop_key_caps(self):
+        """The message the app's screen draws its pictures from."""
+        message = json.loads(main.key_caps_message())
+        dump = self.read("key_caps.txt").decode("utf-8").splitlines()
+        self.assertEqual(message["rows"], [[int(k) for k in line.split("\t")[1].split()]
+                                           for line in dump if line.startswith("rows\t")])
+        expected = {}
+        for line in dump:
+            if line.startswith("rows\t"):
+                continue
+            key, _row, keycode, _plain, _shift, flags, plain, shift = line.split("\t")
+            expected.setdefault(key, []).append({
+                "code": int(keycode), "plain": plain, "shift": shift, "plainDead": flags[0] == "1",
+                "shiftDead": flags[1] == "1", "differs": flags[2] == "1", "single": flags[3] == "1"})
+        self.assertEqual(list(message["layouts"]), list(generate_qmap.LAYOUT_KEYS))
+        for key in generate_qmap.LAYOUT_KEYS:
+            with self.subTest(layout=key):
+                self.assertEqual(message["layouts"][key], expected[key])
 
     def test_library_patches_are_byte_identical(self):
         stock = self.read("stock.so")

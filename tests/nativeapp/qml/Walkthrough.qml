@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
+import KeyCapsMessage
 
 // The app's screen walked through pairing with a passkey (and the confirm
-// and PIN questions), the service switch and a language pick, with this test
-// playing the backend through the stand-in AppLoad module. With shotFolder
-// set it also saves a screenshot of each main state.
+// and PIN questions), the service switch and a language pick with the
+// picture of each language, with this test playing the backend through the
+// stand-in AppLoad module (and the backend's own key-caps message). With
+// shotFolder set it also saves a screenshot of each main state.
 Item {
     id: window
 
@@ -181,15 +183,43 @@ Item {
             expectRequest(8, { "enabled": false });
         }
 
+        // The text of one level of a key in the picture of the language.
+        function keyText(keycode, level) {
+            const key = findChild(item("layoutPicture"), "key_" + keycode);
+            verify(key !== null, "no key " + keycode);
+            return findChild(key, level + "Text").text;
+        }
+
         function test_5_picks_a_language() {
+            link.messageReceived(KeyCaps.type, KeyCaps.text);
             push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true }, "serviceEnabled": true });
             scrollTo("languageSection");
             verify(!item("applyLayoutButton").visible);
             verify(item("layout_us").checked);
+            compare(item("layoutPictureCaption").text, "US English");
+            compare(keyText(21, "shift"), "Y");
+
+            // The picture follows the choice before anything is applied.
             click("layout_de");
             verify(item("layout_de").checked);
             verify(!item("layout_us").checked);
+            compare(item("layoutPictureCaption").text, "German");
+            compare(keyText(21, "shift"), "Z");
+            compare(keyText(12, "plain"), "\u00DF");
+            expectRequest(1, {});
+            scrollTo("languageSection");
+            shot("layout-de");
+            click("layout_fr_ca");
+            compare(item("layoutPictureCaption").text, "Canadian French");
+            compare(keyText(53, "shift"), "\u00C9");
+            compare(keyText(26, "plain"), "^");
+            scrollTo("languageSection");
+            shot("layout-fr_ca");
+            expectRequest(1, {});
+
+            click("layout_de");
             compare(item("applyLayoutButton").text, "Apply German");
+            scrollTo("applyLayoutButton");
             click("applyLayoutButton");
             expectRequest(9, { "key": "de" });
             push({ "busy": "layout", "messages": { "keyboard": "", "service": "", "layout": "Switching to German; the screen restarts..." } });
