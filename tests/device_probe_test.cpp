@@ -13,10 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <future>
 #include <optional>
@@ -358,8 +354,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     startVolatileService();
     setPaired(KEYS + " Keys-To-Go\n");
     // Reading the keyboard file blocks until the test cuts the link.
-    const auto fifo = host(KEYBOARD_MAC_PATH);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    sim::makeFifo(KEYBOARD_MAC_PATH);
     sim::clearCommands();
     auto cut = std::async(std::launch::async, [] {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -375,8 +370,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, KEYS, "Keys-To-Go"));
     cut.get();
     // Let the tablet's blocked reader finish.
-    if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-        ::close(writer);
+    sim::run("exec 3<>'" + host(KEYBOARD_MAC_PATH).generic_string() + "'");
 
     EXPECT_FALSE(state.reached);
     EXPECT_TRUE(state.serviceInstalled);

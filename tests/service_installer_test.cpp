@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -27,12 +26,6 @@ const std::string KEYBOARD = "AA:BB:CC:11:22:33";
 std::filesystem::path host(const char* tabletPath)
 {
     return sim::path(tabletPath);
-}
-
-bool isExecutable(const std::filesystem::path& p)
-{
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
 class ServiceInstaller : public testing::Test {
@@ -70,7 +63,7 @@ TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)
 {
     install(m_ssh);
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), readPayload(resourcesDir(), SCRIPT_NAME));
-    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_TRUE(sim::isExecutable(SCRIPT_REMOTE_PATH));
     EXPECT_EQ(readFile(host(SERVICE_PERSISTENT_PATH)), readPayload(resourcesDir(), SERVICE_NAME));
     EXPECT_EQ(std::filesystem::read_symlink(host(ENABLE_SYMLINK_PATH)), SERVICE_PERSISTENT_PATH);
     EXPECT_FALSE(std::filesystem::exists(host(SERVICE_VOLATILE_PATH)));
@@ -149,7 +142,7 @@ TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhol
     done = true;
     cutter.join();
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), installed);
-    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_TRUE(sim::isExecutable(SCRIPT_REMOTE_PATH));
     m_ssh.connect(sim::host(), sim::password());
 }
 

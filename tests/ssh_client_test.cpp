@@ -302,7 +302,7 @@ TEST_F(SshLogin, AGivenPasswordIsTheOnlyThingTried)
 TEST_F(SshLogin, WithoutPasswordOrKeyTheLoginFails)
 {
     SSHClient ssh{config::knownHostsFile()};
-    ::unsetenv("SSH_AUTH_SOCK");
+    qunsetenv("SSH_AUTH_SOCK");
     EXPECT_THROW(ssh.connect(sim::host(), ""), SshError);
 }
 

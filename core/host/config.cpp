@@ -105,6 +105,13 @@ std::string withoutLegacyPassword(const std::string& text)
 
 std::filesystem::path configDir()
 {
+#ifdef Q_OS_WIN
+    // %USERPROFILE%, where Windows programs keep a user's own files. Qt's home
+    // folder is the same place, asked of the profile service, which the
+    // variable does not move.
+    if (const QString profile = qEnvironmentVariable("USERPROFILE"); !profile.isEmpty())
+        return std::filesystem::path(profile.toStdU16String()) / ".keyferry";
+#endif
     return std::filesystem::path(QDir::homePath().toStdU16String()) / ".keyferry";
 }
 

@@ -15,7 +15,8 @@ namespace keyferry::config {
 // Text keys to JSON values, in the order the keys were first put in.
 using Settings = nlohmann::ordered_json;
 
-// The folder `.keyferry` in the user's home folder, and the settings file in it.
+// The folder `.keyferry` in the user's home folder (%USERPROFILE% on
+// Windows), and the settings file in it.
 std::filesystem::path configDir();
 std::filesystem::path configFile();
 // The host keys of the tablets connected to, beside the settings.
