@@ -394,7 +394,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     // What an earlier "systemctl enable" and a runtime copy of the unit leave in /etc.
     writeFile(host(SERVICE_VOLATILE_PATH), readFile(host(SERVICE_PERSISTENT_PATH)));
     std::filesystem::create_directories(host(WANTS_LINK).parent_path());
-    std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, host(WANTS_LINK));
+    sim::makeSymlink(SERVICE_PERSISTENT_PATH, WANTS_LINK);
     const DeviceState before = verifyDeviceState(m_ssh, "", "");
     ASSERT_TRUE(before.serviceInstalled);
     ASSERT_TRUE(before.layoutActive);
@@ -412,7 +412,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     for (const std::string& p : {std::string(ENABLE_SYMLINK_PATH), WANTS_LINK})
-        EXPECT_FALSE(std::filesystem::is_symlink(host(p))) << p;
+        EXPECT_EQ(sim::symlinkTarget(p), "") << p;
     EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
     const std::string release = readFile(host("/etc/os-release"));
     EXPECT_NE(release.find("IMG_VERSION=\"3.28.0.1\"\n"), std::string::npos) << release;

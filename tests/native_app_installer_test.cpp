@@ -254,7 +254,7 @@ TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
     EXPECT_EQ(readFile(host(app::AUTOSTART_SERVICE_PATH)),
               readFile(m_src->resources() / "keyferry-xovi.service"));
     EXPECT_TRUE(sim::isExecutable(app::AUTOSTART_SCRIPT_PATH));
-    EXPECT_EQ(fs::read_symlink(host(app::AUTOSTART_SYMLINK_PATH)), app::AUTOSTART_SERVICE_PATH);
+    EXPECT_EQ(sim::symlinkTarget(app::AUTOSTART_SYMLINK_PATH), app::AUTOSTART_SERVICE_PATH);
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH)));
     EXPECT_FALSE(fs::exists(host(app::ACTIVATION_ATTEMPTS_PATH))); // a steady start clears the count
     EXPECT_TRUE(interfaceHasXovi());
@@ -685,7 +685,7 @@ TEST_P(ForbiddenDirectives, AreRefusedBeforeTheTabletChanges)
     for (const auto& p : written) {
         if (p == c.firstNotWritten)
             expectPresent = false;
-        EXPECT_EQ(fs::exists(host(p)) || fs::is_symlink(host(p)), expectPresent) << p;
+        EXPECT_EQ(fs::exists(host(p)) || !sim::symlinkTarget(p).empty(), expectPresent) << p;
     }
     expectTabletUsable();
 }
@@ -762,7 +762,7 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
     for (const char* p : {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_PATH,
                           app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH})
         EXPECT_FALSE(fs::exists(host(p))) << p;
-    EXPECT_FALSE(fs::is_symlink(host(app::AUTOSTART_SYMLINK_PATH)));
+    EXPECT_EQ(sim::symlinkTarget(app::AUTOSTART_SYMLINK_PATH), "");
     EXPECT_TRUE(fs::exists(host(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf")));
     EXPECT_TRUE(fs::exists(host("/home/root/xovi/xovi.so")));
     EXPECT_TRUE(fs::exists(host("/opt/bin/python3")));

@@ -65,7 +65,7 @@ TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), readPayload(resourcesDir(), SCRIPT_NAME));
     EXPECT_TRUE(sim::isExecutable(SCRIPT_REMOTE_PATH));
     EXPECT_EQ(readFile(host(SERVICE_PERSISTENT_PATH)), readPayload(resourcesDir(), SERVICE_NAME));
-    EXPECT_EQ(std::filesystem::read_symlink(host(ENABLE_SYMLINK_PATH)), SERVICE_PERSISTENT_PATH);
+    EXPECT_EQ(sim::symlinkTarget(ENABLE_SYMLINK_PATH), SERVICE_PERSISTENT_PATH);
     EXPECT_FALSE(std::filesystem::exists(host(SERVICE_VOLATILE_PATH)));
     const auto cmds = sim::commands();
     EXPECT_EQ(cmds.front(), "mkdir -p /home/root/.keyferry");
@@ -95,7 +95,7 @@ TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
             "\"journalctl -xeu remarkable-bt-keyboard.service\" for details.\n");
     }
     EXPECT_TRUE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
-    EXPECT_TRUE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+    EXPECT_NE(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");
 }
 
 TEST_F(ServiceInstaller, PayloadsSavedWithWindowsLineEndsArriveWithUnixOnes)
@@ -163,7 +163,7 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     for (const char* p :
          {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR, LAYOUT_FILE})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
-    EXPECT_FALSE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+    EXPECT_EQ(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");
     EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
     EXPECT_EQ(readFile(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
     EXPECT_EQ(sim::bluetoothdCalls(), std::vector<std::string>{})

@@ -7,8 +7,6 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
-#include <aclapi.h>
-
 #include <vector>
 #endif
 
@@ -34,40 +32,39 @@ QString writeAtomically(const std::filesystem::path& path, std::string_view text
 namespace {
 
 // Windows has no modes: the folder gets an access list of its own that lets
-// the current user alone in, passed on to everything inside it, in place of
-// the one it inherits from the profile (which also admits the Administrators
-// group and the system).
+// the current user alone in, passed on to everything made inside it, in
+// place of the one it inherits from the profile (which also admits the
+// Administrators group and the system).
 std::error_code makePrivate(const std::filesystem::path& folder)
 {
+    const auto failed = [] { return std::error_code(static_cast<int>(::GetLastError()), std::system_category()); };
     HANDLE token = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
-        return {static_cast<int>(::GetLastError()), std::system_category()};
+        return failed();
     DWORD size = 0;
     ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
     std::vector<BYTE> user(size);
     const bool known = ::GetTokenInformation(token, TokenUser, user.data(), size, &size);
-    const DWORD tokenError = ::GetLastError();
+    const std::error_code tokenError = failed();
     ::CloseHandle(token);
     if (!known)
-        return {static_cast<int>(tokenError), std::system_category()};
+        return tokenError;
+    const PSID sid = reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid;
 
-    EXPLICIT_ACCESSW access{};
-    access.grfAccessPermissions = GENERIC_ALL;
-    access.grfAccessMode = SET_ACCESS;
-    access.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
-    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
-    access.Trustee.TrusteeType = TRUSTEE_IS_USER;
-    access.Trustee.ptstrName = static_cast<LPWSTR>(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid);
-    PACL acl = nullptr;
-    DWORD error = ::SetEntriesInAclW(1, &access, nullptr, &acl);
-    if (error == ERROR_SUCCESS) {
-        std::wstring name = folder.wstring();
-        error = ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
-                                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                        nullptr, acl, nullptr);
-        ::LocalFree(acl);
-    }
-    return {static_cast<int>(error), std::system_category()};
+    const DWORD aclSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(sid);
+    std::vector<BYTE> aclBuffer(aclSize);
+    auto* acl = reinterpret_cast<PACL>(aclBuffer.data());
+    SECURITY_DESCRIPTOR descriptor;
+    if (!::InitializeAcl(acl, aclSize, ACL_REVISION) ||
+        !::AddAccessAllowedAceEx(acl, ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, FILE_ALL_ACCESS,
+                                 sid) ||
+        !::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
+        !::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED) ||
+        !::SetFileSecurityW(folder.c_str(), DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                            &descriptor))
+        return failed();
+    return {};
 }
 
 } // namespace

@@ -88,6 +88,18 @@ void tabletSystemctl(const std::string& arguments)
         arguments + " >/dev/null");
 }
 
+// A link of the tablet points into the tablet's own root, which this machine
+// sees elsewhere: Wine, which shows links as what they point to, finds nothing
+// there to remove, while the shell removes the link itself.
+void removeLink(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    run("rm -f '" + path(tabletPath).generic_string() + "'");
+#else
+    std::filesystem::remove(path(tabletPath));
+#endif
+}
+
 void setImgVersion(const std::string& version)
 {
     if (version.find_first_of("\"$`\\\n") != std::string::npos)
@@ -152,6 +164,46 @@ void makeFifo(const std::string& tabletPath)
 #else
     if (::mkfifo(path(tabletPath).c_str(), 0600) != 0)
         throw std::runtime_error("cannot make a named pipe at " + tabletPath);
+#endif
+}
+
+std::string symlinkTarget(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    // Wine shows a Unix link as the file it points to.
+    std::string target = capture("readlink '" + path(tabletPath).generic_string() + "' || true");
+    while (!target.empty() && target.back() == '\n')
+        target.pop_back();
+    return target;
+#else
+    std::error_code ec;
+    return std::filesystem::read_symlink(path(tabletPath), ec).string();
+#endif
+}
+
+void makeSymlink(const std::string& target, const std::string& tabletPath)
+{
+#ifdef _WIN32
+    run("ln -s '" + target + "' '" + path(tabletPath).generic_string() + "'");
+#else
+    std::filesystem::create_symlink(target, path(tabletPath));
+#endif
+}
+
+std::string unixPath(const std::filesystem::path& file)
+{
+#ifdef _WIN32
+    using ToUnix = char*(__cdecl*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = toUnix ? toUnix(file.wstring().c_str()) : nullptr;
+    if (!name)
+        throw std::runtime_error("no Unix name for " + file.string());
+    std::string result = name;
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return result;
+#else
+    return file.string();
 #endif
 }
 
@@ -263,7 +315,7 @@ void simulateFirmwareUpdate(const std::string& newVersion, const std::string& st
         const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
         std::filesystem::remove(path(unit));
         std::filesystem::remove_all(path(unit + ".d"));
-        std::filesystem::remove(path(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME));
+        removeLink(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME);
     }
     setImgVersion(newVersion);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());

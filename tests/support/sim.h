@@ -23,6 +23,13 @@ std::filesystem::path path(const std::string& tabletPath);
 bool isExecutable(const std::string& tabletPath);
 // A named pipe at a path of the fake tablet: reading it blocks until someone writes.
 void makeFifo(const std::string& tabletPath);
+// What a symbolic link of the fake tablet points to; empty when the path is no link.
+std::string symlinkTarget(const std::string& tabletPath);
+void makeSymlink(const std::string& target, const std::string& tabletPath);
+
+// A file of this machine as its Unix tools name it (under Wine, the Unix
+// file behind a Windows path).
+std::string unixPath(const std::filesystem::path& path);
 
 // The command lines the tablet received, oldest first.
 std::vector<std::string> commands();
