@@ -25,6 +25,9 @@ cp -a "$template/drive_c/users" "$prefix/drive_c/users"
 for reg in "$template"/*.reg; do
   cp --remove-destination "$reg" "$prefix/"
 done
+# Without a console Qt sends its messages, and Qt Test its report, to the
+# debugger; these go to the test's output instead.
+export QT_FORCE_STDERR_LOGGING=1
 WINEPREFIX="$prefix" "$kfwine" "$@"
 status=$?
 WINEPREFIX="$prefix" wineserver --wait
