@@ -116,9 +116,17 @@ if(WIN32)
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN keyferry.exe)
   # Start menu: KeyFerry\KeyFerry.lnk (from CPACK_PACKAGE_EXECUTABLES).
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY KeyFerry)
-  # keyferry-0.1.0-win64.exe
+  # CPack's uninstaller leaves the vendor's registry key behind, empty; so
+  # the product's key goes first, then the vendor's if nothing else is in it
+  # (CPack writes these into its configuration unescaped: escaped twice here).
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+      "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\KeyFerry\\\"
+  DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
+  # keyferry-0.1.0-win64.exe, itself a 64-bit program like the one it installs:
+  # it writes to the 64-bit Program Files and registry without being redirected.
   set(CPACK_PACKAGE_FILE_NAME keyferry-${PROJECT_VERSION}-win64)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()
 
 if(APPLE)
