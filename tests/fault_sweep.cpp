@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -286,7 +285,6 @@ std::vector<Flow> flows()
                    {{LIBEPAPER_PATH, {stock}}}});
 
     static const AppSystemFiles appFiles;
-    static test::AppSources appSources;
     const std::string appLink = std::string("-> ") + app::AUTOSTART_SERVICE_PATH;
     const auto appRules = [=](bool mayBeAbsent) {
         return std::vector<FileRule>{
@@ -298,8 +296,12 @@ std::vector<Flow> flows()
         };
     };
     all.push_back({"app install", [] { appTablet(appFiles, false); },
-                   [](SSHClient& ssh) { app::install(ssh, {}, appSources.sources); }, appRules(true),
-                   appRules(false)});
+                   [](SSHClient& ssh) {
+                       // Made at the first run: it serves its downloads from the simulated Move.
+                       static test::AppSources appSources;
+                       app::install(ssh, {}, appSources.sources);
+                   },
+                   appRules(true), appRules(false)});
     all.push_back({"app uninstall",
                    [] { appTablet(appFiles, true); },
                    [](SSHClient& ssh) { app::uninstall(ssh); },

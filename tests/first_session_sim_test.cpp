@@ -78,7 +78,8 @@ private slots:
     void aLanguageIsSwitchedOnTheTablet()
     {
         m_ui->pickLanguage(QStringLiteral("German"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  60000);
         QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), std::string("de"));
         QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("German"));
     }

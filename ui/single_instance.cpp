@@ -104,7 +104,8 @@ bool SingleInstance::listen()
     // folder: no other user can take the name first, nor even find it.
     QString pipe = QStringLiteral("keyferry-");
     for (int i = 0; i < 4; ++i)
-        pipe += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, QLatin1Char('0'));
+        pipe +=
+            QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, QLatin1Char('0'));
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(pipe))

@@ -37,7 +37,9 @@ namespace {
 // Administrators group and the system).
 std::error_code makePrivate(const std::filesystem::path& folder)
 {
-    const auto failed = [] { return std::error_code(static_cast<int>(::GetLastError()), std::system_category()); };
+    const auto failed = [] {
+        return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    };
     HANDLE token = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
         return failed();
@@ -56,8 +58,8 @@ std::error_code makePrivate(const std::filesystem::path& folder)
     auto* acl = reinterpret_cast<PACL>(aclBuffer.data());
     SECURITY_DESCRIPTOR descriptor;
     if (!::InitializeAcl(acl, aclSize, ACL_REVISION) ||
-        !::AddAccessAllowedAceEx(acl, ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE, FILE_ALL_ACCESS,
-                                 sid) ||
+        !::AddAccessAllowedAceEx(acl, ACL_REVISION, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE,
+                                 FILE_ALL_ACCESS, sid) ||
         !::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
         !::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
         !::SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED) ||

@@ -21,7 +21,8 @@ std::vector<BYTE> currentUser()
 {
     HANDLE token = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
-        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "OpenProcessToken");
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                "OpenProcessToken");
     DWORD size = 0;
     ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
     std::vector<BYTE> user(size);
@@ -108,8 +109,8 @@ void openToEveryone(const std::filesystem::path& folder)
     std::wstring name = folder.wstring();
     PACL current = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ::GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &current,
-                            nullptr, &descriptor);
+    ::GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                            &current, nullptr, &descriptor);
     PACL wider = nullptr;
     DWORD error = ::SetEntriesInAclW(1, &access, current, &wider);
     if (error == ERROR_SUCCESS)
@@ -119,7 +120,8 @@ void openToEveryone(const std::filesystem::path& folder)
     ::LocalFree(wider);
     ::LocalFree(descriptor);
     if (error != ERROR_SUCCESS)
-        throw std::system_error(static_cast<int>(error), std::system_category(), "opening " + folder.string());
+        throw std::system_error(static_cast<int>(error), std::system_category(),
+                                "opening " + folder.string());
 }
 
 #else
@@ -127,7 +129,8 @@ void openToEveryone(const std::filesystem::path& folder)
 testing::AssertionResult isPrivate(const std::filesystem::path& path)
 {
     using std::filesystem::perms;
-    const perms expected = std::filesystem::is_directory(path) ? perms::owner_all : perms::owner_read | perms::owner_write;
+    const perms expected =
+        std::filesystem::is_directory(path) ? perms::owner_all : perms::owner_read | perms::owner_write;
     const perms actual = std::filesystem::status(path).permissions();
     if (actual == expected)
         return testing::AssertionSuccess();

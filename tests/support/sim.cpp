@@ -52,8 +52,8 @@ std::filesystem::path commandsLog()
 int runInUnixShell(const std::string& command, std::string* output)
 {
     static std::atomic<int> runs{0};
-    const std::string base = env("SIMMOVE_DIR") + "/windows-run-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                             std::to_string(runs++);
+    const std::string base = env("SIMMOVE_DIR") + "/windows-run-" + std::to_string(::GetCurrentProcessId()) +
+                             "-" + std::to_string(runs++);
     const std::string status = base + ".status";
     writeFile(base + ".sh", "PATH=/usr/sbin:/usr/bin:/sbin:/bin\n" + command + "\n");
     writeFile(base + ".run", "sh '" + base + ".sh' >'" + base + ".out'\necho $? >'" + status + ".new'\nmv '" +
@@ -194,8 +194,8 @@ std::string unixPath(const std::filesystem::path& file)
 {
 #ifdef _WIN32
     using ToUnix = char*(__cdecl*)(const wchar_t*);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     char* name = toUnix ? toUnix(file.wstring().c_str()) : nullptr;
     if (!name)
         throw std::runtime_error("no Unix name for " + file.string());
@@ -309,7 +309,7 @@ void resetBluetooth()
 void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary)
 {
     // The update reboots the tablet: the service is not running afterwards.
-    tabletSystemctl(std::string("stop ") + SERVICE_NAME);
+    tabletSystemctl("stop " + std::string(SERVICE_NAME));
     // The new root file system knows nothing of the unit; /etc starts over too.
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
         const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
@@ -395,7 +395,8 @@ void makeAppPrerequisitesReady()
     // Files made through Wine have no Unix modes: the shell copies the tools
     // with theirs.
     run("cd \"$SIMMOVE_ROOT\" && mkdir -p opt/bin home/root/.vellum/bin home/root/xovi/exthome "
-        "home/root/xovi/extensions.d/appload sim/state/sleep && cp -p sim/tools/opkg sim/tools/python3 opt/bin/ && "
+        "home/root/xovi/extensions.d/appload sim/state/sleep && cp -p sim/tools/opkg sim/tools/python3 "
+        "opt/bin/ && "
         "cp -p sim/tools/vellum home/root/.vellum/bin/ && cp -a sim/xovi/. home/root/xovi/ && "
         "echo 0.01 >sim/state/sleep/scale");
     return;
