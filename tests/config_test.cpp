@@ -10,6 +10,12 @@
 
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <wincred.h>
+#endif
+
 namespace keyferry {
 namespace {
 
@@ -224,6 +230,22 @@ TEST_F(SettingsFile, PasswordGoesToTheCredentialStoreNeverToTheFile)
     EXPECT_EQ(config::getPassword(config::load()), "s3cret pass");
     EXPECT_EQ(credentialStore::readPassword(), "s3cret pass");
 }
+
+#ifdef _WIN32
+// The Credential Manager's names belong to all of the user's programs.
+TEST_F(SettingsFile, TheWindowsCredentialIsNamedForKeyFerry)
+{
+    Settings s = config::load();
+    config::setPassword(s, "s3cret pass");
+    PCREDENTIALW credential = nullptr;
+    ASSERT_TRUE(::CredReadW(L"KeyFerry/ssh-password", CRED_TYPE_GENERIC, 0, &credential));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(credential->CredentialBlob),
+                          credential->CredentialBlobSize),
+              "s3cret pass");
+    ::CredFree(credential);
+    EXPECT_FALSE(::CredReadW(L"ssh-password", CRED_TYPE_GENERIC, 0, &credential));
+}
+#endif
 
 TEST_F(SettingsFile, AnEmptyPasswordForgetsTheStoredOne)
 {
