@@ -2,31 +2,54 @@
 #include "command_line.h"
 #include "device_card.h"
 #include "host/diagnostics_log.h"
-#include "host/local_files.h"
 #include "host/resource_dir.h"
 #include "main_screen.h"
 #include "single_instance.h"
 #include "styles.h"
+#include "windows_identity.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
+
+#include <cstdio>
 
 #ifdef _WIN32
-#include <shobjidl.h>
 #include <windows.h>
+
+namespace {
+
+bool hasStream(DWORD which)
+{
+    const HANDLE stream = ::GetStdHandle(which);
+    return stream && stream != INVALID_HANDLE_VALUE && ::GetFileType(stream) != FILE_TYPE_UNKNOWN;
+}
+
+// A window program starts without a console. Started from one, its answers
+// (--help, --version, usage errors, the --verbose log) belong in it; given a
+// file or a pipe to write to instead, they go there. True when attached.
+bool attachToParentConsole()
+{
+    const bool out = hasStream(STD_OUTPUT_HANDLE);
+    const bool err = hasStream(STD_ERROR_HANDLE);
+    if ((out && err) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+        return false;
+    if (!out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        std::freopen("CONOUT$", "w", stderr);
+    return true;
+}
+
+} // namespace
 #endif
 
 int main(int argc, char* argv[])
 {
+    // Before any window: groups them under KeyFerry's own taskbar button (Windows).
+    keyferry::setAppUserModelId();
 #ifdef _WIN32
-    // Groups the window under KeyFerry's own taskbar entry and icon.
-    SetCurrentProcessExplicitAppUserModelID(L"keyferry.keyferry.app");
-    // A window program has no console; started from one, --help and --version answer in it.
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
+    // Only when there is something to answer: a console the program stays
+    // attached to ends it with its Ctrl+C or its own closing.
+    const bool attached = argc > 1 && attachToParentConsole();
 #endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -49,6 +72,10 @@ int main(int argc, char* argv[])
         return 1;
     case keyferry::SingleInstance::Outcome::First: break;
     }
+#ifdef _WIN32
+    if (attached && !commandLine.options.verbose)
+        ::FreeConsole();
+#endif
     // Only the instance that stays writes the log, so two never rotate it at once.
     keyferry::diagnostics::LogOptions log;
     log.file = keyferry::diagnostics::defaultLogFile();
@@ -56,6 +83,10 @@ int main(int argc, char* argv[])
     keyferry::diagnostics::install(log);
 
     keyferry::styles::configureApplication(application);
+#ifdef _WIN32
+    // On Windows the window shows this icon in its title bar and on the taskbar.
+    keyferry::setWindowIconFromFile(keyferry::resourceBaseDir() / "icon" / "icon.ico");
+#endif
 
     keyferry::App app;
     if (!commandLine.options.host.isEmpty())
@@ -65,11 +96,6 @@ int main(int argc, char* argv[])
             app.mainScreen().deviceCard()->proposeAddress(host);
         keyferry::bringToFront(app);
     });
-#ifdef _WIN32
-    const QString icon = keyferry::qpath(keyferry::resource_base_dir() / "icon" / "icon.ico");
-    if (QFile::exists(icon))
-        app.setWindowIcon(QIcon(icon));
-#endif
     app.show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 # Installers, made by CPack from the normal build (cmake --build build --target package):
 #   Linux   a Debian package, with desktop entry, icon theme sizes and AppStream data;
-#   Windows an NSIS installer with a Start-menu entry (docs/windows.md, untested);
+#   Windows an NSIS installer with a Start-menu entry (docs/windows.md; the MinGW
+#           build's is tested under Wine, the Visual Studio one is not);
 #   macOS   an application bundle in a disk image (docs/macos.md, untested).
 
 set(KEYFERRY_APP_ID io.github.keyferry.KeyFerry)
@@ -84,15 +85,25 @@ endif()
 if(WIN32)
   # A window program: no console window opens beside it.
   set_target_properties(keyferry PROPERTIES WIN32_EXECUTABLE ON)
-  # Qt's own libraries and plugins beside keyferry.exe, then the other DLLs it
-  # needs (libssh, QtKeychain and theirs) from vcpkg's folder.
-  qt_generate_deploy_app_script(TARGET keyferry OUTPUT_SCRIPT keyferry_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
-  install(SCRIPT ${keyferry_deploy_script})
-  install(TARGETS keyferry RUNTIME_DEPENDENCIES
-          PRE_EXCLUDE_REGEXES "api-ms-.*" "ext-ms-.*" "Qt6.*"
-          POST_EXCLUDE_REGEXES ".*[Ss]ystem32/.*\\.dll"
-          DIRECTORIES $<TARGET_FILE_DIR:keyferry>
-          RUNTIME DESTINATION bin)
+  # The program file's own icon, shown by Explorer, the Start menu and the taskbar.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/keyferry.rc.in ${CMAKE_BINARY_DIR}/packaging/keyferry.rc
+                 @ONLY)
+  target_sources(keyferry PRIVATE ${CMAKE_BINARY_DIR}/packaging/keyferry.rc)
+  if(MINGW)
+    # The MinGW build (tested under Wine): the SDK's DLLs and Qt's plugins.
+    include(${CMAKE_CURRENT_LIST_DIR}/MinGWDeploy.cmake)
+  else()
+    # Visual Studio with vcpkg (untested): Qt's own libraries and plugins
+    # beside keyferry.exe, then the other DLLs it needs (libssh, QtKeychain
+    # and theirs) from vcpkg's folder.
+    qt_generate_deploy_app_script(TARGET keyferry OUTPUT_SCRIPT keyferry_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT ${keyferry_deploy_script})
+    install(TARGETS keyferry RUNTIME_DEPENDENCIES
+            PRE_EXCLUDE_REGEXES "api-ms-.*" "ext-ms-.*" "Qt6.*"
+            POST_EXCLUDE_REGEXES ".*[Ss]ystem32/.*\\.dll"
+            DIRECTORIES $<TARGET_FILE_DIR:keyferry>
+            RUNTIME DESTINATION bin)
+  endif()
 
   set(CPACK_GENERATOR NSIS)
   set(CPACK_NSIS_PACKAGE_NAME KeyFerry)
@@ -105,6 +116,17 @@ if(WIN32)
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN keyferry.exe)
   # Start menu: KeyFerry\KeyFerry.lnk (from CPACK_PACKAGE_EXECUTABLES).
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY KeyFerry)
+  # CPack's uninstaller leaves the vendor's registry key behind, empty; so
+  # the product's key goes first, then the vendor's if nothing else is in it
+  # (CPack writes these into its configuration unescaped: escaped twice here).
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+      "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\KeyFerry\\\"
+  DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
+  # keyferry-0.1.0-win64.exe, itself a 64-bit program like the one it installs:
+  # it writes to the 64-bit Program Files and registry without being redirected.
+  set(CPACK_PACKAGE_FILE_NAME keyferry-${PROJECT_VERSION}-win64)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()
 
 if(APPLE)
@@ -140,9 +162,18 @@ endif()
 # The keymap files come with every install, made by the installed generator
 # in its own data folder (DESTDIR is CPack's staging folder). Last, so that on
 # Windows the libraries it needs are already beside it.
+# A cross build runs it under its emulator (Wine, in a prefix of the build's own
+# unless WINEPREFIX names one).
 if(NOT APPLE)
+  set(run_generator)
+  if(CMAKE_CROSSCOMPILING)
+    set(run_generator "\"${CMAKE_CROSSCOMPILING_EMULATOR}\"")
+    install(CODE "if(NOT DEFINED ENV{WINEPREFIX})
+        set(ENV{WINEPREFIX} \"${CMAKE_BINARY_DIR}/wine-install\")
+      endif()")
+  endif()
   install(CODE "execute_process(
-      COMMAND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:generate_qmap>\" --all
+      COMMAND ${run_generator} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:generate_qmap>\" --all
       OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 

@@ -38,8 +38,9 @@ ProcessRun runKeyferry(const QStringList& arguments)
         process.waitForFinished();
         return {-1, QStringLiteral("still running after 20 s")};
     }
+    // Windows writes its lines' ends as CR LF.
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
+            QString::fromLocal8Bit(process.readAll()).remove(QLatin1Char('\r'))};
 }
 
 TEST(CommandLine, AnswersWithoutAWindow)

@@ -3,11 +3,18 @@
 #include "transport/known_hosts.h"
 #include "transport/ssh_client.h"
 
+#include "support/private_files.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <wincred.h>
+#endif
 
 namespace keyferry {
 namespace {
@@ -162,8 +169,7 @@ TEST_F(SettingsFile, TheCopyOfABrokenFileNeverKeepsTheLegacyPassword)
     config::load(&report);
     ASSERT_FALSE(report.movedAside.empty());
     EXPECT_EQ(readFile(report.movedAside), "{\"ip\": \"10.11.99.1\", \"password_b64\" : \"\", [");
-    EXPECT_EQ(std::filesystem::status(report.movedAside).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(test::isPrivate(report.movedAside));
 
     // Cut off inside the value.
     writeFile(config::configFile(), "{\"password_b64\":\"c2VjcmV0");
@@ -173,21 +179,18 @@ TEST_F(SettingsFile, TheCopyOfABrokenFileNeverKeepsTheLegacyPassword)
 
 TEST_F(SettingsFile, TheFolderAndItsFilesAreTheUsersAlone)
 {
-    using std::filesystem::perms;
     // A folder left readable by everyone by an earlier version is closed too.
-    std::filesystem::create_directories(config::configDir());
-    std::filesystem::permissions(config::configDir(), perms(0755));
+    test::openToEveryone(config::configDir());
     config::save(config::load());
     knownHosts::remember(config::knownHostsFile(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
-    EXPECT_EQ(std::filesystem::status(config::configDir()).permissions(), perms::owner_all);
+    EXPECT_TRUE(test::isPrivate(config::configDir()));
     for (const auto& file : {config::configFile(), config::knownHostsFile()})
-        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
-            << file;
+        EXPECT_TRUE(test::isPrivate(file));
 
     // A first host key creates the folder private as well.
     std::filesystem::remove_all(config::configDir());
     knownHosts::remember(config::knownHostsFile(), "10.11.99.1", {"ssh-ed25519", "AAAA"});
-    EXPECT_EQ(std::filesystem::status(config::configDir()).permissions(), perms::owner_all);
+    EXPECT_TRUE(test::isPrivate(config::configDir()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,
@@ -227,6 +230,22 @@ TEST_F(SettingsFile, PasswordGoesToTheCredentialStoreNeverToTheFile)
     EXPECT_EQ(config::getPassword(config::load()), "s3cret pass");
     EXPECT_EQ(credentialStore::readPassword(), "s3cret pass");
 }
+
+#ifdef _WIN32
+// The Credential Manager's names belong to all of the user's programs.
+TEST_F(SettingsFile, TheWindowsCredentialIsNamedForKeyFerry)
+{
+    Settings s = config::load();
+    config::setPassword(s, "s3cret pass");
+    PCREDENTIALW credential = nullptr;
+    ASSERT_TRUE(::CredReadW(L"KeyFerry/ssh-password", CRED_TYPE_GENERIC, 0, &credential));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(credential->CredentialBlob),
+                          credential->CredentialBlobSize),
+              "s3cret pass");
+    ::CredFree(credential);
+    EXPECT_FALSE(::CredReadW(L"ssh-password", CRED_TYPE_GENERIC, 0, &credential));
+}
+#endif
 
 TEST_F(SettingsFile, AnEmptyPasswordForgetsTheStoredOne)
 {

@@ -13,10 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <future>
 #include <optional>
@@ -358,8 +354,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     startVolatileService();
     setPaired(KEYS + " Keys-To-Go\n");
     // Reading the keyboard file blocks until the test cuts the link.
-    const auto fifo = host(KEYBOARD_MAC_PATH);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    sim::makeFifo(KEYBOARD_MAC_PATH);
     sim::clearCommands();
     auto cut = std::async(std::launch::async, [] {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -375,8 +370,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, KEYS, "Keys-To-Go"));
     cut.get();
     // Let the tablet's blocked reader finish.
-    if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-        ::close(writer);
+    sim::run("exec 3<>'" + host(KEYBOARD_MAC_PATH).generic_string() + "'");
 
     EXPECT_FALSE(state.reached);
     EXPECT_TRUE(state.serviceInstalled);
@@ -400,7 +394,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     // What an earlier "systemctl enable" and a runtime copy of the unit leave in /etc.
     writeFile(host(SERVICE_VOLATILE_PATH), readFile(host(SERVICE_PERSISTENT_PATH)));
     std::filesystem::create_directories(host(WANTS_LINK).parent_path());
-    std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, host(WANTS_LINK));
+    sim::makeSymlink(SERVICE_PERSISTENT_PATH, WANTS_LINK);
     const DeviceState before = verifyDeviceState(m_ssh, "", "");
     ASSERT_TRUE(before.serviceInstalled);
     ASSERT_TRUE(before.layoutActive);
@@ -418,7 +412,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     for (const std::string& p : {std::string(ENABLE_SYMLINK_PATH), WANTS_LINK})
-        EXPECT_FALSE(std::filesystem::is_symlink(host(p))) << p;
+        EXPECT_EQ(sim::symlinkTarget(p), "") << p;
     EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
     const std::string release = readFile(host("/etc/os-release"));
     EXPECT_NE(release.find("IMG_VERSION=\"3.28.0.1\"\n"), std::string::npos) << release;

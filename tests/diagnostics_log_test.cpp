@@ -2,6 +2,7 @@
 #include "host/diagnostics_log.h"
 #include "transport/ssh_client.h"
 
+#include "support/private_files.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
 
@@ -91,26 +92,20 @@ TEST_F(LogFixture, LastLinesReachIntoTheRotatedFile)
             << last[i].toStdString();
 }
 
-#ifndef _WIN32
 TEST_F(LogFixture, OnlyTheUserCanReadTheLog)
 {
     // An older run's file and folder, open to everyone.
-    fs::create_directories(file().parent_path());
+    test::openToEveryone(file().parent_path());
     test::writeFile(file(), "old line\n");
-    fs::permissions(file().parent_path(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::others_read | fs::perms::group_exec |
-                                              fs::perms::others_exec);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
     start(1024, 1);
     for (int i = 0; i < 50; ++i)
         qCInfo(lcTest, "line %02d and some more text to fill the file", i);
-    const auto ownerRw = fs::perms::owner_read | fs::perms::owner_write;
-    EXPECT_EQ(fs::status(file().parent_path()).permissions(), fs::perms::owner_all);
-    EXPECT_EQ(fs::status(file()).permissions(), ownerRw);
-    EXPECT_EQ(fs::status(file(1)).permissions(), ownerRw);
+    EXPECT_TRUE(test::isPrivate(file().parent_path()));
+    EXPECT_TRUE(test::isPrivate(file()));
+    EXPECT_TRUE(test::isPrivate(file(1)));
 }
-#endif
 
 // Everything the session does is logged, the password and the files' contents never.
 TEST_F(LogFixture, OnMoveTheLogNamesCommandsButNeverThePasswordOrFileContents)

@@ -30,8 +30,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -108,12 +106,6 @@ void put(const std::string& tabletPath, const std::optional<std::string>& conten
         fs::permissions(p, fs::perms(0755));
 }
 
-bool isExecutable(const std::string& tabletPath)
-{
-    struct stat st {};
-    return ::stat(sim::path(tabletPath).c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
-}
-
 // Problems with the files, or none.
 std::vector<std::string> fileProblems(const std::vector<FileRule>& rules)
 {
@@ -130,7 +122,7 @@ std::vector<std::string> fileProblems(const std::vector<FileRule>& rules)
             known = known || *content == c;
         if (!known)
             problems.push_back(rule.tabletPath + " is neither old nor new");
-        else if (rule.executable && !isExecutable(rule.tabletPath))
+        else if (rule.executable && !sim::isExecutable(rule.tabletPath))
             problems.push_back(rule.tabletPath + " not executable");
     }
     for (const auto& temp : ROOT_TEMPORARIES)
@@ -317,7 +309,6 @@ std::vector<Flow> flows()
                    {{LIBEPAPER_PATH, {stock}}}});
 
     static const AppSystemFiles appFiles;
-    static test::AppSources appSources;
     const std::string appLink = std::string("-> ") + app::AUTOSTART_SERVICE_PATH;
     const auto appRules = [=](bool mayBeAbsent) {
         return std::vector<FileRule>{
@@ -329,8 +320,12 @@ std::vector<Flow> flows()
         };
     };
     all.push_back({"app install", [] { appTablet(appFiles, false); },
-                   [](SSHClient& ssh) { app::install(ssh, {}, appSources.sources); }, appRules(true),
-                   appRules(false)});
+                   [](SSHClient& ssh) {
+                       // Made at the first run: it serves its downloads from the simulated Move.
+                       static test::AppSources appSources;
+                       app::install(ssh, {}, appSources.sources);
+                   },
+                   appRules(true), appRules(false)});
     all.push_back({"app uninstall",
                    [] { appTablet(appFiles, true); },
                    [](SSHClient& ssh) { app::uninstall(ssh); },
@@ -498,8 +493,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QLoggingCategory::setFilterRules(QStringLiteral("keyferry.*=false"));
-    std::set<std::string> only;
-    for (int i = 1; i < argc; ++i)
-        only.insert(argv[i]);
+    // --list names the flows, one a line, for CTest to make a test of each.
+    std::set<std::string> known;
+    for (const auto& flow : keyferry::flows())
+        known.insert(flow.name);
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const auto& flow : keyferry::flows())
+            std::printf("%s\n", flow.name.c_str());
+        return 0;
+    }
+    const std::set<std::string> only(argv + 1, argv + argc);
+    for (const auto& name : only)
+        if (!known.contains(name)) {
+            std::cerr << "fault_sweep: no flow named \"" << name << "\"\n";
+            return 2;
+        }
     return keyferry::runSweep(only);
 }

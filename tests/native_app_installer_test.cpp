@@ -16,8 +16,6 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -66,12 +64,6 @@ struct CaseName {
 fs::path host(const std::string& tabletPath)
 {
     return sim::path(tabletPath);
-}
-
-bool isExecutable(const fs::path& p)
-{
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
 void copyTool(const std::string& from, const std::string& to)
@@ -259,15 +251,15 @@ TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
     // Everything in place, and the interface runs with XOVI.
     EXPECT_TRUE(app::isInstalled(m_ssh));
     EXPECT_EQ(readFile(host(dest("qml/components/Card.qml"))), "content of Card.qml\n");
-    EXPECT_TRUE(isExecutable(host(dest("backend/entry"))));
+    EXPECT_TRUE(sim::isExecutable(dest("backend/entry")));
     EXPECT_EQ(readFile(host(app::WATCHDOG_DROPIN_PATH)),
               readFile(m_src->resources() / "xochitl-nowatchdog.conf"));
     EXPECT_EQ(readFile(host(app::EMERGENCY_DROPIN_PATH)),
               readFile(m_src->resources() / "rm-emergency-override.conf"));
     EXPECT_EQ(readFile(host(app::AUTOSTART_SERVICE_PATH)),
               readFile(m_src->resources() / "keyferry-xovi.service"));
-    EXPECT_TRUE(isExecutable(host(app::AUTOSTART_SCRIPT_PATH)));
-    EXPECT_EQ(fs::read_symlink(host(app::AUTOSTART_SYMLINK_PATH)), app::AUTOSTART_SERVICE_PATH);
+    EXPECT_TRUE(sim::isExecutable(app::AUTOSTART_SCRIPT_PATH));
+    EXPECT_EQ(sim::symlinkTarget(app::AUTOSTART_SYMLINK_PATH), app::AUTOSTART_SERVICE_PATH);
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH)));
     EXPECT_FALSE(fs::exists(host(app::ACTIVATION_ATTEMPTS_PATH))); // a steady start clears the count
     EXPECT_TRUE(interfaceHasXovi());
@@ -698,7 +690,7 @@ TEST_P(ForbiddenDirectives, AreRefusedBeforeTheTabletChanges)
     for (const auto& p : written) {
         if (p == c.firstNotWritten)
             expectPresent = false;
-        EXPECT_EQ(fs::exists(host(p)) || fs::is_symlink(host(p)), expectPresent) << p;
+        EXPECT_EQ(fs::exists(host(p)) || !sim::symlinkTarget(p).empty(), expectPresent) << p;
     }
     expectTabletUsable();
 }
@@ -775,7 +767,7 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
     for (const char* p : {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_PATH,
                           app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH})
         EXPECT_FALSE(fs::exists(host(p))) << p;
-    EXPECT_FALSE(fs::is_symlink(host(app::AUTOSTART_SYMLINK_PATH)));
+    EXPECT_EQ(sim::symlinkTarget(app::AUTOSTART_SYMLINK_PATH), "");
     EXPECT_TRUE(fs::exists(host(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf")));
     EXPECT_TRUE(fs::exists(host("/home/root/xovi/xovi.so")));
     EXPECT_TRUE(fs::exists(host("/opt/bin/python3")));

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -27,12 +25,6 @@ const std::string KEYBOARD = "AA:BB:CC:11:22:33";
 std::filesystem::path host(const char* tabletPath)
 {
     return sim::path(tabletPath);
-}
-
-bool isExecutable(const std::filesystem::path& p)
-{
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
 }
 
 class ServiceInstaller : public testing::Test {
@@ -70,9 +62,9 @@ TEST_F(ServiceInstaller, InstallPutsScriptUnitAndLinkInPlaceAndStartsTheService)
 {
     install(m_ssh);
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), readPayload(resourcesDir(), SCRIPT_NAME));
-    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_TRUE(sim::isExecutable(SCRIPT_REMOTE_PATH));
     EXPECT_EQ(readFile(host(SERVICE_PERSISTENT_PATH)), readPayload(resourcesDir(), SERVICE_NAME));
-    EXPECT_EQ(std::filesystem::read_symlink(host(ENABLE_SYMLINK_PATH)), SERVICE_PERSISTENT_PATH);
+    EXPECT_EQ(sim::symlinkTarget(ENABLE_SYMLINK_PATH), SERVICE_PERSISTENT_PATH);
     EXPECT_FALSE(std::filesystem::exists(host(SERVICE_VOLATILE_PATH)));
     const auto cmds = sim::commands();
     EXPECT_EQ(cmds.front(), "mkdir -p /home/root/.keyferry");
@@ -102,7 +94,7 @@ TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
             "\"journalctl -xeu remarkable-bt-keyboard.service\" for details.\n");
     }
     EXPECT_TRUE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
-    EXPECT_TRUE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+    EXPECT_NE(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");
 }
 
 TEST_F(ServiceInstaller, PayloadsSavedWithWindowsLineEndsArriveWithUnixOnes)
@@ -149,7 +141,7 @@ TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhol
     done = true;
     cutter.join();
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), installed);
-    EXPECT_TRUE(isExecutable(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_TRUE(sim::isExecutable(SCRIPT_REMOTE_PATH));
     m_ssh.connect(sim::host(), sim::password());
 }
 
@@ -170,7 +162,7 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     for (const char* p :
          {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR, LAYOUT_FILE})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
-    EXPECT_FALSE(std::filesystem::is_symlink(host(ENABLE_SYMLINK_PATH)));
+    EXPECT_EQ(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");
     EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
     EXPECT_EQ(readFile(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
     EXPECT_EQ(sim::bluetoothdCalls(), std::vector<std::string>{})

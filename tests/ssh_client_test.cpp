@@ -265,7 +265,7 @@ protected:
     void makeUserKey()
     {
         std::filesystem::create_directories(m_home.path() / ".ssh");
-        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (m_home.path() / ".ssh/id_ed25519").string());
+        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + sim::unixPath(m_home.path() / ".ssh/id_ed25519"));
         sim::authorizeKey(m_home.path() / ".ssh/id_ed25519.pub");
     }
 
@@ -302,7 +302,7 @@ TEST_F(SshLogin, AGivenPasswordIsTheOnlyThingTried)
 TEST_F(SshLogin, WithoutPasswordOrKeyTheLoginFails)
 {
     SSHClient ssh{config::knownHostsFile()};
-    ::unsetenv("SSH_AUTH_SOCK");
+    qunsetenv("SSH_AUTH_SOCK");
     EXPECT_THROW(ssh.connect(sim::host(), ""), SshError);
 }
 

@@ -124,7 +124,7 @@ private slots:
     void anEmptyPasswordConnectsWithTheUsersKey()
     {
         std::filesystem::create_directories(m_home->path() / ".ssh");
-        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + (m_home->path() / ".ssh/id_ed25519").string());
+        sim::run("ssh-keygen -q -t ed25519 -N '' -f " + sim::unixPath(m_home->path() / ".ssh/id_ed25519"));
         sim::authorizeKey(m_home->path() / ".ssh/id_ed25519.pub");
         openWindow();
         connectWith(QString());

@@ -28,6 +28,11 @@ PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream
   # the fuzzers: clang with libFuzzer and its sanitizer run-time
   clang libclang-rt-14-dev
+  # the Windows build: the MinGW-w64 cross compiler (posix threads, as the
+  # Windows SDK is built), Ninja, Wine to run its tests and NSIS for its
+  # installer (tools/windows-sdk.sh unpacks the SDK itself)
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  ninja-build wine wine64 nsis xz-utils
 )
 
 missing=()

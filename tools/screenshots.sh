@@ -3,6 +3,8 @@
 # two keyboard languages, the window not connected, and connected to a
 # simulated Move. Run as root after building:
 #   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
+# Given the Windows build (build-win), the window is the Windows program's,
+# connected, under Wine with Windows' own window platform: windows-connected.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -16,13 +18,23 @@ xvfb=(xvfb-run -a -s "-screen 0 1280x1080x24")
 # No session bus, as in the window's tests: one started for the occasion
 # would wait on a keyring that nobody unlocks.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
+sim/simmove start --dir "$dir" >/dev/null
+password=$(sed -n 's/^SIMMOVE_PASSWORD=//p' "$dir/env")
+
+if [ -f "$build/tools/screenshot.exe" ]; then
+  template=$build/wine-template
+  [ -f "$template/system.reg" ] || tests/windows/make_wine_prefix.sh "$template"
+  sim/simmove run "$dir" -- env QT_QPA_PLATFORM=windows "${xvfb[@]}" \
+    tests/windows/wine_test.sh "$template" "$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:FILEPATH=//p' \
+    "$build/CMakeCache.txt")" "$build/tools/screenshot.exe" "$out/windows-connected.png" 127.0.0.1 "$password"
+  echo "Screenshot in $out"
+  exit 0
+fi
+
 for layout in de fr_ca; do
   HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" --layout "$layout" "$out/layout-$layout.png"
 done
 HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" "$out/not-connected.png"
-
-sim/simmove start --dir "$dir" >/dev/null
-password=$(sed -n 's/^SIMMOVE_PASSWORD=//p' "$dir/env")
 sim/simmove run "$dir" -- env HOME="$home" "${xvfb[@]}" \
   "$build/tools/screenshot" "$out/connected.png" 127.0.0.1 "$password"
 echo "Screenshots in $out"

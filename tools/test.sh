@@ -1,37 +1,136 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds KeyFerry and runs every test: a normal
-# build, one with AddressSanitizer and UndefinedBehaviorSanitizer, and the SSH
-# session's tests under ThreadSanitizer. Run as root: the simulated Move needs
-# network and mount namespaces.
+# build, one with AddressSanitizer and UndefinedBehaviorSanitizer, the SSH
+# session's tests under ThreadSanitizer, the fuzzers, and the Windows build
+# (MinGW-w64) with its tests and its installer under Wine. Run as root: the
+# simulated Move needs network and mount namespaces.
+#
+# The builds follow one another, each on all cores; the tests of a build,
+# which mostly wait on their simulated Moves, run beside the next build.
+# Every stage's output is kept in build-logs/STAGE.log (and shown when it
+# fails); a table of the stages' times ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# Tests that talk to a simulated Move spend most of their time waiting.
+test_jobs=$((jobs * 4))
+logs=$PWD/build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+begin=$(date +%s)
 
-bash tools/install-deps.sh
+clock() { printf '%d:%02d' $((($1 - begin) / 60)) $((($1 - begin) % 60)); }
 
-echo "== Code format"
-bash tools/check-format.sh
+# stage NAME COMMAND...: runs the command, its output in build-logs/NAME.log,
+# and records when it started and ended.
+stage() {
+  local name=$1 start end status=0
+  shift
+  start=$(date +%s)
+  echo "[$(clock "$start")] $name"
+  "$@" >"$logs/$name.log" 2>&1 || status=$?
+  end=$(date +%s)
+  echo "$name $start $end $status" >>"$logs/times"
+  if [ "$status" -eq 0 ]; then
+    echo "[$(clock "$end")] $name passed"
+  else
+    echo "[$(clock "$end")] $name FAILED; the end of build-logs/$name.log:"
+    tail -n 300 "$logs/$name.log"
+  fi
+  return "$status"
+}
 
-echo "== Build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+table() {
+  echo
+  echo "== Stage times (minutes:seconds; a stage that starts before another ends ran beside it)"
+  printf '%-20s %7s %7s  %s\n' stage start took result
+  while read -r name start end status; do
+    printf '%-20s %7s %7s  %s\n' "$name" "$(clock "$start")" \
+      "$(printf '%d:%02d' $(((end - start) / 60)) $(((end - start) % 60)))" \
+      "$([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+  done <"$logs/times"
+  printf '%-20s %7s %7s\n' total "" "$(clock "$(date +%s)")"
+}
+: >"$logs/times"
+trap table EXIT
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=address,undefined \
-  -DKEYFERRY_BUILD_BENCH=OFF
-cmake --build build-asan -j"$jobs"
+# Stages run as the condition of `||`, where `set -e` does not hold: each
+# chains its steps with &&.
+linux_build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    nice -n 10 cmake --build build -j"$jobs"
+}
+
+# The on-device app's build writes its payload into nativeapp/ in the source
+# tree, which the Linux tests upload. The Windows build makes it here, before
+# any test runs, so that its later build finds it made and never rewrites it
+# under a running test.
+windows_configure() {
+  cmake --preset windows-mingw &&
+    nice -n 10 cmake --build --preset windows-mingw --target nativeapp_payload
+}
+
+linux_tests() {
+  ctest --test-dir build --output-on-failure -j"$test_jobs"
+}
+
+asan_build() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=address,undefined \
+    -DKEYFERRY_BUILD_BENCH=OFF &&
+    nice -n 10 cmake --build build-asan -j"$jobs"
+}
+
 # The companion app's Python and QML tests have no C++ of ours to check, and
-# the fault sweep has had its run in the normal build: both are left out here
-# to keep the whole run within CI's time.
-(cd build-asan && ctest --output-on-failure -j"$jobs" -E "^nativeapp_|^fault_sweep$")
+# the fault sweep has had its run in the normal build.
+asan_tests() {
+  ctest --test-dir build-asan --output-on-failure -j"$test_jobs" -E "^nativeapp_|^fault_sweep"
+}
 
-echo "== ThreadSanitizer (SSH session)"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=thread -DKEYFERRY_BUILD_BENCH=OFF
-cmake --build build-tsan -j"$jobs" --target ssh_client_test simmove_test
-(cd build-tsan && ctest --output-on-failure -L tsan)
+windows_build() {
+  nice -n 10 cmake --build --preset windows-mingw -j"$jobs"
+}
 
-echo "== Fuzzers (libFuzzer, 20 s each)"
-bash tools/fuzz.sh 20
+# Under Wine: the unit tests, the window's, those on the simulated Move, and
+# the installer (tests/CMakeLists.txt names what cannot run there, and why).
+windows_tests() {
+  ctest --preset windows-mingw -j"$((jobs * 3))"
+}
 
+tsan() {
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=thread -DKEYFERRY_BUILD_BENCH=OFF &&
+    nice -n 10 cmake --build build-tsan -j"$jobs" --target ssh_client_test simmove_test &&
+    ctest --test-dir build-tsan --output-on-failure -L tsan --no-tests=error
+}
+
+stage dependencies bash tools/install-deps.sh
+stage format bash tools/check-format.sh
+stage windows-sdk bash tools/windows-sdk.sh
+stage linux-build linux_build
+stage windows-configure windows_configure
+
+stage linux-tests linux_tests &
+linux_tests_pid=$!
+failed=0
+if stage asan-build asan_build; then
+  stage asan-tests asan_tests &
+  asan_tests_pid=$!
+else
+  failed=1
+fi
+if stage windows-build windows_build; then
+  stage windows-tests windows_tests &
+  windows_tests_pid=$!
+else
+  failed=1
+fi
+stage tsan tsan || failed=1
+stage fuzzers bash tools/fuzz.sh 20 || failed=1
+for pid in $linux_tests_pid ${asan_tests_pid:-} ${windows_tests_pid:-}; do
+  wait "$pid" || failed=1
+done
+
+if [ "$failed" -ne 0 ]; then
+  echo "Some stages FAILED (their logs are in build-logs/)."
+  exit 1
+fi
 echo "All tests passed."

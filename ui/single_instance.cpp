@@ -1,11 +1,16 @@
 #include "single_instance.h"
 
+#include "host/config.h"
+#include "host/local_files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -40,12 +45,12 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultName()
 {
+#ifdef Q_OS_WIN
+    return qpath(config::configDir() / "instance");
+#else
     const QByteArray digest =
         QCryptographicHash::hash(QDir::homePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString name = QStringLiteral("keyferry-") + QString::fromLatin1(digest);
-#ifdef Q_OS_WIN
-    return name;
-#else
     // The user's own runtime folder (mode 0700), not the shared /tmp, where
     // another user could take the name first.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -63,7 +68,8 @@ SingleInstance::Outcome SingleInstance::start(const QString& host)
     lock.tryLock(ANSWER_LIMIT_MS);
 
     QLocalSocket socket;
-    socket.connectToServer(m_name);
+    if (const QString running = runningServerName(); !running.isEmpty())
+        socket.connectToServer(running);
     if (socket.waitForConnected(ANSWER_LIMIT_MS)) {
         socket.write(requestFor(host));
         socket.waitForBytesWritten(ANSWER_LIMIT_MS);
@@ -77,15 +83,59 @@ SingleInstance::Outcome SingleInstance::start(const QString& host)
         return Outcome::NoAnswer;
     }
 
-    // Nobody answers: a socket file left by a crashed run would block listening.
-    QLocalServer::removeServer(m_name);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name))
+    if (!listen())
         qCWarning(lcInstance) << "Cannot listen for other starts:" << m_server->errorString();
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     return Outcome::First;
 }
+
+#ifdef Q_OS_WIN
+QString SingleInstance::runningServerName() const
+{
+    QFile file(m_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readLine(MAX_REQUEST_BYTES).trimmed());
+}
+
+bool SingleInstance::listen()
+{
+    // Unguessable, and told only to those who can read the user's private
+    // folder: no other user can take the name first, nor even find it.
+    QString pipe = QStringLiteral("keyferry-");
+    for (int i = 0; i < 4; ++i)
+        pipe +=
+            QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, QLatin1Char('0'));
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(pipe))
+        return false;
+    const std::filesystem::path file(m_name.toStdU16String());
+    try {
+        createPrivateFolder(file.parent_path());
+    } catch (const std::exception& e) {
+        qCWarning(lcInstance) << "No private folder for the instance's name:" << e.what();
+        return true;
+    }
+    if (const QString error = writeAtomically(file, pipe.toStdString() + '\n'); !error.isEmpty())
+        qCWarning(lcInstance) << "Cannot leave the instance's name for other starts:" << error;
+    return true;
+}
+#else
+QString SingleInstance::runningServerName() const
+{
+    return m_name;
+}
+
+bool SingleInstance::listen()
+{
+    // Nobody answers: a socket file left by a crashed run would block listening.
+    QLocalServer::removeServer(m_name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    return m_server->listen(m_name);
+}
+#endif
 
 void SingleInstance::onNewConnection()
 {

@@ -3,9 +3,11 @@
 // One KeyFerry per user: a second start asks the running one to come to the
 // front and then ends, instead of opening a second session to the tablet.
 //
-// The running program listens on a local socket in the user's runtime folder
-// (a named pipe on Windows) whose name is fixed per user; only that user can
-// connect to it.
+// The running program listens on a local socket that only its user can
+// connect to, under a name no other user can take first: in the user's own
+// runtime folder on Linux and macOS; on Windows, where named pipes share one
+// namespace among all users, a random pipe name kept in the user's private
+// settings folder.
 
 #include <QObject>
 #include <QString>
@@ -37,7 +39,8 @@ public:
     Outcome start(const QString& host = {});
 
     // "keyferry-" and a digest of the user's home folder, in the user's
-    // runtime folder where there is one.
+    // runtime folder where there is one. On Windows the file in the settings
+    // folder that names the running instance's pipe.
     static QString defaultName();
 
 signals:
@@ -47,6 +50,9 @@ signals:
 
 private:
     void onNewConnection();
+    // The name to ask a running instance under, empty when none is known.
+    QString runningServerName() const;
+    bool listen();
 
     const QString m_name;
     QLocalServer* m_server = nullptr;

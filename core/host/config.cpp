@@ -103,9 +103,21 @@ std::string withoutLegacyPassword(const std::string& text)
     return dropLegacyPassword(text);
 }
 
+std::filesystem::path homeDir()
+{
+#ifdef Q_OS_WIN
+    // %USERPROFILE%, where Windows programs keep a user's own files. Qt's home
+    // folder is the same place, asked of the profile service, which the
+    // variable does not move.
+    if (const QString profile = qEnvironmentVariable("USERPROFILE"); !profile.isEmpty())
+        return std::filesystem::path(profile.toStdU16String());
+#endif
+    return std::filesystem::path(QDir::homePath().toStdU16String());
+}
+
 std::filesystem::path configDir()
 {
-    return std::filesystem::path(QDir::homePath().toStdU16String()) / ".keyferry";
+    return homeDir() / ".keyferry";
 }
 
 std::filesystem::path configFile()

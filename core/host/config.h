@@ -15,7 +15,9 @@ namespace keyferry::config {
 // Text keys to JSON values, in the order the keys were first put in.
 using Settings = nlohmann::ordered_json;
 
-// The folder `.keyferry` in the user's home folder, and the settings file in it.
+// The user's home folder: %USERPROFILE% on Windows, $HOME elsewhere.
+std::filesystem::path homeDir();
+// The folder `.keyferry` in it, and the settings file in that.
 std::filesystem::path configDir();
 std::filesystem::path configFile();
 // The host keys of the tablets connected to, beside the settings.

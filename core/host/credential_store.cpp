@@ -11,7 +11,13 @@ namespace {
 Q_LOGGING_CATEGORY(lcCredentials, "keyferry.credentials")
 
 const QString SERVICE = QStringLiteral("KeyFerry");
+#ifdef Q_OS_WIN
+// QtKeychain names a Windows credential by its key alone, and the Credential
+// Manager's names are shared by all of the user's programs: the name says whose.
+const QString ACCOUNT = QStringLiteral("KeyFerry/ssh-password");
+#else
 const QString ACCOUNT = QStringLiteral("ssh-password");
+#endif
 
 // QtKeychain jobs report through a signal; the callers want an answer now.
 void runToEnd(QKeychain::Job& job)

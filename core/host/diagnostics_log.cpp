@@ -175,11 +175,12 @@ void install(const LogOptions& options)
         s.options.maxFileBytes = std::max<std::int64_t>(options.maxFileBytes, 1024);
         s.options.keptOldFiles = std::max(options.keptOldFiles, 0);
 
-        std::error_code ec;
-        const auto folder = options.file.parent_path();
-        std::filesystem::create_directories(folder, ec);
         // The log names the tablet's address and what ran on it: for this user's eyes only.
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+        try {
+            createPrivateFolder(options.file.parent_path());
+        } catch (const std::exception&) {
+            // Opening the file below fails too, and says why.
+        }
         s.open = openCurrent(s);
         if (!s.open)
             std::fprintf(stderr, "KeyFerry: no log file: could not open %s: %s\n",

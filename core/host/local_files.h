@@ -19,8 +19,9 @@ QString qpath(const std::filesystem::path& path);
 QString writeAtomically(const std::filesystem::path& path, std::string_view text);
 
 // Creates the folder and its missing parents, and makes the folder itself
-// private to its owner (0700), also when it existed with wider rights.
-// Throws std::runtime_error when it cannot.
+// private to its owner (0700; on Windows an access list that admits the
+// current user alone, inherited by what is inside), also when it existed with
+// wider rights. Throws std::runtime_error when it cannot.
 void createPrivateFolder(const std::filesystem::path& folder);
 
 } // namespace keyferry

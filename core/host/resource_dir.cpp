@@ -7,10 +7,11 @@ namespace keyferry {
 
 std::filesystem::path resourceBaseDir()
 {
+    // In the system's own separators, as paths in messages are shown (Qt's are '/' everywhere).
     const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/keyferry"));
     if (installed.exists())
-        return std::filesystem::path(installed.absolutePath().toStdU16String());
-    return std::filesystem::path(KEYFERRY_SOURCE_DIR);
+        return std::filesystem::path(installed.absolutePath().toStdU16String()).make_preferred();
+    return std::filesystem::path(KEYFERRY_SOURCE_DIR).make_preferred();
 }
 
 } // namespace keyferry

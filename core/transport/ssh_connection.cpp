@@ -1,9 +1,9 @@
 #include "transport/ssh_connection.h"
 
+#include "host/config.h"
 #include "transport/known_hosts.h"
 #include "transport/ssh_errors.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -157,7 +157,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     const long usec = static_cast<long>((options.timeout - static_cast<double>(seconds)) * 1e6);
     const std::string knownHostsFile = options.knownHosts.string();
     // Key files are looked for in the same home folder as the settings.
-    const std::string sshDir = (QDir::homePath() + QStringLiteral("/.ssh")).toStdString();
+    const std::string sshDir = (config::homeDir() / ".ssh").string();
 
     // Nothing of the user's own OpenSSH set-up may change where or how we connect.
     setOption(s, SSH_OPTIONS_PROCESS_CONFIG, &no);

@@ -5,14 +5,22 @@
 #include "language/layout_patcher.h"
 #include "service/service_installer.h"
 
+#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+
+#include <csignal>
+#endif
 
 namespace keyferry::test::sim {
 
@@ -36,6 +44,40 @@ std::filesystem::path commandsLog()
     return path("/sim/log/commands.log");
 }
 
+#ifdef _WIN32
+// A Windows build meets the simulated Move only under Wine, which starts Unix
+// programs but can neither wait for them nor learn their exit status. So the
+// command runs from a script whose last act is to write its status into a
+// file, and this waits for that file.
+int runInUnixShell(const std::string& command, std::string* output)
+{
+    static std::atomic<int> runs{0};
+    const std::string base = env("SIMMOVE_DIR") + "/windows-run-" + std::to_string(::GetCurrentProcessId()) +
+                             "-" + std::to_string(runs++);
+    const std::string status = base + ".status";
+    writeFile(base + ".sh", "PATH=/usr/sbin:/usr/bin:/sbin:/bin\n" + command + "\n");
+    writeFile(base + ".run", "sh '" + base + ".sh' >'" + base + ".out'\necho $? >'" + status + ".new'\nmv '" +
+                                 status + ".new' '" + status + "'\n");
+    std::wstring commandLine = L"Z:\\bin\\sh " + std::filesystem::path(base + ".run").wstring();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
+        throw std::runtime_error("cannot start a Unix shell for: " + command);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    if (!eventually([&] { return std::filesystem::exists(status); }, 300))
+        throw std::runtime_error("no end in sight: " + command);
+    const int exitStatus = std::stoi(readFile(status));
+    if (output)
+        *output = readFile(base + ".out");
+    for (const char* suffix : {".sh", ".run", ".out", ".status"})
+        std::filesystem::remove(base + suffix);
+    return exitStatus;
+}
+#endif
+
 // Runs the tablet's own systemctl inside the simulated Move (its mount and
 // PID namespaces, chrooted), without an SSH session that the command log
 // would record.
@@ -44,6 +86,18 @@ void tabletSystemctl(const std::string& arguments)
     const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
     run("nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") + "-root /usr/bin/systemctl " +
         arguments + " >/dev/null");
+}
+
+// A link of the tablet points into the tablet's own root, which this machine
+// sees elsewhere: Wine, which shows links as what they point to, finds nothing
+// there to remove, while the shell removes the link itself.
+void removeLink(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    run("rm -f '" + path(tabletPath).generic_string() + "'");
+#else
+    std::filesystem::remove(path(tabletPath));
+#endif
 }
 
 void setImgVersion(const std::string& version)
@@ -92,6 +146,67 @@ std::filesystem::path path(const std::string& tabletPath)
     return std::filesystem::path(env("SIMMOVE_ROOT")) / tabletPath.substr(tabletPath.find_first_not_of('/'));
 }
 
+bool isExecutable(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    // Windows knows nothing of Unix modes; the shell does.
+    return runInUnixShell("test -x '" + path(tabletPath).generic_string() + "'", nullptr) == 0;
+#else
+    struct stat st {};
+    return ::stat(path(tabletPath).c_str(), &st) == 0 && (st.st_mode & S_IXUSR);
+#endif
+}
+
+void makeFifo(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    run("mkfifo -m 600 '" + path(tabletPath).generic_string() + "'");
+#else
+    if (::mkfifo(path(tabletPath).c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make a named pipe at " + tabletPath);
+#endif
+}
+
+std::string symlinkTarget(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    // Wine shows a Unix link as the file it points to.
+    std::string target = capture("readlink '" + path(tabletPath).generic_string() + "' || true");
+    while (!target.empty() && target.back() == '\n')
+        target.pop_back();
+    return target;
+#else
+    std::error_code ec;
+    return std::filesystem::read_symlink(path(tabletPath), ec).string();
+#endif
+}
+
+void makeSymlink(const std::string& target, const std::string& tabletPath)
+{
+#ifdef _WIN32
+    run("ln -s '" + target + "' '" + path(tabletPath).generic_string() + "'");
+#else
+    std::filesystem::create_symlink(target, path(tabletPath));
+#endif
+}
+
+std::string unixPath(const std::filesystem::path& file)
+{
+#ifdef _WIN32
+    using ToUnix = char*(__cdecl*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = toUnix ? toUnix(file.wstring().c_str()) : nullptr;
+    if (!name)
+        throw std::runtime_error("no Unix name for " + file.string());
+    std::string result = name;
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return result;
+#else
+    return file.string();
+#endif
+}
+
 std::vector<std::string> commands()
 {
     std::vector<std::string> lines;
@@ -120,19 +235,26 @@ void cutSessions()
 std::vector<int> sessionPids()
 {
     const std::string listenerOf = "pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1";
-    FILE* p = ::popen(("pgrep -x sshd -P $(" + listenerOf + ")").c_str(), "r");
+    // pgrep fails when it finds none.
+    std::istringstream found(capture("pgrep -x sshd -P $(" + listenerOf + ") || true"));
     std::vector<int> pids;
-    for (int pid; p && std::fscanf(p, "%d", &pid) == 1;)
+    for (int pid; found >> pid;)
         pids.push_back(pid);
-    if (p)
-        ::pclose(p);
     return pids;
 }
 
 void killProcesses(const std::vector<int>& pids)
 {
+#ifdef _WIN32
+    std::string list;
+    for (const int pid : pids)
+        list += " " + std::to_string(pid);
+    if (!list.empty())
+        run("kill -KILL" + list);
+#else
     for (const int pid : pids)
         ::kill(pid, SIGKILL);
+#endif
 }
 
 void linkDown()
@@ -187,13 +309,13 @@ void resetBluetooth()
 void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary)
 {
     // The update reboots the tablet: the service is not running afterwards.
-    tabletSystemctl(std::string("stop ") + SERVICE_NAME);
+    tabletSystemctl("stop " + std::string(SERVICE_NAME));
     // The new root file system knows nothing of the unit; /etc starts over too.
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
         const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
         std::filesystem::remove(path(unit));
         std::filesystem::remove_all(path(unit + ".d"));
-        std::filesystem::remove(path(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME));
+        removeLink(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME);
     }
     setImgVersion(newVersion);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
@@ -239,12 +361,46 @@ bool eventually(const std::function<bool()>& condition, double seconds)
 
 void run(const std::string& command)
 {
-    if (std::system(command.c_str()) != 0)
+#ifdef _WIN32
+    const int status = runInUnixShell(command, nullptr);
+#else
+    const int status = std::system(command.c_str());
+#endif
+    if (status != 0)
         throw std::runtime_error("command failed: " + command);
+}
+
+std::string capture(const std::string& command)
+{
+    std::string output;
+#ifdef _WIN32
+    const int status = runInUnixShell(command, &output);
+#else
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p)
+        throw std::runtime_error("command failed: " + command);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
+        output.append(buffer, n);
+    const int status = ::pclose(p);
+#endif
+    if (status != 0)
+        throw std::runtime_error("command failed: " + command);
+    return output;
 }
 
 void makeAppPrerequisitesReady()
 {
+#ifdef _WIN32
+    // Files made through Wine have no Unix modes: the shell copies the tools
+    // with theirs.
+    run("cd \"$SIMMOVE_ROOT\" && mkdir -p opt/bin home/root/.vellum/bin home/root/xovi/exthome "
+        "home/root/xovi/extensions.d/appload sim/state/sleep && cp -p sim/tools/opkg sim/tools/python3 "
+        "opt/bin/ && "
+        "cp -p sim/tools/vellum home/root/.vellum/bin/ && cp -a sim/xovi/. home/root/xovi/ && "
+        "echo 0.01 >sim/state/sleep/scale");
+    return;
+#endif
     const auto copyTool = [](const std::string& from, const std::string& to) {
         std::filesystem::create_directories(path(to).parent_path());
         std::filesystem::copy_file(path(from), path(to), std::filesystem::copy_options::overwrite_existing);

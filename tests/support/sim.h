@@ -19,6 +19,18 @@ std::string hostKey();
 // A path of the fake tablet's file system, as seen from this machine.
 std::filesystem::path path(const std::string& tabletPath);
 
+// Whether a file of the fake tablet is executable by its owner.
+bool isExecutable(const std::string& tabletPath);
+// A named pipe at a path of the fake tablet: reading it blocks until someone writes.
+void makeFifo(const std::string& tabletPath);
+// What a symbolic link of the fake tablet points to; empty when the path is no link.
+std::string symlinkTarget(const std::string& tabletPath);
+void makeSymlink(const std::string& target, const std::string& tabletPath);
+
+// A file of this machine as its Unix tools name it (under Wine, the Unix
+// file behind a Windows path).
+std::string unixPath(const std::filesystem::path& path);
+
 // The command lines the tablet received, oldest first.
 std::vector<std::string> commands();
 void clearCommands();
@@ -74,6 +86,8 @@ bool eventually(const std::function<bool()>& condition, double seconds);
 
 // Runs a shell command on this machine; throws when it fails.
 void run(const std::string& command);
+// The same, returning what the command wrote to its standard output.
+std::string capture(const std::string& command);
 
 } // namespace keyferry::test::sim
 

@@ -1,6 +1,7 @@
 #include "temp_home.h"
 
-#include <cstdlib>
+#include <QDir>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -8,20 +9,27 @@
 namespace keyferry::test {
 
 TempHome::TempHome()
+    : m_oldHome(qgetenv("HOME"))
+    , m_oldProfile(qgetenv("USERPROFILE"))
 {
-    if (const char* home = std::getenv("HOME"))
-        m_oldHome = home;
-    ::setenv("HOME", m_dir.path().toStdString().c_str(), 1);
+    const QByteArray home = QDir::toNativeSeparators(m_dir.path()).toLocal8Bit();
+    qputenv("HOME", home);
+#ifdef Q_OS_WIN
+    qputenv("USERPROFILE", home);
+#endif
 }
 
 TempHome::~TempHome()
 {
-    ::setenv("HOME", m_oldHome.c_str(), 1);
+    qputenv("HOME", m_oldHome);
+#ifdef Q_OS_WIN
+    qputenv("USERPROFILE", m_oldProfile);
+#endif
 }
 
 std::filesystem::path TempHome::path() const
 {
-    return m_dir.path().toStdString();
+    return std::filesystem::path(QDir::toNativeSeparators(m_dir.path()).toStdU16String());
 }
 
 std::string readFile(const std::filesystem::path& path)

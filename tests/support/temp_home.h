@@ -7,7 +7,8 @@
 
 namespace keyferry::test {
 
-// Points HOME at a fresh folder for the life of the object.
+// Points the user's home folder at a fresh one for the life of the object:
+// HOME, and on Windows USERPROFILE, where the program keeps its settings.
 class TempHome {
 public:
     TempHome();
@@ -19,7 +20,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::string m_oldHome;
+    QByteArray m_oldHome;
+    QByteArray m_oldProfile;
 };
 
 std::string readFile(const std::filesystem::path& path);

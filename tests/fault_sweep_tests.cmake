@@ -1,0 +1,16 @@
+# Read by CTest when it starts (FAULT_SWEEP and ON_OWN_MOVE are set before):
+# one test per flow of the fault sweep, as the program lists them, each on a
+# simulated Move of its own.
+execute_process(COMMAND "${FAULT_SWEEP}" --list OUTPUT_VARIABLE flows RESULT_VARIABLE listed ERROR_QUIET)
+if(NOT listed EQUAL 0)
+  # Not built yet, or broken: a test that says so, rather than no sweep at all.
+  add_test(fault_sweep "${FAULT_SWEEP}" --list)
+  return()
+endif()
+string(STRIP "${flows}" flows)
+string(REPLACE "\n" ";" flows "${flows}")
+foreach(flow IN LISTS flows)
+  string(REPLACE " " "_" name "fault_sweep_${flow}")
+  add_test(${name} "${ON_OWN_MOVE}" "${FAULT_SWEEP}" "${flow}")
+  set_tests_properties(${name} PROPERTIES LABELS "simmove;fault_sweep" TIMEOUT 1500)
+endforeach()
