@@ -170,6 +170,17 @@ class Requests(unittest.TestCase):
         self.assertEqual(self.tablet.read(lp.LIBEPAPER_PATH), stock)
         self.assertEqual(self.tablet.log("systemctl"), [])
 
+    def test_a_root_left_writable_is_never_reported_as_done(self):
+        self.tablet.state("mount", "ro-fails")
+        read_only = "Could not make the Move's system partition read-only again: mount: /: mount point is busy."
+        self.request(main.SERVICE, {"enabled": True})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["messages"]["service"] != "Enabling...")
+        self.assertEqual(state["messages"]["service"], "Failed: " + read_only[:80])
+        self.request(main.LAYOUT, {"key": "de"})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["messages"]["layout"].startswith("Error"))
+        self.assertEqual(state["messages"]["layout"], "Error: " + read_only)
+        self.assertEqual(state["layout"], "us")
+
     def test_service_on_here_and_off_in_a_transient_unit(self):
         self.request(main.SERVICE, {"enabled": True})
         state = self.screen.wait_for(lambda s: s["busy"] == "" and s["serviceEnabled"])
