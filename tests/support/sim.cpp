@@ -1,5 +1,6 @@
 #include "sim.h"
 
+#include "fake_libepaper.h"
 #include "temp_home.h"
 
 #include "language/layout_patcher.h"
@@ -184,20 +185,81 @@ void resetBluetooth()
     writeFile(path("/sim/log/bluetoothd.log"), "");
 }
 
-void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary)
+namespace {
+
+const std::vector<std::string>& serviceFiles()
 {
-    // The update reboots the tablet: the service is not running afterwards.
+    static const std::vector<std::string> files = {std::string(SERVICE_PERSISTENT_PATH),
+                                                   std::string(SERVICE_VOLATILE_PATH)};
+    return files;
+}
+
+const std::vector<std::string>& serviceLinks()
+{
+    static const std::vector<std::string> links = {
+        std::string(ENABLE_SYMLINK_PATH),
+        std::string("/etc/systemd/system/multi-user.target.wants/") + SERVICE_NAME};
+    return links;
+}
+
+RootPartition currentPartition()
+{
+    RootPartition partition{readFile(path("/etc/os-release")), readFile(path(LIBEPAPER_PATH)), {}, {}};
+    for (const auto& file : serviceFiles())
+        if (std::filesystem::exists(path(file)))
+            partition.files.emplace_back(file, readFile(path(file)));
+    for (const auto& link : serviceLinks())
+        if (std::filesystem::is_symlink(path(link)))
+            partition.links.push_back(link);
+    return partition;
+}
+
+// Installs a root partition's files and reboots into it: the service stops
+// with the old root and starts again when the new one has its unit.
+void bootRoot(const RootPartition& partition)
+{
     tabletSystemctl(std::string("stop ") + SERVICE_NAME);
-    // The new root file system knows nothing of the unit; /etc starts over too.
-    for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
-        const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
-        std::filesystem::remove(path(unit));
-        std::filesystem::remove_all(path(unit + ".d"));
-        std::filesystem::remove(path(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME));
-    }
-    setImgVersion(newVersion);
+    for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"})
+        std::filesystem::remove_all(path(std::string(dir) + "/" + SERVICE_NAME + ".d"));
+    for (const auto& file : serviceFiles())
+        std::filesystem::remove(path(file));
+    for (const auto& link : serviceLinks())
+        std::filesystem::remove(path(link));
+    // A reboot empties the volatile folder, and XOVI's preload with it.
+    std::filesystem::remove(path("/run/systemd/system/xochitl.service.d/xovi.conf"));
+
+    writeFile(path("/etc/os-release"), partition.osRelease);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
-    writeFile(path(LIBEPAPER_PATH), stockLibrary);
+    writeFile(path(LIBEPAPER_PATH), partition.library);
+    for (const auto& [file, content] : partition.files)
+        writeFile(path(file), content);
+    for (const auto& link : partition.links) {
+        std::filesystem::create_directories(path(link).parent_path());
+        std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, path(link));
+    }
+    tabletSystemctl("daemon-reload");
+    tabletSystemctl("restart xochitl");
+    if (!partition.files.empty())
+        tabletSystemctl(std::string("start ") + SERVICE_NAME + " 2>/dev/null || true");
+}
+
+} // namespace
+
+RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned build)
+{
+    const RootPartition before = currentPartition();
+    RootPartition updated{before.osRelease, fakeLibepaper(stockTable(), build), {}, {}};
+    if (updated.library == before.library)
+        throw std::logic_error("a firmware update brings another build of the library");
+    // The new root file system knows nothing of the unit; /etc starts over too.
+    bootRoot(updated);
+    setImgVersion(newVersion);
+    return before;
+}
+
+void bootPartition(const RootPartition& partition)
+{
+    bootRoot(partition);
 }
 
 void setState(const std::string& tool, const std::string& name, const std::string& content)
