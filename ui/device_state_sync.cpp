@@ -25,7 +25,9 @@ void DeviceStateSync::probe()
         [mac = m_settings.keyboardMac().toStdString(),
          name = config::textValue(m_settings.map(), "keyboard_name")](SSHClient& ssh) {
             DeviceState state = verifyDeviceState(ssh, mac, name);
-            state.nativeAppInstalled = companion::isInstalled(ssh);
+            const auto app = companion::installState(ssh);
+            state.nativeAppInstalled = app == companion::InstallState::Complete;
+            state.nativeAppIncomplete = app == companion::InstallState::Partial;
             return state;
         },
         [this](const DeviceState& state) { applyProbeResult(state); }, [](const QString&) {});

@@ -3,7 +3,9 @@
 #include "fake_libepaper.h"
 #include "temp_home.h"
 
+#include "companion/native_app_installer.h"
 #include "language/layout_patcher.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 
 #include <chrono>
@@ -260,6 +262,14 @@ RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned bui
 void bootPartition(const RootPartition& partition)
 {
     bootRoot(partition);
+}
+
+void placeInstalledApp()
+{
+    const std::string dest = companion::DEST_DIR;
+    const std::string manifest = "{\"name\": \"KeyFerry\"}\n";
+    writeFile(path(dest + "/manifest.json"), manifest);
+    writeFile(path(dest + "/" + companion::APP_INSTALLED_MARKER), sha256Hex(manifest) + "  manifest.json\n");
 }
 
 void setState(const std::string& tool, const std::string& name, const std::string& content)

@@ -41,6 +41,9 @@ void linkUp();
 void makeAppPrerequisitesReady();
 // The tablet's waits at their real length again.
 void restoreRealWaits();
+// The companion app as a finished install leaves its folder: a stand-in for
+// its files, with the install's mark over their digests.
+void placeInstalledApp();
 
 // The tablet's system bus stops answering, as a hung dbus-daemon would; false
 // lets it answer again.
