@@ -54,7 +54,9 @@ def _fields(payload, **kinds):
     """The payload as a JSON object whose named fields have the given types."""
     try:
         message = json.loads(payload) if payload.strip() else {}
-    except ValueError:
+    except (ValueError, RecursionError):
+        # Deep nesting ("[[[[...") exhausts the parser's recursion before it
+        # can say the text is no request.
         raise Invalid("The request is not JSON")
     if not isinstance(message, dict):
         raise Invalid("The request is not a JSON object")
@@ -217,6 +219,11 @@ class Backend:
         except Invalid as e:
             log.warning("Refused request %d: %s", kind, e)
             self._send(ERROR, json.dumps({"text": str(e)}))
+            return
+        except Exception:
+            # Whatever a request holds, it never ends the backend.
+            log.exception("Could not read request %d", kind)
+            self._send(ERROR, json.dumps({"text": "The request could not be read"}))
             return
         try:
             self._dispatch(kind, args)
