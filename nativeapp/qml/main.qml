@@ -90,6 +90,7 @@ Rectangle {
         color: "white"
 
         Text {
+            textFormat: Text.PlainText
             x: 40
             anchors.verticalCenter: parent.verticalCenter
             text: "KeyFerry"
@@ -136,6 +137,7 @@ Rectangle {
             spacing: 30
 
             Text {
+                textFormat: Text.PlainText
                 visible: !root.connected
                 width: parent.width
                 wrapMode: Text.WordWrap
@@ -173,6 +175,7 @@ Rectangle {
                 status: root.appState.busy === "layout" ? "running" : (root.appState.messages.layout.indexOf("Error") === 0 ? "error" : "done")
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
@@ -224,6 +227,7 @@ Rectangle {
 
                 Text {
                     objectName: "layoutMessage"
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
@@ -245,6 +249,7 @@ Rectangle {
 
         Text {
             objectName: "errorText"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 20
             verticalAlignment: Text.AlignVCenter
