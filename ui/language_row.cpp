@@ -96,8 +96,11 @@ void LanguageRow::showTabletLayout(const DeviceState& state)
         return;
     }
     m_languageBox->setCurrentText(m_settings.keyboardLayout());
+    const QString notActive = tr("Not active on the Move");
     if (!state.layoutActive)
-        showStatus(tr("Not active on the Move"));
+        showStatus(notActive);
+    else if (statusText() == notActive)
+        showStatus(QString()); // set up again since
 }
 
 void LanguageRow::apply(const QString& layoutKey)

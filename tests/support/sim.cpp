@@ -4,6 +4,7 @@
 #include "temp_home.h"
 
 #include "companion/native_app_installer.h"
+#include "host/resource_dir.h"
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/wait.h>
 
 namespace keyferry::test::sim {
 
@@ -47,6 +50,20 @@ void tabletSystemctl(const std::string& arguments)
     const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
     run("nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") + "-root /usr/bin/systemctl " +
         arguments + " >/dev/null");
+}
+
+// Runs a shell command on the simulated Move as an SSH session would (its
+// namespaces, chrooted, root's search path), without the command log.
+int onTablet(const std::string& command)
+{
+    if (command.find('\'') != std::string::npos)
+        throw std::invalid_argument("no quotes in a tablet command: " + command);
+    const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
+    const std::string line = "nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") +
+                             "-root /bin/env -i PATH=/bin:/usr/bin:/usr/sbin HOME=/home/root /bin/bash -c '" +
+                             command + "'";
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void setImgVersion(const std::string& version)
@@ -262,6 +279,25 @@ RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned bui
 void bootPartition(const RootPartition& partition)
 {
     bootRoot(partition);
+}
+
+int runAppTask(const std::vector<std::string>& args)
+{
+    run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").string() + " " +
+        env("SIMMOVE_ROOT"));
+    const auto source = resourceBaseDir();
+    const auto app = path("/sim/app");
+    std::filesystem::remove_all(app);
+    std::filesystem::create_directories(app / "backend");
+    for (const auto& entry : std::filesystem::directory_iterator(source / "nativeapp" / "backend"))
+        if (entry.path().extension() == ".py")
+            std::filesystem::copy_file(entry.path(), app / "backend" / entry.path().filename());
+    writeFile(app / "tools" / "__init__.py", "");
+    writeFile(app / "tools" / "generate_qmap.py", readFile(source / "tools" / "generate_qmap.py"));
+    std::string command = "cd /sim/app && /sim/python/bin/python3 -B -m backend.main --task";
+    for (const auto& arg : args)
+        command += " " + arg;
+    return onTablet(command);
 }
 
 void placeInstalledApp()

@@ -78,6 +78,12 @@ RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned bui
 // The tablet boots the other partition again (as after an update that fails
 // to start): its root as it was, the home folder as it is now.
 void bootPartition(const RootPartition& partition);
+// Runs the on-device app's backend on the simulated Move itself, as its
+// transient unit does: "python3 -B -m backend.main --task ARGS" in a copy of
+// the app's sources, with this machine's Python (sim/install-python). The
+// task's output goes to this test's. Returns its exit code.
+int runAppTask(const std::vector<std::string>& args);
+
 // State files that drive the fake tools: /sim/state/<tool>/<name>.
 void setState(const std::string& tool, const std::string& name, const std::string& content);
 void clearState(const std::string& tool, const std::string& name);
