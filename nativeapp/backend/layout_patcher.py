@@ -456,6 +456,17 @@ def identity_name(identity, preferred=None):
     return kind
 
 
+def live_table_identity(dev):
+    """What the installed library's table is, read from the table's own bytes;
+    None when the library cannot be read."""
+    try:
+        with open(dev.path(LIBEPAPER_PATH), "rb") as f:
+            f.seek(US_KEYMAP_OFFSET)
+            return identify_table(f.read(TABLE_SIZE))
+    except OSError:
+        return None
+
+
 def stock_library_of(library):
     """The stock library of the library's own build (the stock table in its
     table's place), when its table is known; None otherwise."""

@@ -97,6 +97,16 @@ def validate(kind, payload):
     raise Invalid("Unknown request %d" % kind)
 
 
+def layout_active(dev, layout):
+    """False when the layout file names a layout that the installed library's
+    table does not carry (a software update put the stock table back)."""
+    text = dev.read_text(config.LAYOUT_FILE)
+    if text is None or text.strip() != layout:
+        return True  # no layout chosen on this tablet, or none the catalogue knows
+    identity = layout_patcher.live_table_identity(dev)
+    return identity is None or (identity[0] == "layout" and layout in identity[1])
+
+
 class _ScreenPrompts(bluetooth.Prompts):
     """The pairing dialogue's questions, put on the screen and answered from it."""
 
@@ -158,6 +168,7 @@ class Backend:
             "pairing": {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""},
             "serviceEnabled": False,
             "layout": "us",
+            "layoutActive": True,
             "layouts": [{"key": k, "name": layouts.DISPLAY_NAMES[k]} for k in layouts.LAYOUT_KEYS],
             "messages": {"keyboard": "", "service": "", "layout": ""},
         }
@@ -200,8 +211,9 @@ class Backend:
             enabled = service.is_enabled(dev)
         except Exception:
             enabled = False
-        self.update(keyboard=keyboard, serviceEnabled=enabled,
-                    layout=config.read_layout_key(dev, layouts.LAYOUT_KEYS))
+        layout = config.read_layout_key(dev, layouts.LAYOUT_KEYS)
+        self.update(keyboard=keyboard, serviceEnabled=enabled, layout=layout,
+                    layoutActive=layout_active(dev, layout))
 
     def resume_task(self):
         """Follows a transient task that an earlier backend started."""

@@ -28,6 +28,7 @@ Rectangle {
             "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
             "serviceEnabled": false,
             "layout": "us",
+            "layoutActive": true,
             "layouts": [],
             "messages": { "keyboard": "", "service": "", "layout": "" }
         })
@@ -60,6 +61,10 @@ Rectangle {
             errorText = message.text || "";
         }
     }
+
+    // The layout file names a layout that the keyboard table no longer has
+    // (a software update put the stock table back).
+    readonly property bool layoutLost: appState.layoutActive === false
 
     function layoutName(key) {
         for (let i = 0; i < appState.layouts.length; ++i)
@@ -175,10 +180,12 @@ Rectangle {
                 status: root.appState.busy === "layout" ? "running" : (root.appState.messages.layout.indexOf("Error") === 0 ? "error" : "done")
 
                 Text {
+                    objectName: "layoutNow"
                     textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
+                    text: root.layoutLost ? root.layoutName(root.appState.layout) + " is no longer in the keyboard table: a software update removed it. Apply it again; the screen restarts."
+                                          : "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
                     font.pixelSize: 30
                 }
 
@@ -216,7 +223,7 @@ Rectangle {
                 ActionButton {
                     objectName: "applyLayoutButton"
                     width: parent.width
-                    visible: root.chosenLayout !== "" && root.chosenLayout !== root.appState.layout
+                    visible: root.chosenLayout !== "" && (root.chosenLayout !== root.appState.layout || root.layoutLost)
                     enabled: root.appState.busy === ""
                     text: "Apply " + root.layoutName(root.chosenLayout)
                     onClicked: {

@@ -105,9 +105,15 @@ class Requests(unittest.TestCase):
         state = self.screen.wait_for(lambda s: s["keyboard"] is not None)
         self.assertEqual(state["keyboard"], {"mac": MAC, "name": "Keys", "connected": True, "battery": None})
         self.assertEqual(state["layout"], "de")
+        # The library still has the stock table, as after a software update.
+        self.assertFalse(state["layoutActive"])
         self.assertFalse(state["serviceEnabled"])
         self.assertEqual(len(state["layouts"]), 25)
         self.assertEqual(state["layouts"][4], {"key": "fr_ca", "name": "Canadian French"})
+
+        self.tablet.write(lp.LIBEPAPER_PATH, lp.patch_binary(self.tablet.read(lp.LIBEPAPER_PATH), "de"))
+        self.backend.refresh()
+        self.assertTrue(self.screen.state()["layoutActive"])
 
     def test_pairing_asks_the_screen_and_runs_alone(self):
         self.tablet.state("bluetoothctl", "pairing/" + MAC, "confirm-passkey 314159")
