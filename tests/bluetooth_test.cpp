@@ -81,6 +81,14 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
     EXPECT_TRUE(info.keyboard);
 
     EXPECT_FALSE(parseDeviceInfo("Device AA:BB:CC:DD:EE:09 not available\n").found);
+
+    // Lines of 60 kB from a hostile tablet are read without trouble.
+    const std::string huge(60000, 'x');
+    info = parseDeviceInfo("Device AA:BB:CC:DD:EE:01 (public)\n\tName: " + huge + "\n\t" + huge +
+                           "\n\tConnected: yes\n\tClass: 0x" + huge + "\n");
+    EXPECT_EQ(info.name, huge);
+    EXPECT_TRUE(info.connected);
+    EXPECT_EQ(visibleLines(std::string(20000, '\x1b') + "[0m" + huge + "\r\n").size(), 1u);
 }
 
 using Kind = PairingEvent::Kind;

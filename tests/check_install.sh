@@ -14,4 +14,15 @@ before=$(ls "$source/resources")
 "$prefix/bin/generate_qmap" de >/dev/null
 [ -f "$data/resources/keymaps/de.qmap" ] || { echo "the installed program did not write into its own data"; exit 1; }
 [ "$(ls "$source/resources")" = "$before" ] || { echo "the installed program wrote into the source tree"; exit 1; }
+
+# A program outside its build tree never takes the build machine's source
+# tree for its data: on another machine another user may have made that path.
+outside=$(mktemp -d)
+trap 'rm -rf "$prefix" "$outside"' EXIT
+mkdir -p "$outside/bin"
+cp "$build/tools/generate_qmap" "$outside/bin/"
+touch "$outside/before"
+"$outside/bin/generate_qmap" de >/dev/null 2>&1 || true
+[ -z "$(find "$source/resources" -newer "$outside/before")" ] ||
+  { echo "a program outside its build tree wrote into the source tree"; exit 1; }
 echo "installed program uses $data"

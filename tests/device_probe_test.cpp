@@ -35,8 +35,8 @@ const std::string READ_KEYBOARD = "cat /home/root/.keyferry-keyboard 2>/dev/null
 const std::string PAIRED = "bluetoothctl devices Paired";
 const std::string READ_VERSION = ". /etc/os-release && echo \"$IMG_VERSION\"";
 const std::string READ_LAYOUT = "cat /home/root/.keyferry-layout 2>/dev/null";
-const std::string COMPARE_LIBRARY =
-    "cmp -s /usr/lib/plugins/platforms/libepaper.so /home/root/.keyferry/libepaper.so.orig";
+const std::string TABLE_DIGEST = "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 "
+                                 "2>/dev/null | sha256sum";
 
 std::string infoOf(const std::string& mac)
 {
@@ -164,7 +164,7 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
         expected.push_back(UNIT_FILE_TEST);
     expected.push_back(READ_KEYBOARD);
     expected.insert(expected.end(), c.bluetoothCommands.begin(), c.bluetoothCommands.end());
-    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT});
+    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT, TABLE_DIGEST});
     EXPECT_EQ(sim::commands(), expected);
 }
 
@@ -261,17 +261,33 @@ TEST_F(DeviceProbe, ReadsTheFirmwareVersionAndLeavesItEmptyWhenTheTabletHasNone)
     EXPECT_TRUE(state.reached);
 }
 
-enum class Library { Patched, Stock };
+// The library as a tablet may hold it: build 1 or 2 around the stock table,
+// or one layout's patch of it, or a table no layout makes.
+struct LibraryShape {
+    unsigned build = 1;
+    std::string patchedFor = ""; // empty: the stock table
+    bool strangeTable = false;
+};
+
+std::string libraryOf(const LibraryShape& shape)
+{
+    auto table = test::stockTable();
+    if (shape.strangeTable)
+        table[5].unicode = 'x';
+    const std::string library = test::fakeLibepaper(table, shape.build);
+    return shape.patchedFor.empty() ? library : patchBinary(library, shape.patchedFor);
+}
 
 struct LayoutCase {
     const char* label;
     std::optional<std::string> layoutFile = std::nullopt; // none: no file on the tablet
-    Library library = Library::Stock;
-    bool backup = true; // the stock library's backup in KeyFerry's folder
+    LibraryShape library = {};
+    // The saved copy in KeyFerry's folder: build 1's stock library.
+    bool backup = true;
     // What the probe finds:
     std::string key = "";
+    std::string libraryKeymap = "stock";
     bool active = true;
-    bool compared = false;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os)
@@ -281,13 +297,12 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
 
 class ProbeLayout : public DeviceProbe, public testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(ProbeLayout, TellsWhetherTheLayoutFileStillMatchesTheLibrary)
+TEST_P(ProbeLayout, ReadsWhatTheLibrarysOwnTableIs)
 {
     const auto& c = GetParam();
-    const std::string stock = test::fakeLibepaper();
-    writeFile(host(LIBEPAPER_PATH), c.library == Library::Stock ? stock : patchBinary(stock, "de"));
+    writeFile(host(LIBEPAPER_PATH), libraryOf(c.library));
     if (c.backup)
-        writeFile(host(BACKUP_PATH), stock);
+        writeFile(host(BACKUP_PATH), test::fakeLibepaper());
     if (c.layoutFile)
         writeFile(host(LAYOUT_FILE), *c.layoutFile);
     sim::clearCommands();
@@ -296,37 +311,108 @@ TEST_P(ProbeLayout, TellsWhetherTheLayoutFileStillMatchesTheLibrary)
 
     EXPECT_TRUE(state.layoutRead);
     EXPECT_EQ(state.layoutKey, c.key);
+    EXPECT_EQ(state.libraryKeymap, c.libraryKeymap);
     EXPECT_EQ(state.layoutActive, c.active);
     EXPECT_TRUE(state.reached);
-    EXPECT_EQ(sim::commands().back(), c.compared ? COMPARE_LIBRARY : READ_LAYOUT);
+    EXPECT_EQ(sim::commands().back(), TABLE_DIGEST);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProbeLayout,
-    testing::Values(LayoutCase{.label = "GermanOnThePatchedLibrary",
-                               .layoutFile = "de\n",
-                               .library = Library::Patched,
-                               .key = "de",
-                               .compared = true},
-                    LayoutCase{.label = "GermanOnTheStockLibrary",
-                               .layoutFile = "de",
-                               .key = "de",
-                               .active = false,
-                               .compared = true},
-                    LayoutCase{.label = "GermanWithoutABackupToCompare",
-                               .layoutFile = "de",
-                               .backup = false,
-                               .key = "de",
-                               .compared = true},
-                    LayoutCase{.label = "NoLayoutFileIsUs", .key = "us"},
-                    LayoutCase{.label = "UsFile", .layoutFile = " us\n", .key = "us"},
-                    LayoutCase{.label = "UnknownKeyKeptAsRead",
-                               .layoutFile = "xx-unknown\n",
-                               .library = Library::Patched,
-                               .key = "xx-unknown",
-                               .compared = true},
-                    LayoutCase{.label = "EmptyFileNamesNoLayout", .layoutFile = "\n", .key = ""}),
+    testing::Values(
+        LayoutCase{.label = "GermanOnTheGermanLibrary",
+                   .layoutFile = "de\n",
+                   .library = {.patchedFor = "de"},
+                   .key = "de",
+                   .libraryKeymap = "de"},
+        LayoutCase{.label = "GermanOnTheStockLibrary", .layoutFile = "de", .key = "de", .active = false},
+        // What a firmware update leaves: another build's stock library; the
+        // saved copy is the old build's, so the two differ all the same.
+        LayoutCase{.label = "GermanOnANewBuildsStockLibrary",
+                   .layoutFile = "de",
+                   .library = {.build = 2},
+                   .key = "de",
+                   .active = false},
+        LayoutCase{.label = "GermanOnANewBuildPatchedForGerman",
+                   .layoutFile = "de",
+                   .library = {.build = 2, .patchedFor = "de"},
+                   .key = "de",
+                   .libraryKeymap = "de"},
+        LayoutCase{.label = "GermanWithoutASavedCopy",
+                   .layoutFile = "de",
+                   .library = {.patchedFor = "de"},
+                   .backup = false,
+                   .key = "de",
+                   .libraryKeymap = "de"},
+        LayoutCase{.label = "GermanOnTheFrenchLibrary",
+                   .layoutFile = "de",
+                   .library = {.patchedFor = "fr"},
+                   .key = "de",
+                   .libraryKeymap = "fr",
+                   .active = false},
+        LayoutCase{.label = "GermanOnAnUnknownTable",
+                   .layoutFile = "de",
+                   .library = {.strangeTable = true},
+                   .key = "de",
+                   .libraryKeymap = "unknown",
+                   .active = false},
+        LayoutCase{.label = "FinnishOnTheNordicTable",
+                   .layoutFile = "fi",
+                   .library = {.patchedFor = "sv"},
+                   .key = "fi",
+                   .libraryKeymap = "fi"},
+        LayoutCase{.label = "NoLayoutFileIsUs", .key = "us"},
+        LayoutCase{.label = "NoLayoutFileOnAPatchedLibrary",
+                   .library = {.patchedFor = "it"},
+                   .key = "us",
+                   .libraryKeymap = "it"},
+        // A chosen US layout has brackets where the stock table has dead keys.
+        LayoutCase{.label = "UsFileOnTheUsLibrary",
+                   .layoutFile = " us\n",
+                   .library = {.patchedFor = "us"},
+                   .key = "us",
+                   .libraryKeymap = "us"},
+        LayoutCase{.label = "UsFileOnTheStockLibrary", .layoutFile = "us", .key = "us", .active = false},
+        LayoutCase{.label = "UnknownKeyKeptAsRead",
+                   .layoutFile = "xx-unknown\n",
+                   .library = {.patchedFor = "de"},
+                   .key = "xx-unknown",
+                   .libraryKeymap = "de"},
+        LayoutCase{.label = "EmptyFileNamesNoLayout", .layoutFile = "\n", .key = ""}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
+
+TEST_F(DeviceProbe, ALibraryTooShortOrMissingHasAnUnknownTable)
+{
+    writeFile(host(LAYOUT_FILE), "de");
+    writeFile(host(LIBEPAPER_PATH), test::fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100));
+    DeviceState state = verifyDeviceState(m_ssh, "", "");
+    EXPECT_EQ(state.libraryKeymap, "unknown");
+    EXPECT_FALSE(state.layoutActive);
+
+    std::filesystem::remove(host(LIBEPAPER_PATH));
+    state = verifyDeviceState(m_ssh, "", "");
+    EXPECT_EQ(state.libraryKeymap, "unknown");
+    EXPECT_TRUE(state.reached);
+}
+
+// Lines of 60 kB from a hostile tablet are read without trouble.
+TEST_F(DeviceProbe, HugeLinesFromTheTabletAreReadWithoutTrouble)
+{
+    const std::string huge(60000, 'A');
+    writeFile(host(KEYBOARD_MAC_PATH), huge + "\n");
+    writeFile(host(LAYOUT_FILE), huge);
+    writeFile(host("/etc/os-release"), "IMG_VERSION=\"" + huge + "\"\n");
+    setPaired("AA:BB:CC:11:22:33 " + huge + "\n" + huge + "\n");
+
+    DeviceState state;
+    ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, KEYS, "Keys"));
+    EXPECT_TRUE(state.reached);
+    EXPECT_EQ(state.keyboardMac, KEYS); // the file holds no address
+    EXPECT_TRUE(state.keyboardPaired);
+    EXPECT_FALSE(state.keyboardName.empty());
+    EXPECT_EQ(state.layoutKey, huge);
+    EXPECT_TRUE(state.layoutActive);
+}
 
 // --- A lost link ----------------------------------------------------------------------
 
@@ -346,6 +432,7 @@ TEST_F(DeviceProbe, ALinkCutBeforeTheProbeLeavesEveryFieldAtItsDefault)
     EXPECT_EQ(state.firmwareVersion, "");
     EXPECT_FALSE(state.layoutRead);
     EXPECT_EQ(state.layoutKey, "");
+    EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.layoutActive);
 }
 
@@ -379,6 +466,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     EXPECT_EQ(state.keyboardName, "Keys-To-Go");
     EXPECT_FALSE(state.keyboardPaired);
     EXPECT_FALSE(state.layoutRead);
+    EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.layoutActive);
 }
 
@@ -403,7 +491,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     const auto backup = readFile(host(BACKUP_PATH));
     const auto script = readFile(host(SCRIPT_REMOTE_PATH));
 
-    sim::simulateFirmwareUpdate("3.28.0.1", stock);
+    sim::simulateFirmwareUpdate("3.28.0.1", 2);
 
     EXPECT_EQ(readFile(host(KEYBOARD_MAC_PATH)), keyboardFile);
     EXPECT_EQ(readFile(host(LAYOUT_FILE)), layoutFile);
@@ -412,8 +500,9 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     for (const std::string& p : {std::string(ENABLE_SYMLINK_PATH), WANTS_LINK})
-        EXPECT_EQ(sim::symlinkTarget(p), "") << p;
-    EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);
+        EXPECT_FALSE(std::filesystem::is_symlink(host(p))) << p;
+    const std::string newer = test::fakeLibepaper(test::stockTable(), 2);
+    EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == newer);
     const std::string release = readFile(host("/etc/os-release"));
     EXPECT_NE(release.find("IMG_VERSION=\"3.28.0.1\"\n"), std::string::npos) << release;
     EXPECT_NE(release.find("VERSION_ID=4.0.1055\n"), std::string::npos) << release;
@@ -424,6 +513,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     EXPECT_EQ(after.firmwareVersion, "3.28.0.1");
     EXPECT_EQ(after.keyboardMac, KEYS);
     EXPECT_EQ(after.layoutKey, "de");
+    EXPECT_EQ(after.libraryKeymap, "stock");
     EXPECT_FALSE(after.layoutActive);
 }
 

@@ -1,10 +1,16 @@
-// A firmware update behind the program's back, on the simulated Move: the
-// next connection says what the update removed, and one click sets it up
-// again. Nothing is re-applied without that click.
+// Firmware updates behind the program's back, on the simulated Move, as they
+// really come: every update installs another build of the display library
+// (the same keymap table, other bytes around it). Each road must end with the
+// tablet's interface running, the right layout in the library and on screen,
+// and the saved copy the stock library of the running build. Nothing is set
+// up again without the user's click.
 #include "app.h"
 #include "card.h"
 #include "host/config.h"
+#include "language/backup_record.h"
 #include "language/layout_patcher.h"
+#include "questions.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
@@ -16,15 +22,34 @@
 #include "support/window_on_move.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
 namespace sim = keyferry::test::sim;
 
 namespace {
 
 const std::string MAC = "AA:BB:CC:00:00:09";
+const std::string FIRST = "3.22.4.2"; // the simulated Move's own firmware, build 1
+const std::string SECOND = "3.28.0.1";
+
+std::string stockOf(unsigned build)
+{
+    return test::fakeLibepaper(test::stockTable(), build);
+}
+
+bool onTablet(const std::string& p)
+{
+    return std::filesystem::exists(sim::path(p));
+}
+
+bool interfaceRuns()
+{
+    SSHClient ssh{config::knownHostsFile()};
+    ssh.connect(sim::host(), sim::password());
+    return readTruth(ssh).interfaceActive;
+}
 
 } // namespace
 
@@ -39,7 +64,91 @@ private:
 
     void openAndConnect() { test::openAndConnect(m_app, m_ui); }
 
-    bool onTablet(const std::string& p) const { return std::filesystem::exists(sim::path(p)); }
+    void closeWindow()
+    {
+        m_ui.reset();
+        m_app.reset();
+    }
+
+    // Build 1 on the first firmware, with the reconnect service when asked
+    // and German switched to from the desktop; the window has seen it once.
+    void germanOnTheFirstBuild(bool withService)
+    {
+        {
+            SSHClient ssh{config::knownHostsFile()};
+            ssh.connect(sim::host(), sim::password());
+            if (withService) {
+                install(ssh);
+                saveKeyboardMac(ssh, MAC);
+            }
+            applyLayout(ssh, "de");
+        }
+        auto cfg = config::load();
+        cfg["service_installed"] = withService;
+        cfg["keyboard_mac"] = MAC;
+        cfg["keyboard_name"] = "Keys";
+        cfg["keyboard_layout"] = "German";
+        config::save(cfg);
+        openAndConnect();
+        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
+        closeWindow();
+    }
+
+    // What every road must end with. An empty key: the stock library, no
+    // saved copy (a restore forgets it), and US English on the next connection.
+    void expectTablet(const std::string& layoutKey, unsigned build, const std::string& firmware,
+                      QString shown = QStringLiteral("US English"))
+    {
+        const std::string stock = stockOf(build);
+        const std::string live = test::readFile(sim::path(LIBEPAPER_PATH));
+        QVERIFY2(live == (layoutKey.empty() ? stock : patchBinary(stock, layoutKey)),
+                 ("the library is not " + (layoutKey.empty() ? "stock" : layoutKey) + " on build " +
+                  std::to_string(build))
+                     .c_str());
+        if (layoutKey.empty()) {
+            QVERIFY(!onTablet(BACKUP_PATH));
+            QVERIFY(!onTablet(LAYOUT_FILE));
+        } else {
+            QVERIFY2(test::readFile(sim::path(BACKUP_PATH)) == stock,
+                     "the saved copy is not this build's stock");
+            QCOMPARE(test::readFile(sim::path(BACKUP_RECORD_PATH)),
+                     formatBackupRecord({firmware, sha256Hex(stock)}));
+            QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), layoutKey);
+        }
+        QVERIFY(interfaceRuns());
+        if (layoutKey.empty()) {
+            closeWindow();
+            openAndConnect();
+        }
+        QCOMPARE(m_ui->languageBox()->currentText(), shown);
+        QVERIFY(m_ui->text(QStringLiteral("languageStatus")) != QStringLiteral("Not active on the Move"));
+    }
+
+    // The next connection finds everything as it should be: nothing to say.
+    void expectNothingToSay()
+    {
+        closeWindow();
+        openAndConnect();
+        QTest::qWait(200);
+        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
+        QVERIFY(m_ui->text(QStringLiteral("languageStatus")) != QStringLiteral("Not active on the Move"));
+    }
+
+    void pickLanguage(const QString& name)
+    {
+        m_ui->pickLanguage(name);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  60000);
+    }
+
+    void disableService()
+    {
+        QPushButton* button = m_ui->button(QStringLiteral("serviceButton"));
+        QCOMPARE(button->text(), QStringLiteral("Disable"));
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() && button->text() == QStringLiteral("Enable"), 60000);
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), QString());
+    }
 
 private slots:
     void initTestCase()
@@ -50,44 +159,34 @@ private slots:
         m_osRelease = test::readFile(sim::path("/etc/os-release"));
     }
 
-    void init() { m_home = std::make_unique<test::TempHome>(); }
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        questions::setAnswerForTests([](const QString&) { return std::optional<bool>(true); });
+        SSHClient ssh{config::knownHostsFile()};
+        ssh.connect(sim::host(), sim::password());
+        uninstall(ssh);
+        test::writeFile(sim::path("/etc/os-release"), m_osRelease);
+        test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+        for (const char* p : {BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
+            std::filesystem::remove(sim::path(p));
+    }
 
     void cleanup()
     {
-        m_ui.reset();
-        m_app.reset();
+        questions::setAnswerForTests({});
+        closeWindow();
         test::writeFile(sim::path("/etc/os-release"), m_osRelease);
         m_home.reset();
     }
 
     void theNoticeNamesWhatTheUpdateRemovedAndOneClickSetsItUpAgain()
     {
-        // Before the update: service, keyboard and German, as the program set them up.
-        std::filesystem::remove(sim::path(BACKUP_PATH));
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
-        {
-            SSHClient ssh{config::knownHostsFile()};
-            ssh.connect(sim::host(), sim::password());
-            install(ssh);
-            saveKeyboardMac(ssh, MAC);
-            applyLayout(ssh, "de");
-        }
-        auto cfg = config::load();
-        cfg["service_installed"] = true;
-        cfg["keyboard_mac"] = MAC;
-        cfg["keyboard_name"] = "Keys";
-        cfg["keyboard_layout"] = "German";
-        config::save(cfg);
-        const std::string patched = test::readFile(sim::path(LIBEPAPER_PATH));
+        germanOnTheFirstBuild(true);
+        if (QTest::currentTestFailed())
+            return;
 
-        // A first connection learns the firmware; nothing to say.
-        openAndConnect();
-        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
-        m_ui.reset();
-        m_app.reset();
-
-        sim::simulateFirmwareUpdate("3.28.0.1", test::fakeLibepaper());
-        sim::clearCommands();
+        sim::simulateFirmwareUpdate(SECOND, 2);
         openAndConnect();
         QTRY_VERIFY(m_ui->visible(QStringLiteral("updateNotice")));
         QCOMPARE(m_ui->text(QStringLiteral("updateNoticeText")),
@@ -97,25 +196,124 @@ private slots:
         QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Not active on the Move"));
         // Nothing was set up again by itself.
         QVERIFY(!onTablet(SERVICE_PERSISTENT_PATH));
-        QCOMPARE(test::readFile(sim::path(LIBEPAPER_PATH)), test::fakeLibepaper());
+        QVERIFY(test::readFile(sim::path(LIBEPAPER_PATH)) == stockOf(2));
 
         m_ui->button(QStringLiteral("restoreSetupButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->visible(QStringLiteral("updateNotice")), 120000);
         QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
         QCOMPARE(test::readFile(sim::path(KEYBOARD_MAC_PATH)), MAC);
-        QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), std::string("de"));
-        QCOMPARE(test::readFile(sim::path(LIBEPAPER_PATH)), patched);
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
                                   30000);
-        QVERIFY(config::flagValue(config::load(), "service_installed"));
         QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 10000);
+        expectTablet("de", 2, SECOND, QStringLiteral("German"));
+        if (QTest::currentTestFailed())
+            return;
+        expectNothingToSay();
+    }
 
-        // The next connection has nothing to say.
-        m_ui.reset();
-        m_app.reset();
+    void aSwitchOnTheTabletAfterTheUpdateAndThenOneFromTheDesktop()
+    {
+        germanOnTheFirstBuild(false);
+        if (QTest::currentTestFailed())
+            return;
+        sim::simulateFirmwareUpdate(SECOND, 2);
+
+        // French, chosen in the on-device app, which runs on the tablet itself.
+        QCOMPARE(sim::runAppTask({"layout", "fr"}), 0);
+        QVERIFY(test::readFile(sim::path(LIBEPAPER_PATH)) == patchBinary(stockOf(2), "fr"));
+
         openAndConnect();
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("French"));
+        QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
+        pickLanguage(QStringLiteral("Italian"));
+        expectTablet("it", 2, SECOND, QStringLiteral("Italian"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // The stock library of this build can always be put back.
+        {
+            SSHClient ssh{config::knownHostsFile()};
+            ssh.connect(sim::host(), sim::password());
+            restoreOriginal(ssh);
+        }
+        expectTablet("", 2, SECOND);
+    }
+
+    void aSwitchThenAnUpdateThenARestore()
+    {
+        germanOnTheFirstBuild(true);
+        if (QTest::currentTestFailed())
+            return;
+        sim::simulateFirmwareUpdate(SECOND, 2);
+
+        // The service went with the update; enabled again and then disabled,
+        // its removal puts the stock library back, which here is the update's.
+        openAndConnect();
+        QTRY_VERIFY(m_ui->visible(QStringLiteral("updateNotice")));
+        QPushButton* button = m_ui->button(QStringLiteral("serviceButton"));
+        QCOMPARE(button->text(), QStringLiteral("Enable"));
+        button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
+                                  60000);
+        disableService();
+        expectTablet("", 2, SECOND);
+    }
+
+    // The update went to the other partition; after "Set Up Again" there the
+    // tablet boots its first partition again (an update that fails to start
+    // falls back): an older build, still German, under a newer record.
+    void theOlderPartitionBootedUnderANewerRecordIsReadRightAndRestored()
+    {
+        germanOnTheFirstBuild(true);
+        if (QTest::currentTestFailed())
+            return;
+        const sim::RootPartition first = sim::simulateFirmwareUpdate(SECOND, 2);
+        openAndConnect();
+        QTRY_VERIFY(m_ui->visible(QStringLiteral("updateNotice")));
+        m_ui->button(QStringLiteral("restoreSetupButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->visible(QStringLiteral("updateNotice")), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 10000);
+        closeWindow();
+        QVERIFY(test::readFile(sim::path(BACKUP_PATH)) == stockOf(2));
+
+        sim::bootPartition(first);
+        openAndConnect();
+        // German is in the library of the partition that runs: nothing was lost.
         QTest::qWait(200);
         QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
+        QVERIFY(m_ui->text(QStringLiteral("languageStatus")) != QStringLiteral("Not active on the Move"));
+
+        // A switch patches this build, whose stock library becomes the saved copy.
+        pickLanguage(QStringLiteral("Spanish"));
+        expectTablet("es", 1, FIRST, QStringLiteral("Spanish"));
+        if (QTest::currentTestFailed())
+            return;
+        disableService();
+        expectTablet("", 1, FIRST);
+    }
+
+    void aRestoreOnTheOlderPartitionPutsItsOwnStockLibraryBack()
+    {
+        germanOnTheFirstBuild(true);
+        if (QTest::currentTestFailed())
+            return;
+        const sim::RootPartition first = sim::simulateFirmwareUpdate(SECOND, 2);
+        {
+            SSHClient ssh{config::knownHostsFile()};
+            ssh.connect(sim::host(), sim::password());
+            install(ssh);
+            applyLayout(ssh, "fr");
+        }
+        sim::bootPartition(first);
+        openAndConnect();
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("French"));
+        // The layout file names French; the library that runs carries German.
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Not active on the Move"));
+        disableService();
+        QVERIFY2(test::readFile(sim::path(LIBEPAPER_PATH)) == stockOf(1), "the German library stayed");
+        QVERIFY(!onTablet(BACKUP_PATH));
+        QVERIFY(interfaceRuns());
     }
 };
 

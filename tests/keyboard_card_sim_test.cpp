@@ -410,12 +410,11 @@ private slots:
         QVERIFY(!m_ui->languageBox()->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
                                   30000);
-        QCOMPARE(
-            shown,
-            (QStringList{QStringLiteral("Applying..."), QStringLiteral("Backing up original libepaper.so..."),
-                         QStringLiteral("Downloading library..."), QStringLiteral("Patching for fr..."),
-                         QStringLiteral("Restarting display app..."), QStringLiteral("Layout applied"),
-                         QStringLiteral("Applied")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Applying..."), QStringLiteral("Downloading library..."),
+                                     QStringLiteral("Backing up original libepaper.so..."),
+                                     QStringLiteral("Patching for fr..."),
+                                     QStringLiteral("Restarting display app..."),
+                                     QStringLiteral("Layout applied"), QStringLiteral("Applied")}));
         QVERIFY(m_ui->languageBox()->isEnabled());
         QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("fr"));
         QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("fr"));

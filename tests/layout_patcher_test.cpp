@@ -1,4 +1,5 @@
 #include "host/config.h"
+#include "language/backup_record.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
@@ -12,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace keyferry {
@@ -140,6 +144,124 @@ TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
     EXPECT_NE(keymapTableProblem(fakeLibepaper(noLetters)), "");
 }
 
+// --- What a table is ---------------------------------------------------------------
+
+std::string tableOf(const std::string& library)
+{
+    return library.substr(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE);
+}
+
+TEST(KeymapIdentity, TheSimulatedMovesLibraryCarriesTheStockTableTheProgramKnows)
+{
+    EXPECT_TRUE(tableOf(fakeLibepaper()) == stockKeymapTable());
+    EXPECT_TRUE(identifyLibraryTable(fakeLibepaper()).isStock());
+}
+
+TEST(KeymapIdentity, EachLayoutsPatchIsThatLayoutOnEveryBuild)
+{
+    for (const unsigned build : {1u, 2u}) {
+        const std::string stock = fakeLibepaper(test::stockTable(), build);
+        for (const auto& [key, producer] : layouts::layouts()) {
+            const std::string patched = patchBinary(stock, key);
+            const KeymapIdentity identity = identifyLibraryTable(patched);
+            EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Layout) << key;
+            EXPECT_TRUE(identity.carries(key)) << key;
+            EXPECT_EQ(identity.name(key), key);
+            // The digest the tablet computes names it as the bytes do.
+            EXPECT_EQ(identifyKeymapDigest(sha256Hex(tableOf(patched))).layoutKeys, identity.layoutKeys)
+                << key;
+            // Patching touches only the table: the stock table in its place is the stock library.
+            EXPECT_TRUE(stockLibraryOf(patched) == stock) << key;
+        }
+    }
+}
+
+TEST(KeymapIdentity, OnlyLayoutsThatAgreeOnEveryKeyShareATable)
+{
+    const KeymapIdentity nordic = identifyLibraryTable(patchBinary(fakeLibepaper(), "fi"));
+    EXPECT_EQ(nordic.layoutKeys, (std::vector<std::string>{"sv", "fi"}));
+    EXPECT_EQ(nordic.name("fi"), "fi");
+    EXPECT_EQ(nordic.name("de"), "sv");
+    std::set<std::string> tables;
+    for (const auto& [key, producer] : layouts::layouts())
+        tables.insert(tableOf(patchBinary(fakeLibepaper(), key)));
+    EXPECT_EQ(tables.size(), layouts::layouts().size() - 1);
+    // The US layout's patch is no stock table: brackets where the stock one has dead keys.
+    EXPECT_FALSE(identifyLibraryTable(patchBinary(fakeLibepaper(), "us")).isStock());
+}
+
+TEST(KeymapIdentity, AnythingElseIsUnknownAndNeverStock)
+{
+    auto oneChanged = test::stockTable();
+    oneChanged[5].unicode = 'x';
+    const std::pair<const char*, std::string> cases[] = {
+        {"a patch of a patch", patchBinary(patchBinary(fakeLibepaper(), "fr_ca"), "de")},
+        {"one entry changed", fakeLibepaper(oneChanged)},
+        {"the table elsewhere", test::otherBuildLibepaper()},
+        {"cut short", fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100)},
+        {"empty", ""},
+    };
+    for (const auto& [name, library] : cases) {
+        const KeymapIdentity identity = identifyLibraryTable(library);
+        EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Unknown) << name;
+        EXPECT_EQ(identity.name("de"), "unknown") << name;
+        EXPECT_FALSE(stockLibraryOf(library)) << name;
+    }
+    EXPECT_FALSE(identifyKeymapDigest("").isKnown());
+}
+
+TEST(KeymapIdentity, TheTabletsDigestIsReadOnlyWhenItIsOne)
+{
+    const std::string digest = sha256Hex(stockKeymapTable());
+    EXPECT_EQ(
+        tableDigestCommand(LIBEPAPER_PATH),
+        "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 2>/dev/null | sha256sum");
+    EXPECT_EQ(sha256FromOutput(digest + "  -\n"), digest);
+    std::string upper = digest;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_EQ(sha256FromOutput(upper + "\n"), digest);
+    for (const std::string& junk :
+         {std::string(), digest.substr(1), digest + "0", std::string("sha256sum: not found\n"),
+          std::string(60000, 'a'), digest.substr(0, 63) + "g  -"})
+        EXPECT_EQ(sha256FromOutput(junk), "") << junk.substr(0, 70);
+}
+
+// --- The saved library's record --------------------------------------------------------
+
+TEST(BackupRecordFormat, OnlyARecordAsWrittenIsRead)
+{
+    const std::string digest = sha256Hex("KeyFerry");
+    const BackupRecord record{"3.22.4.2", digest};
+    EXPECT_EQ(formatBackupRecord(record), "firmware=3.22.4.2\nsha256=" + digest + "\n");
+    EXPECT_EQ(parseBackupRecord(formatBackupRecord(record)), record);
+    EXPECT_EQ(parseBackupRecord("firmware=\nsha256=" + digest + "\n"), (BackupRecord{"", digest}));
+    for (const std::string& text :
+         {"firmware=3.22.4.2\nsha256=" + digest, "sha256=" + digest + "\nfirmware=3.22.4.2\n",
+          "firmware=3.22.4.2\r\nsha256=" + digest + "\r\n",
+          "firmware=3.22.4.2\nsha256=" + digest.substr(1) + "\n",
+          "firmware=3.22.4.2\nsha256=" + digest + "\n\n", "firmware=3.22 4.2\nsha256=" + digest + "\n",
+          "firmware=" + std::string(65, '9') + "\nsha256=" + digest + "\n",
+          "firmware=" + std::string(60000, '9') + "\nsha256=" + digest + "\n", std::string()})
+        EXPECT_FALSE(parseBackupRecord(text)) << text.substr(0, 70);
+}
+
+TEST(BackupRecordFormat, TheFirmwareIsOsReleasesImgVersion)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"ID=codex\nIMG_VERSION=\"3.22.4.2\"\n", "3.22.4.2"},
+        {"IMG_VERSION='3.22.4.2'\r\n", "3.22.4.2"},
+        {"IMG_VERSION=3.22.4.2", "3.22.4.2"},
+        {"IMG_VERSION=1\nIMG_VERSION=2\n", "2"},
+        {" IMG_VERSION=3\n", ""},
+        {"ID=codex\n", ""},
+        {"IMG_VERSION=\"3.22; reboot\"\n", ""},
+        {"IMG_VERSION=" + std::string(60000, '1') + "\n", ""},
+    };
+    for (const auto& [text, version] : cases)
+        EXPECT_EQ(imgVersionOf(text), version) << text.substr(0, 40);
+}
+
 // --- On the simulated Move ---------------------------------------------------------
 
 class LayoutPatcherOnMove : public testing::Test {
@@ -220,9 +342,9 @@ protected:
 
 TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
 {
-    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{"Backing up original libepaper.so...",
-                                                        "Downloading library...", "Patching for de...",
-                                                        "Restarting display app...", "Layout applied"}));
+    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{
+                                  "Downloading library...", "Backing up original libepaper.so...",
+                                  "Patching for de...", "Restarting display app...", "Layout applied"}));
     EXPECT_TRUE(live() == patchBinary(m_stock, "de"));
     EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
@@ -244,7 +366,9 @@ TEST_F(LayoutPatcherOnMove, EverySwitchStartsAgainFromTheStockTable)
 {
     switchTo("de");
     for (const std::string key : {"fr", "us", "fr_ca"}) {
-        EXPECT_EQ(switchTo(key).front(), "Downloading library...") << key;
+        EXPECT_EQ(switchTo(key),
+                  (std::vector<std::string>{"Downloading library...", "Patching for " + key + "...",
+                                            "Restarting display app...", "Layout applied"}));
         EXPECT_TRUE(live() == patchBinary(m_stock, key)) << key;
         EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), key);
     }
@@ -285,20 +409,20 @@ TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
     EXPECT_TRUE(interfaceRunning());
 }
 
-TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
+TEST_F(LayoutPatcherOnMove, TheSavedCopyIsTheStockLibraryOfTheRunningBuildWithItsRecord)
 {
     switchTo("de");
     EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
               "firmware=3.22.4.2\nsha256=" + sha256Hex(m_stock) + "\n");
 
-    // The same firmware with a live library cut short (its table intact):
-    // the stock copy stays the source and the backup.
+    // The same firmware with a live library cut short: the copy recorded for
+    // this firmware, stock by its table, stays the source and the copy.
     test::writeFile(sim::path(LIBEPAPER_PATH), m_stock.substr(0, US_KEYMAP_OFFSET + 4096));
     switchTo("fr");
     EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
     EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
 
-    // A firmware update brings its own library, which becomes the backup.
+    // A firmware update brings its own library, whose stock copy takes the copy's place.
     const std::string newer = fakeLibepaper(test::stockTable(), 2);
     test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
     test::writeFile(sim::path(LIBEPAPER_PATH), newer);
@@ -308,7 +432,7 @@ TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
     EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
               "firmware=3.23.0.1\nsha256=" + sha256Hex(newer) + "\n");
 
-    // After another update a restore leaves that firmware's library alone.
+    // After another update a restore leaves that firmware's stock library alone.
     const std::string newest = fakeLibepaper(test::stockTable(), 3);
     test::writeFile(sim::path("/etc/os-release"), osRelease("3.24.0.1"));
     test::writeFile(sim::path(LIBEPAPER_PATH), newest);
@@ -318,10 +442,86 @@ TEST_F(LayoutPatcherOnMove, TheBackupGivesWayOnlyWhenTheFirmwareChanges)
     EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
 }
 
+TEST_F(LayoutPatcherOnMove, APatchedLibraryIsNeverTakenForStockAfterAnUpdate)
+{
+    // German on build 1; an update to build 2, then a switch to French that
+    // left the saved copy and its record as they were (what the on-device
+    // app of an earlier version did).
+    switchTo("de");
+    const std::string newer = fakeLibepaper(test::stockTable(), 2);
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(newer, "fr"));
+
+    switchTo("it");
+    EXPECT_TRUE(live() == patchBinary(newer, "it"));
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == newer);
+    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.23.0.1\nsha256=" + sha256Hex(newer) + "\n");
+    restoreOriginal(m_ssh);
+    EXPECT_TRUE(live() == newer);
+    EXPECT_TRUE(interfaceRunning());
+}
+
+TEST_F(LayoutPatcherOnMove, TheOlderPartitionBootedUnderANewerRecordIsReadRight)
+{
+    // German on build 1; the update to build 2 (with a switch there) went to
+    // the other partition; the tablet then boots the first one again.
+    switchTo("de");
+    const std::string germanOnOlder = live();
+    const std::string newer = fakeLibepaper(test::stockTable(), 2);
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), newer);
+    switchTo("fr");
+    test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
+    test::writeFile(sim::path(LIBEPAPER_PATH), germanOnOlder);
+
+    // Restoring takes neither the newer build's copy nor the German library for the stock one.
+    restoreOriginal(m_ssh);
+    EXPECT_TRUE(live() == m_stock);
+    EXPECT_TRUE(interfaceRunning());
+
+    test::writeFile(sim::path(LIBEPAPER_PATH), germanOnOlder);
+    test::writeFile(sim::path(BACKUP_PATH), newer);
+    switchTo("it");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
+              "firmware=3.22.4.2\nsha256=" + sha256Hex(m_stock) + "\n");
+}
+
+TEST_F(LayoutPatcherOnMove, ATableNoLayoutMadeIsNeverTakenForStock)
+{
+    auto strangeTable = test::stockTable();
+    strangeTable[5].unicode = 'x';
+    const std::string strange = fakeLibepaper(strangeTable);
+    test::writeFile(sim::path(LIBEPAPER_PATH), strange);
+    try {
+        switchTo("de");
+        FAIL() << "switched from an unknown table";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The Move's keyboard table is neither the stock one nor one of "
+                                              "KeyFerry's layouts",
+                                              0),
+                  0u)
+            << e.what();
+    }
+    EXPECT_TRUE(live() == strange);
+    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
+    const auto cmds = sim::commands();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
+
+    // A stock copy of this very build is the stock library; one of another build is not.
+    test::writeFile(sim::path(BACKUP_PATH), fakeLibepaper(test::stockTable(), 2));
+    restoreOriginal(m_ssh);
+    EXPECT_TRUE(live() == strange);
+    test::writeFile(sim::path(BACKUP_PATH), m_stock);
+    switchTo("it");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
+}
+
 TEST_F(LayoutPatcherOnMove, ALiveLibraryThatIsNotWholeIsRefusedAfterAnUpdate)
 {
     switchTo("de");
-    const std::string patched = live();
     const std::string cutShort = fakeLibepaper(test::stockTable(), 2).substr(0, US_KEYMAP_OFFSET + 4096);
     test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
     test::writeFile(sim::path(LIBEPAPER_PATH), cutShort);
@@ -336,22 +536,25 @@ TEST_F(LayoutPatcherOnMove, ABackupFromAVersionWithoutARecordIsKeptWhenItIsOfThi
     // library is patched.
     test::writeFile(sim::path(BACKUP_PATH), m_stock);
     test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "de"));
-    switchTo("fr");
+    EXPECT_EQ(switchTo("fr").at(1), "Patching for fr...");
     EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
     EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
     EXPECT_TRUE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
 }
 
-TEST_F(LayoutPatcherOnMove, ADamagedBackupOfThisBuildIsNeverInstalled)
+TEST_F(LayoutPatcherOnMove, ADamagedSavedCopyIsNeverInstalledAndGivesWayToTheStockLibrary)
 {
     switchTo("de");
     auto damaged = test::readFile(sim::path(BACKUP_PATH));
     damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
     test::writeFile(sim::path(BACKUP_PATH), damaged);
-    const std::string patched = live();
-    EXPECT_THROW(switchTo("fr"), std::runtime_error);
-    EXPECT_THROW(restoreOriginal(m_ssh), std::runtime_error);
-    EXPECT_TRUE(live() == patched);
+    switchTo("fr");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+
+    test::writeFile(sim::path(BACKUP_PATH), damaged);
+    restoreOriginal(m_ssh);
+    EXPECT_TRUE(live() == m_stock);
     EXPECT_TRUE(interfaceRunning());
 }
 

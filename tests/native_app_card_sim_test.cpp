@@ -114,7 +114,7 @@ private slots:
         cfg["native_app_installed"] = installed;
         config::save(cfg);
         if (installed)
-            std::filesystem::create_directories(sim::path(app_installer::DEST_DIR));
+            sim::placeInstalledApp();
         openAndConnect();
         const std::string before = test::readFile(config::configFile());
         answer(false);

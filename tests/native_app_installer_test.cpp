@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <algorithm>
@@ -272,6 +274,8 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
     install();
     EXPECT_EQ(m_messages, READY_MESSAGES);
     const std::string D = app::DEST_DIR;
+    const std::string S = app::APP_STAGING_DIR;
+    const std::string OLD = app::APP_REPLACED_DIR;
     const std::vector<std::string> expected = {
         "command -v opkg || test -x /opt/bin/opkg",
         "test -x /opt/bin/python3",
@@ -282,13 +286,13 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         ". /etc/os-release && echo \"$IMG_VERSION\"",
         ENV + " vellum check-os " + OS_VERSION,
         ENV + " yes | vellum reenable",
-        "mkdir -p " + D + "/backend",
-        "mkdir -p " + D + "/qml",
-        "mkdir -p " + D + "/qml/components",
-        "mkdir -p " + D + "/resources",
-        "mkdir -p " + D + "/tools",
-        "mkdir -p " + D,
-        "chmod +x " + D + "/backend/entry",
+        // The files are gathered beside the app's folder, checked there and
+        // put in its place whole.
+        "rm -rf " + S + " && mkdir -p " + S + "/backend " + S + "/qml " + S + "/qml/components " + S +
+            "/tools " + S + "/resources",
+        "cd " + S + " && sha256sum -c .keyferry-files >/dev/null && chmod +x backend/entry && sync",
+        "mkdir -p /home/root/xovi/exthome/appload && rm -rf " + OLD + " && { [ ! -e " + D + " ] || mv " + D +
+            " " + OLD + "; } && mv " + S + " " + D + " && sync && rm -rf " + OLD,
         // Each file for / is sent ahead to the home folder, then copied into
         // place inside the read-write bracket, under the tablet guard.
         "mkdir -p /home/root/.keyferry",
@@ -336,6 +340,8 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         app::ACTIVATION_CHECK,
         "truth",
         "guard ended",
+        // Only a whole install counts as one.
+        "mv -f " + D + "/.keyferry-files " + D + "/.keyferry-installed && sync",
     };
     EXPECT_EQ(summarized(sim::commands()), expected);
     // The rebuild runs from a file that holds exactly the bounded script.
@@ -366,7 +372,11 @@ TEST_F(NativeAppInstaller, InstallingTwiceOverwritesAndKeepsOneLink)
     install();
     EXPECT_EQ(m_messages, READY_MESSAGES);
     EXPECT_EQ(readFile(host(dest("qml/main.qml"))), "content of main.qml\n");
-    EXPECT_TRUE(fs::exists(host(dest("old-file.txt"))));
+    // The app's folder is replaced whole: nothing of the earlier one is left.
+    EXPECT_FALSE(fs::exists(host(dest("old-file.txt"))));
+    EXPECT_FALSE(fs::exists(host(app::APP_STAGING_DIR)));
+    EXPECT_FALSE(fs::exists(host(app::APP_REPLACED_DIR)));
+    EXPECT_TRUE(app::isInstalled(m_ssh));
     EXPECT_EQ(std::distance(fs::directory_iterator(host("/usr/lib/systemd/system/multi-user.target.wants")),
                             fs::directory_iterator()),
               1);
@@ -550,7 +560,7 @@ TEST_P(Rebuild, TwoAttemptsAtMost)
         expectInterfaceStartedAfter("bash /tmp/kf_rebuild.sh");
         EXPECT_FALSE(interfaceHasXovi()); // the stock interface, started again
         EXPECT_FALSE(fs::exists(host(app::HASHTAB_PATH)) && std::string(c.mode) != "no-line");
-        EXPECT_TRUE(app::isInstalled(m_ssh));
+        EXPECT_EQ(app::installState(m_ssh), app::InstallState::Partial);
         EXPECT_TRUE(fs::exists(host(app::AUTOSTART_SCRIPT_PATH)));
         expectTabletUsable();
     }
@@ -584,7 +594,7 @@ TEST_F(NativeAppInstaller, XoviNotSeenInTheInterfaceFailsTheInstallWithAStockInt
     makeReady();
     state("xovi/start", "no-preload");
     EXPECT_EQ(failingInstall(), NOT_ACTIVATED);
-    EXPECT_TRUE(app::isInstalled(m_ssh));
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Partial);
     EXPECT_FALSE(interfaceHasXovi());
     expectTabletUsable();
 }
@@ -628,26 +638,26 @@ TEST_F(NativeAppInstaller, TheAutostartGivesUpAfterThreeFailedAttemptsAndLeavesT
 
 // --- Payload ---------------------------------------------------------------------------
 
-TEST_F(NativeAppInstaller, APayloadWithoutResourceFileStopsAfterTheFoldersAndManifest)
+TEST_F(NativeAppInstaller, AnIncompletePayloadIsRefusedBeforeTheTabletChanges)
 {
     makeReady();
-    const fs::path rcc = m_src->payload() / "resources.rcc";
-    fs::remove(rcc);
-    EXPECT_EQ(failingInstall(), "Missing " + rcc.string() + " -- run `./build.sh` in nativeapp/ first");
-    std::vector<std::string> onTablet;
-    for (const auto& entry : fs::recursive_directory_iterator(host(app::DEST_DIR)))
-        onTablet.push_back(fs::relative(entry.path(), host(app::DEST_DIR)).string());
-    std::sort(onTablet.begin(), onTablet.end());
-    EXPECT_EQ(onTablet, (std::vector<std::string>{"backend", "manifest.json", "qml", "qml/components",
-                                                  "resources", "tools"}));
-    EXPECT_EQ(m_messages.back(), "Uploading app files...");
-    expectTabletUsable();
+    for (const char* missing :
+         {"resources.rcc", "backend/entry", "backend/service.py", "tools/generate_qmap.py"}) {
+        m_src.emplace();
+        fs::remove(m_src->payload() / missing);
+        m_messages.clear();
+        sim::clearCommands();
+        EXPECT_EQ(failingInstall(), "Missing " + (m_src->payload() / missing).string() +
+                                        " -- run `./build.sh` in nativeapp/ first");
+        EXPECT_TRUE(m_messages.empty()) << missing;
+        EXPECT_TRUE(sim::commands().empty()) << missing;
+    }
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Absent);
 }
 
-TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFileAndEntryMayBeMissing)
+TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFile)
 {
     makeReady();
-    fs::remove(m_src->payload() / "backend" / "entry");
     writeFile(m_src->payload() / "backend" / "main.py", "import sys\r\nprint(1)\r\n");
     writeFile(m_src->payload() / "qml" / "main.qml", "Item {\r\n}\r\n");
     writeFile(m_src->payload() / "tools" / "notes.txt", "not listed\r\n");
@@ -659,10 +669,54 @@ TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFileAndEntry
     EXPECT_EQ(readFile(host(dest("resources.rcc"))), std::string("qres\r\n\0\1", 8));
     EXPECT_FALSE(fs::exists(host(dest("tools/notes.txt"))));
     EXPECT_EQ(readFile(host(app::WATCHDOG_DROPIN_PATH)), "[Service]\nWatchdogSec=0\nX=1\n");
-    // No entry: everything else arrives, and its chmod fails unseen.
-    EXPECT_FALSE(fs::exists(host(dest("backend/entry"))));
-    EXPECT_TRUE(fs::exists(host(dest("backend/config.py"))));
-    EXPECT_TRUE(sent("chmod +x " + dest("backend/entry")));
+    EXPECT_TRUE(isExecutable(host(dest("backend/entry"))));
+}
+
+TEST_F(NativeAppInstaller, AnInstallCutShortOrSpoiltNeverCountsAsInstalled)
+{
+    makeReady();
+    // Stopped after the upload: the folder is there, the install is not.
+    writeFile(m_src->resources() / "rm-emergency-override.conf", "[Unit]\nWants=x\n");
+    failingInstall();
+    EXPECT_TRUE(fs::exists(host(dest("manifest.json"))));
+    EXPECT_FALSE(app::isInstalled(m_ssh));
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Partial);
+
+    m_src.emplace();
+    install();
+    EXPECT_TRUE(app::isInstalled(m_ssh));
+    // A file that is no longer what was sent.
+    writeFile(host(dest("backend/main.py")), "content of main");
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Partial);
+}
+
+TEST_F(NativeAppInstaller, ALinkCutDuringTheUploadLeavesTheEarlierAppWhole)
+{
+    makeReady();
+    install();
+    const std::string before = readFile(host(dest("qml/main.qml")));
+    writeFile(m_src->payload() / "qml" / "main.qml", "Item { id: newer }\n");
+    const auto staged = host(std::string(app::APP_STAGING_DIR) + "/backend/main.py");
+    const auto sessions = sim::sessionPids();
+    ASSERT_FALSE(sessions.empty());
+    std::atomic<bool> done = false;
+    std::thread cutter([&] {
+        while (!done && !fs::exists(staged))
+            std::this_thread::yield();
+        if (!done)
+            sim::killProcesses(sessions);
+    });
+    EXPECT_THROW(install(), std::exception);
+    done = true;
+    cutter.join();
+
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(readFile(host(dest("qml/main.qml"))), before);
+    EXPECT_TRUE(app::isInstalled(m_ssh));
+    m_messages.clear();
+    install();
+    EXPECT_EQ(readFile(host(dest("qml/main.qml"))), "Item { id: newer }\n");
+    EXPECT_TRUE(app::isInstalled(m_ssh));
 }
 
 // --- Unit files with dependency directives ------------------------------------------------
@@ -738,25 +792,67 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     app::uninstall(m_ssh, [&](const std::string& m) { said.push_back(m); });
     EXPECT_EQ(said, UNINSTALL_MESSAGES);
     const auto withMessages = sim::commands();
-    EXPECT_EQ(withMessages.front(), std::string("rm -rf ") + app::DEST_DIR);
-    EXPECT_EQ(withMessages.back(), "(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &");
+    const std::string D = app::DEST_DIR;
+    EXPECT_EQ(withMessages.front(), "rm -f " + D + "/.keyferry-installed && rm -rf " + D + " " +
+                                        app::APP_STAGING_DIR + " " + app::APP_REPLACED_DIR);
+    const std::vector<std::string> last(withMessages.end() - 4, withMessages.end());
+    EXPECT_EQ(summarized(last),
+              (std::vector<std::string>{"guard 90 s", app::STOCK_RESTART, "truth", "guard ended"}));
     EXPECT_EQ(std::count(withMessages.begin(), withMessages.end(), "systemctl daemon-reload"), 3);
 
     // Without a callback: the same commands, nothing said.
     sim::clearCommands();
     app::uninstall(m_ssh);
     EXPECT_EQ(sim::commands(), withMessages);
-    // The restart runs in the background a (shortened) second later.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(sim::eventually([&] { return interfaceRuns(); }, 10));
     expectTabletUsable();
 }
 
-TEST_F(NativeAppInstaller, UninstallDoesNotWaitForTheInterfaceRestart)
+TEST_F(NativeAppInstaller, UninstallLeavesTheInterfaceRunningWithoutXovi)
 {
-    // The second before the restart now lasts 6 s, longer than the command's 5 s.
-    writeFile(host("/sim/state/sleep/scale"), "6\n");
-    EXPECT_NO_THROW(app::uninstall(m_ssh));
+    install();
+    ASSERT_TRUE(interfaceHasXovi());
+    app::uninstall(m_ssh);
+    // Returned only once the interface is back, and XOVI's preload is gone with the app.
+    EXPECT_TRUE(interfaceRuns());
+    EXPECT_FALSE(interfaceHasXovi());
+    EXPECT_FALSE(fs::exists(host("/run/systemd/system/xochitl.service.d/xovi.conf")));
+    EXPECT_NE(log("xovi").find("stock"), std::string::npos);
+    expectTabletUsable();
+}
+
+TEST_F(NativeAppInstaller, AnInterfaceThatKeepsXoviAfterTheUninstallIsSaid)
+{
+    install();
+    // Without XOVI's own switch back to stock, a restart keeps its preload.
+    fs::remove(host(app::XOVI_STOCK_PATH));
+    try {
+        app::uninstall(m_ssh);
+        ADD_FAILURE() << "the uninstall went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The app was removed, but the Move's interface still runs with XOVI "
+                                         "loaded. Restart the Move to finish.");
+    }
+    EXPECT_TRUE(interfaceRuns());
+    EXPECT_FALSE(fs::exists(host(app::DEST_DIR)));
+}
+
+TEST_F(NativeAppInstaller, AFileThatCannotBeRemovedFailsTheUninstall)
+{
+    install();
+    const auto stuck = host(dest("backend/config.py"));
+    ASSERT_EQ(std::system(("chattr +i '" + stuck.string() + "'").c_str()), 0);
+    try {
+        app::uninstall(m_ssh);
+        ADD_FAILURE() << "the uninstall went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Could not remove the app's files from the Move: rm:", 0), 0u)
+            << e.what();
+    }
+    std::system(("chattr -i '" + stuck.string() + "'").c_str());
+    // Whatever is left no longer counts as installed.
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Partial);
+    app::uninstall(m_ssh);
+    EXPECT_EQ(app::installState(m_ssh), app::InstallState::Absent);
 }
 
 TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)

@@ -4,13 +4,16 @@
 #include "app.h"
 #include "card.h"
 #include "companion/native_app_installer.h"
+#include "companion/native_app_scripts.h"
 #include "host/config.h"
+#include "language/layout_patcher.h"
 #include "questions.h"
 #include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
 #include "transport/ssh_client.h"
 
+#include "support/fake_libepaper.h"
 #include "support/sim.h"
 #include "support/temp_home.h"
 #include "support/window_on_move.h"
@@ -88,10 +91,12 @@ private slots:
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
         std::filesystem::remove_all(sim::path(companion::DEST_DIR));
+        ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
     }
 
     void cleanup()
     {
+        sim::restoreRealWaits();
         questions::setAnswerForTests({});
         m_ui.reset();
         m_app.reset();
@@ -154,8 +159,17 @@ private slots:
 
     void disablingWithTheAppAsksAndRemovesTheAppFirst()
     {
-        installServiceOnTablet();
-        std::filesystem::create_directories(sim::path(companion::DEST_DIR));
+        // The service, German, and the app with the interface running under XOVI.
+        sim::makeAppPrerequisitesReady();
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        {
+            SSHClient ssh{config::knownHostsFile()};
+            ssh.connect(sim::host(), sim::password());
+            install(ssh);
+            applyLayout(ssh, "de");
+            ssh.exec("bash /home/root/xovi/start", 30);
+        }
+        sim::placeInstalledApp();
         openAndConnect([](config::Settings& cfg) {
             cfg["service_installed"] = true;
             cfg["native_app_installed"] = true;
@@ -173,6 +187,10 @@ private slots:
 
         answer(true);
         sim::clearCommands();
+        test::writeFile(sim::path("/sim/log/systemctl.log"), "");
+        // The tablet's waits three times as long: a restart left to run in
+        // the background "a second later" lands well after the restore began.
+        sim::setState("sleep", "scale", "3");
         press();
         QTRY_COMPARE(status(), QStringLiteral("Disabling..."));
         waitIdle();
@@ -181,15 +199,36 @@ private slots:
         const auto at = [&](const std::string& c) {
             return std::find(cmds.begin(), cmds.end(), c) - cmds.begin();
         };
-        QVERIFY(at(std::string("rm -rf ") + companion::DEST_DIR) <
-                at(std::string("systemctl stop ") + SERVICE_NAME));
+        const std::string removeApp = std::string("rm -f ") + companion::DEST_DIR + "/" +
+                                      companion::APP_INSTALLED_MARKER + " && rm -rf " + companion::DEST_DIR +
+                                      " " + companion::APP_STAGING_DIR + " " + companion::APP_REPLACED_DIR;
+        QVERIFY(at(removeApp) < at(std::string("systemctl stop ") + SERVICE_NAME));
         QVERIFY(!onTablet(companion::DEST_DIR));
         QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
         QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")), QString());
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
         QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
+
+        // The interface came back without XOVI before the stock library was
+        // put back, and nothing restarted it after that.
+        QTest::qWait(5000);
+        std::vector<std::string> calls;
+        std::istringstream log(test::readFile(sim::path("/sim/log/systemctl.log")));
+        for (std::string line; std::getline(log, line);)
+            calls.push_back(line);
+        const auto restoreStop = std::find(calls.rbegin(), calls.rend(), "stop xochitl");
+        QVERIFY(restoreStop != calls.rend());
+        for (auto call = restoreStop.base(); call != calls.end(); ++call)
+            QVERIFY2(*call == "start xochitl" || call->starts_with("is-active") ||
+                         call->find("xochitl") == std::string::npos,
+                     call->c_str());
+        QCOMPARE(std::count(calls.begin(), calls.end(), "restart xochitl"), 1);
+        QVERIFY(test::readFile(sim::path(LIBEPAPER_PATH)) == test::fakeLibepaper());
+        SSHClient ssh{config::knownHostsFile()};
+        ssh.connect(sim::host(), sim::password());
+        QVERIFY(ssh.exec(companion::ACTIVATION_CHECK, 20).out.find("KF_XOVI_NO") != std::string::npos);
+        QVERIFY(!onTablet("/run/systemd/system/xochitl.service.d/xovi.conf"));
         // The monitor waits for the tablet's interface to come back.
-        QVERIFY(!m_app->session().isMonitoring());
         QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 12000);
     }
 

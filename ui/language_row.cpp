@@ -120,8 +120,11 @@ void LanguageRow::showLayout()
     if (m_switching)
         return;
     select(m_model.layoutKey());
+    const QString notActive = tr("Not active on the Move");
     if (!m_model.isLayoutActive())
-        showStatus(tr("Not active on the Move"));
+        showStatus(notActive);
+    else if (statusText() == notActive)
+        showStatus(QString()); // set up again since
 }
 
 // A language chosen while disconnected, once the connection is made and the

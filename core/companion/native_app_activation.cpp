@@ -4,6 +4,7 @@
 #include "companion/native_app_installer.h"
 #include "companion/native_app_scripts.h"
 #include "companion/native_app_steps.h"
+#include "safety/tablet_guard.h"
 #include "transport/transport.h"
 
 #include <stdexcept>
@@ -29,6 +30,9 @@ constexpr double REBUILD_LIMIT = 150;
 constexpr double START_LIMIT = 20;
 constexpr double ACTIVATION_LIMIT = 90;
 constexpr double CHECK_LIMIT = 20;
+// XOVI's stock script and a restart, each bounded by the interface's own start.
+constexpr double STOCK_RESTART_LIMIT = 60;
+static_assert(STOCK_RESTART_LIMIT + 5 + 5 < GUARD_DELAY, "the guard must outwait the switch back to stock");
 // Sending the rebuild script: a few hundred bytes, bounded by the transfer's own stall limit.
 constexpr double SEND_SCRIPT_TIME = 15;
 
@@ -106,6 +110,24 @@ void activateXovi(Transport& ssh, const StatusCallback& say)
         if (!contains(ssh.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
             throw std::runtime_error(NOT_ACTIVATED);
     });
+}
+
+void restartWithoutXovi(Transport& ssh)
+{
+    // Should the link drop while the interface restarts, the tablet starts it by itself.
+    TabletGuard guard(ssh, {});
+    const std::string out = ssh.exec(STOCK_RESTART, STOCK_RESTART_LIMIT).out;
+    if (contains(out, "KF_XOVI_LOADED"))
+        throw std::runtime_error(
+            "The app was removed, but the Move's interface still runs with XOVI loaded. Restart the Move to "
+            "finish.");
+    if (!contains(out, "KF_STOCK"))
+        throw std::runtime_error(
+            "The app was removed, but the Move's interface did not start again. It starts "
+            "by itself within " +
+            std::to_string(static_cast<int>(GUARD_DELAY)) + " seconds.");
+    requireTruth(ssh, {});
+    guard.end();
 }
 
 } // namespace keyferry::companion

@@ -29,18 +29,37 @@ std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
         "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
 }
 
+InstallState installState(Transport& ssh)
+{
+    const std::string dest = DEST_DIR;
+    std::string anyPart = "[ -e " + dest + " ]";
+    for (const char* path : {WATCHDOG_DROPIN_PATH, EMERGENCY_DROPIN_PATH, AUTOSTART_SCRIPT_PATH,
+                             AUTOSTART_SERVICE_PATH, AUTOSTART_SYMLINK_PATH})
+        anyPart += std::string(" || [ -e ") + path + " ] || [ -L " + path + " ]";
+    try {
+        const auto result =
+            ssh.exec("if cd " + dest + " 2>/dev/null && sha256sum -c " + APP_INSTALLED_MARKER +
+                         " >/dev/null 2>&1; then echo complete; elif " + anyPart +
+                         "; then echo partial; else echo absent; fi",
+                     5);
+        if (result.out == "complete\n")
+            return InstallState::Complete;
+        if (result.out == "partial\n")
+            return InstallState::Partial;
+    } catch (...) {
+    }
+    return InstallState::Absent;
+}
+
 bool isInstalled(Transport& ssh)
 {
-    try {
-        return ssh.exec(std::string("test -d ") + DEST_DIR, 5).exitCode == 0;
-    } catch (...) {
-        return false;
-    }
+    return installState(ssh) == InstallState::Complete;
 }
 
 void install(Transport& ssh, const StatusCallback& statusCb, const InstallSources& sources)
 {
     const auto root = nativeAppRoot(sources.dataDir);
+    requireWholePayload(root);
     const auto resources = resourcesDir(sources.dataDir);
     const auto say = quietUnless(statusCb);
 
@@ -73,6 +92,8 @@ void install(Transport& ssh, const StatusCallback& statusCb, const InstallSource
         requireTruth(ssh, {}, /*interface_must_run=*/true, INTERFACE_GUARD_DELAY);
         guard.end();
     }
+    // Only now does the tablet count the app as installed.
+    markInstalled(ssh);
 
     say("Install complete");
 }
@@ -82,7 +103,11 @@ void uninstall(Transport& ssh, const StatusCallback& statusCb)
     const auto say = quietUnless(statusCb);
 
     say("Removing app files...");
-    ssh.exec(std::string("rm -rf ") + DEST_DIR, 10);
+    // The mark first: a removal cut short leaves no app that counts as installed.
+    execChecked(ssh,
+                std::string("rm -f ") + DEST_DIR + "/" + APP_INSTALLED_MARKER + " && rm -rf " + DEST_DIR +
+                    " " + APP_STAGING_DIR + " " + APP_REPLACED_DIR,
+                10, "Could not remove the app's files from the Move");
 
     say("Removing crash protection...");
     removeWatchdogDropin(ssh);
@@ -91,12 +116,10 @@ void uninstall(Transport& ssh, const StatusCallback& statusCb)
     say("Removing boot autostart...");
     removeAutostart(ssh);
 
+    // Waited for, so that whatever follows (the service's removal puts the
+    // stock library back) never meets a restart still under way.
     say("Restarting Move interface...");
-    // In the background, a second later, so that the command returns at once;
-    // without the autostart the interface comes back without XOVI. The SSH
-    // server holds the command open while anything started by it still has
-    // its output, hence the redirections.
-    ssh.exec("(sleep 1 && systemctl restart xochitl) >/dev/null 2>&1 </dev/null &", 5);
+    restartWithoutXovi(ssh);
 
     say("Uninstall complete");
 }

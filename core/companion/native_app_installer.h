@@ -39,6 +39,17 @@ inline constexpr const char* AUTOSTART_SERVICE_PATH = "/usr/lib/systemd/system/k
 inline constexpr const char* AUTOSTART_SYMLINK_PATH =
     "/usr/lib/systemd/system/multi-user.target.wants/keyferry-xovi.service";
 inline constexpr const char* AUTOSTART_SCRIPT_PATH = "/usr/lib/keyferry-xovi-autostart.sh";
+// The digests of the app's files (sha256sum's format), kept in DEST_DIR: sent
+// with the files as APP_FILES_LIST, renamed to APP_INSTALLED_MARKER once the
+// whole install has succeeded.
+inline constexpr const char* APP_FILES_LIST = ".keyferry-files";
+inline constexpr const char* APP_INSTALLED_MARKER = ".keyferry-installed";
+// The app's files are gathered here, beside DEST_DIR on the home file system
+// but outside AppLoad's folder, and then take DEST_DIR's place whole.
+inline constexpr const char* APP_STAGING_DIR = "/home/root/.keyferry/.app-new";
+inline constexpr const char* APP_REPLACED_DIR = "/home/root/.keyferry/.app-old";
+// XOVI's own switch back to the stock interface.
+inline constexpr const char* XOVI_STOCK_PATH = "/home/root/xovi/stock";
 inline constexpr const char* HASHTAB_PATH = "/home/root/xovi/exthome/qt-resource-rebuilder/hashtab";
 inline constexpr const char* ACTIVATION_ATTEMPTS_PATH = "/home/root/.keyferry/xovi-activation-attempts";
 
@@ -57,7 +68,14 @@ inline constexpr const char* FORBIDDEN_DIRECTIVES[] = {
 // program's data (beside an installed program, or the source tree).
 std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir = resourceBaseDir());
 
-// Whether the app's folder exists on the tablet; false on any error.
+// How much of the app the tablet has. Complete: an install ran to its end and
+// every file of the app is as it was sent. Partial: something of it (its
+// folder, the crash protection, the autostart) without that: an install cut
+// short or failed. Absent on any error.
+enum class InstallState { Absent, Partial, Complete };
+InstallState installState(Transport& ssh);
+
+// Whether an install ran to its end and left the app whole; false on any error.
 bool isInstalled(Transport& ssh);
 
 // Where an install takes its files and downloads from; the defaults are the program's own.
@@ -69,13 +87,15 @@ struct InstallSources {
 };
 
 // Installs the app and everything it needs; progress goes to status_cb.
-// Stops at the first failure with a message for the user. Once the interface
-// has been stopped for the rebuild, a failure first makes sure an interface
-// runs again (while the link holds).
+// Stops at the first failure with a message for the user. Every file of the
+// payload must be there before anything is sent. Once the interface has been
+// stopped for the rebuild, a failure first makes sure an interface runs again
+// (while the link holds).
 void install(Transport& ssh, const StatusCallback& statusCb = {}, const InstallSources& sources = {});
 
-// Removes the app, the crash protection and the autostart, and restarts the
-// interface (which then comes back without XOVI). The outside tools stay.
+// Removes the app, the crash protection and the autostart, switches the
+// interface back to stock (XOVI's own switch, then a restart when XOVI is
+// still loaded) and returns once it runs without XOVI. The outside tools stay.
 void uninstall(Transport& ssh, const StatusCallback& statusCb = {});
 
 } // namespace companion

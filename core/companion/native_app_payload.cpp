@@ -165,36 +165,63 @@ const PayloadTable& appFiles()
     return table;
 }
 
+void requireWholePayload(const std::filesystem::path& root)
+{
+    for (const auto& [folder, files] : appFiles())
+        for (const auto& name : files)
+            if (const auto local = folder.empty() ? root / name : root / folder / name;
+                !std::filesystem::is_regular_file(local))
+                throw std::runtime_error("Missing " + local.string() +
+                                         " -- run `./build.sh` in nativeapp/ first");
+}
+
 void uploadApp(Transport& ssh, const std::filesystem::path& root)
 {
-    std::vector<std::string> folders;
+    const std::string staging = APP_STAGING_DIR;
+    std::string folders;
     for (const auto& [folder, files] : appFiles())
         if (!folder.empty())
-            folders.push_back(folder);
-    std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders)
-        ssh.exec(std::string("mkdir -p ") + DEST_DIR + "/" + folder, LIMIT);
-    ssh.exec(std::string("mkdir -p ") + DEST_DIR, LIMIT);
+            folders += " " + staging + "/" + folder;
+    execChecked(ssh, "rm -rf " + staging + " && mkdir -p" + folders, LIMIT,
+                "Could not prepare the app's files on the Move");
 
+    // The digests of what is sent, in sha256sum's format, for the check on the tablet.
+    std::string digests;
     for (const auto& [folder, files] : appFiles()) {
         for (const auto& name : files) {
-            const auto local = folder.empty() ? root / name : root / folder / name;
-            const std::string remote =
-                std::string(DEST_DIR) + "/" + (folder.empty() ? name : folder + "/" + name);
-            if (!std::filesystem::is_regular_file(local)) {
-                if (name == "resources.rcc")
-                    throw std::runtime_error("Missing " + local.string() +
-                                             " -- run `./build.sh` in nativeapp/ first");
-                continue;
-            }
-            std::string bytes = readBytes(local);
+            const std::string relative = folder.empty() ? name : folder + "/" + name;
+            std::string bytes = readBytes(root / relative);
             if (isPayloadText(name))
                 replaceAll(bytes, "\r\n", "\n");
-            ssh.uploadBytes(bytes, remote);
+            ssh.uploadBytes(bytes, staging + "/" + relative);
+            digests += sha256Hex(bytes) + "  " + relative + "\n";
         }
     }
-    // Fails unseen when the payload has no entry.
-    ssh.exec(std::string("chmod +x ") + DEST_DIR + "/backend/entry", LIMIT);
+    ssh.uploadBytes(digests, staging + "/" + APP_FILES_LIST);
+    execChecked(ssh,
+                "cd " + staging + " && sha256sum -c " + APP_FILES_LIST +
+                    " >/dev/null && chmod +x backend/entry && sync",
+                PLACE_LIMIT,
+                "The app's files did not arrive whole on the Move; the app there was left as it was");
+
+    // Two renames on one file system: AppLoad's folder holds the earlier
+    // app or the new one, never a part of either.
+    const std::string dest = DEST_DIR;
+    const std::string replaced = APP_REPLACED_DIR;
+    const std::string parent = dest.substr(0, dest.rfind('/'));
+    execChecked(ssh,
+                "mkdir -p " + parent + " && rm -rf " + replaced + " && { [ ! -e " + dest + " ] || mv " +
+                    dest + " " + replaced + "; } && mv " + staging + " " + dest + " && sync && rm -rf " +
+                    replaced,
+                PLACE_LIMIT, "Could not put the app's files in place on the Move");
+}
+
+void markInstalled(Transport& ssh)
+{
+    const std::string dest = DEST_DIR;
+    execChecked(ssh,
+                "mv -f " + dest + "/" + APP_FILES_LIST + " " + dest + "/" + APP_INSTALLED_MARKER + " && sync",
+                LIMIT, "Could not record the finished install on the Move");
 }
 
 std::filesystem::path resourcesDir(const std::filesystem::path& dataDir)

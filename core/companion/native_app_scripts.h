@@ -34,4 +34,20 @@ inline constexpr const char* ACTIVATION_CHECK =
     "if tr \"\\0\" \"\\n\" </proc/$XPID/environ 2>/dev/null | grep -q xovi.so; "
     "then echo KF_XOVI_OK; else echo KF_XOVI_NO; fi";
 
+// The interface back to stock after the app's removal. XOVI's start left a
+// preload for the interface in systemd's volatile unit folder, which a plain
+// restart keeps; XOVI's own stock script removes it and restarts the
+// interface. Should XOVI still be loaded then (or the script be gone, or the
+// interface not run), the interface is restarted once more. Prints
+// KF_STOCK when the interface runs without XOVI, KF_XOVI_LOADED when it runs
+// with it, KF_NO_INTERFACE when it does not run.
+inline constexpr const char* STOCK_RESTART =
+    "loaded() { XPID=$(pidof xochitl) && tr \"\\0\" \"\\n\" </proc/$XPID/environ 2>/dev/null | grep -q "
+    "xovi.so; }; "
+    "if [ -f /home/root/xovi/stock ]; then bash /home/root/xovi/stock >/dev/null 2>&1 </dev/null; fi; "
+    "if loaded || ! systemctl is-active xochitl >/dev/null 2>&1; then "
+    "systemctl restart xochitl >/dev/null 2>&1 </dev/null; fi; sleep 2; "
+    "if ! systemctl is-active xochitl >/dev/null 2>&1; then echo KF_NO_INTERFACE; "
+    "elif loaded; then echo KF_XOVI_LOADED; else echo KF_STOCK; fi";
+
 } // namespace keyferry::companion

@@ -31,8 +31,15 @@ std::string currentOsVersion(Transport& ssh);
 void checkOsSupported(Transport& ssh, const StatusCallback& say);
 void vellumReenable(Transport& ssh, const StatusCallback& say);
 
-// The app's files, into DEST_DIR; only adds and replaces.
+// Throws, naming the first file that is missing, unless the payload holds
+// every file of the app. Touches nothing on the tablet.
+void requireWholePayload(const std::filesystem::path& root);
+// The app's files: gathered in APP_STAGING_DIR, checked there by their
+// digests, then put in DEST_DIR's place whole; what an earlier install left
+// there goes with it.
 void uploadApp(Transport& ssh, const std::filesystem::path& root);
+// Marks the app in DEST_DIR as installed, at the end of a successful install.
+void markInstalled(Transport& ssh);
 
 // Crash protection and autostart, from the files of the resources folder.
 std::filesystem::path resourcesDir(const std::filesystem::path& dataDir);
@@ -49,6 +56,9 @@ void removeAutostart(Transport& ssh);
 inline constexpr double INTERFACE_GUARD_DELAY = 540;
 void rebuildHashtable(Transport& ssh, const StatusCallback& say);
 void activateXovi(Transport& ssh, const StatusCallback& say);
+// The interface switched back to stock, waited for; throws unless it runs
+// without XOVI.
+void restartWithoutXovi(Transport& ssh);
 
 // A text safe to put into a command as one word: unchanged when it holds only
 // letters, digits and ._+-, otherwise single-quoted.

@@ -5,8 +5,14 @@
 namespace keyferry {
 
 // The folder that holds the program's data folders (icon, images, resources,
-// nativeapp): <prefix>/share/keyferry beside an installed program, otherwise
-// the source tree the program was built from. Needs a QCoreApplication.
+// nativeapp): <prefix>/share/keyferry beside an installed program. A program
+// that runs from its own build tree reads them from the source tree it was
+// built from; anywhere else the source tree's path names nothing of the
+// program's (another user may have made it), and the installed place, even
+// when missing, is all there is. Needs a QCoreApplication.
 std::filesystem::path resourceBaseDir();
+
+// The same for a program whose executable lies in `appDir`.
+std::filesystem::path resourceBaseDirFor(const std::filesystem::path& appDir);
 
 } // namespace keyferry

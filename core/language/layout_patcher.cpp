@@ -1,5 +1,6 @@
 #include "language/layout_patcher.h"
 
+#include "language/backup_record.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
@@ -7,12 +8,11 @@
 
 #include <QLoggingCategory>
 
-#include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -22,7 +22,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPatcher, "keyferry.patcher")
 
-constexpr std::size_t TABLE_SIZE = ENTRY_SIZE * ENTRY_COUNT;
+constexpr std::size_t TABLE_SIZE = KEYMAP_TABLE_SIZE;
 
 // New files are written beside their final place and renamed over it, so a
 // transfer that breaks off never leaves a half-written library behind. The
@@ -36,29 +36,6 @@ constexpr const char* BACKUP_TEMP = "/home/root/.keyferry/.libepaper.orig.keyfer
 constexpr const char* BACKUP_RECORD_TEMP = "/home/root/.keyferry/.libepaper.orig.firmware.keyferry-new";
 constexpr const char* LAYOUT_TEMP = "/home/root/.keyferry-layout.keyferry-new";
 
-// A switch and a restore must never interleave: the second could take a
-// patched library for the stock one.
-std::mutex& patcherMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-struct Target {
-    uint16_t keycode;
-    uint16_t plain;
-    uint16_t shift;
-    uint32_t plainQt;
-    uint32_t shiftQt;
-};
-
-// The stock table has dead accents on these two keys; without a row of the
-// layout they get the US brackets.
-constexpr Target DEAD_KEY_DEFAULTS[] = {
-    {26, 0x5B, 0x7B, 0x5B, 0x7B},
-    {27, 0x5D, 0x7D, 0x5D, 0x7D},
-};
-
 uint16_t readU16(const std::string& data, std::size_t at)
 {
     return static_cast<uint16_t>(static_cast<unsigned char>(data[at]) |
@@ -70,60 +47,17 @@ uint32_t readU32(const std::string& data, std::size_t at)
     return readU16(data, at) | static_cast<uint32_t>(readU16(data, at + 2)) << 16;
 }
 
-void writeU16(std::string& data, std::size_t at, uint16_t value)
-{
-    data[at] = static_cast<char>(value & 0xFF);
-    data[at + 1] = static_cast<char>(value >> 8);
-}
-
-void writeU32(std::string& data, std::size_t at, uint32_t value)
-{
-    writeU16(data, at, static_cast<uint16_t>(value & 0xFFFF));
-    writeU16(data, at + 2, static_cast<uint16_t>(value >> 16));
-}
-
 std::size_t entryOffset(std::size_t index)
 {
     return US_KEYMAP_OFFSET + ENTRY_SIZE * index;
 }
 
-// One level of one key: the character always; the Qt key code and the
-// dead-key mark only where a dead key comes or goes, so that Ctrl shortcuts,
-// which follow the Qt key code, keep their US places.
-void patchLevel(std::string& data, std::size_t entry, uint16_t codePoint, uint32_t qtCode)
+// A switch and a restore must never interleave: the second could take a
+// patched library for the stock one.
+std::mutex& patcherMutex()
 {
-    writeU16(data, entry + 2, codePoint);
-    const uint32_t current = readU32(data, entry + 4);
-    if (layouts::isDeadKey(qtCode)) {
-        writeU32(data, entry + 4, qtCode);
-        writeU16(data, entry + 10, 1);
-    } else if (layouts::isDeadKey(current)) {
-        writeU32(data, entry + 4, qtCode);
-        writeU16(data, entry + 10, 0);
-    }
-}
-
-std::vector<Target> targetsOf(const layouts::Layout& layout)
-{
-    std::vector<Target> targets;
-    for (const auto& m : layout.letters)
-        targets.push_back({m.keycode, m.lower, m.upper, m.qtKey, m.qtKey});
-    for (const auto& m : layout.punct)
-        targets.push_back({m.keycode, m.plain, m.shift, m.plainQt, m.shiftQt});
-    for (const auto& d : DEAD_KEY_DEFAULTS)
-        if (std::none_of(targets.begin(), targets.end(),
-                         [&](const Target& t) { return t.keycode == d.keycode; }))
-            targets.push_back(d);
-    return targets;
-}
-
-// Both libraries come from the same build: equal but for the keymap table.
-bool sameBuild(const std::string& a, const std::string& b)
-{
-    const std::size_t end = US_KEYMAP_OFFSET + TABLE_SIZE;
-    return a.size() == b.size() && a.size() >= end &&
-           a.compare(0, US_KEYMAP_OFFSET, b, 0, US_KEYMAP_OFFSET) == 0 &&
-           a.compare(end, std::string::npos, b, end, std::string::npos) == 0;
+    static std::mutex mutex;
+    return mutex;
 }
 
 [[noreturn]] void refuseUnsupported(const std::string& problem)
@@ -135,59 +69,84 @@ bool sameBuild(const std::string& a, const std::string& b)
         problem + ".");
 }
 
-[[noreturn]] void refuseDamagedBackup(const char* outcome)
+[[noreturn]] void refuseUnknownTable()
 {
-    throw std::runtime_error(std::string("The saved copy of the original display library is damaged; ") +
-                             outcome);
+    throw std::runtime_error(
+        "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no stock "
+        "copy of this firmware's library is saved; nothing was changed.\n"
+        "A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.");
 }
+
+using Report = std::function<void(const std::string&)>;
 
 // The firmware the tablet runs, as /etc/os-release names it; empty when it does not.
 std::string firmwareVersion(Transport& ssh)
 {
-    std::string line = ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out;
-    line = line.substr(0, line.find('\n'));
-    std::string value = line.substr(std::min(line.size(), std::string("IMG_VERSION=").size()));
-    std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == '\r' || c == ' '; });
-    return value;
+    return imgVersionOf(ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out);
 }
-
-// What the backup is: the stock library of which firmware, and its digest.
-struct BackupRecord {
-    std::string firmware;
-    std::string sha256;
-};
 
 std::optional<BackupRecord> readBackupRecord(Transport& ssh)
 {
     const auto result = ssh.exec(std::string("cat ") + BACKUP_RECORD_PATH + " 2>/dev/null", 10);
     if (result.exitCode != 0)
         return std::nullopt;
-    BackupRecord record;
-    bool hasFirmware = false;
-    std::istringstream lines(result.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("firmware=")) {
-            record.firmware = line.substr(9);
-            hasFirmware = true;
-        } else if (line.starts_with("sha256=")) {
-            record.sha256 = line.substr(7);
-        }
-    }
-    if (!hasFirmware || record.sha256.size() != 64)
-        return std::nullopt;
-    return record;
+    return parseBackupRecord(result.out);
 }
 
-// Makes the live library a stock copy for this firmware.
-void backUp(Transport& ssh, const std::string& live, const std::string& firmware)
+// The SHA-256 of a file on the tablet, computed there; empty when it cannot be read.
+std::string tabletDigest(Transport& ssh, const std::string& path)
 {
-    const std::string digest = sha256Hex(live);
-    requireFreeSpace(ssh, {{SCRIPT_DIR, 2 * live.size()}});
-    execChecked(ssh, installFileCommand(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
-                "Could not back up the original display library; nothing was changed");
-    writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                   "firmware=" + firmware + "\nsha256=" + digest + "\n",
-                   "Could not record which firmware the backup belongs to; nothing was changed");
+    const auto result = ssh.exec("sha256sum " + path + " 2>/dev/null", 30);
+    return result.exitCode == 0 ? sha256FromOutput(result.out) : std::string();
+}
+
+// The stock library of the build the tablet runs. Only two things prove a
+// library stock: the live library's own table being known (stock, or a
+// layout's patch of it, which the stock table replaces), or a saved copy
+// whose table is the stock one and which is of this build (equal to the live
+// library outside the table, or recorded for this firmware with its digest).
+// Empty when neither holds; `liveProblem` then says what is wrong with the
+// live library, when anything is.
+std::optional<std::string> stockOfRunningBuild(Transport& ssh, const std::string& live,
+                                               const std::string& firmware, std::string& liveProblem)
+{
+    liveProblem = libraryProblem(live);
+    if (liveProblem.empty())
+        if (auto stock = stockLibraryOf(live))
+            return stock;
+    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)
+        return std::nullopt;
+    const std::string backup = ssh.downloadBytes(BACKUP_PATH);
+    if (!identifyLibraryTable(backup).isStock() || !libraryProblem(backup).empty())
+        return std::nullopt;
+    const auto record = readBackupRecord(ssh);
+    const bool recordedForThisFirmware =
+        record && !firmware.empty() && record->firmware == firmware && record->sha256 == sha256Hex(backup);
+    if (sameBuild(backup, live) || recordedForThisFirmware)
+        return backup;
+    return std::nullopt;
+}
+
+// Makes the saved copy the given stock library, with its record. A copy
+// already equal to it is kept as it is.
+void keepStockCopy(Transport& ssh, const std::string& stock, const std::string& live,
+                   const std::string& firmware, const Report& report)
+{
+    const std::string digest = sha256Hex(stock);
+    const char* failure = "Could not save a copy of the original display library; nothing was changed";
+    if (tabletDigest(ssh, BACKUP_PATH) != digest) {
+        report("Backing up original libepaper.so...");
+        requireFreeSpace(ssh, {{SCRIPT_DIR, 2 * stock.size()}});
+        if (stock == live)
+            execChecked(ssh, installFileCommand(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
+                        failure);
+        else
+            writeFileWhole(ssh, BACKUP_PATH, BACKUP_TEMP, stock, failure);
+    }
+    const BackupRecord record{firmware, digest};
+    if (readBackupRecord(ssh) != record)
+        writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP, formatBackupRecord(record),
+                       "Could not record which firmware the saved library belongs to; nothing was changed");
 }
 
 // The dark period: the library is already on the tablet at `source`, checked.
@@ -245,40 +204,11 @@ std::string keymapTableProblem(const std::string& data)
 
 std::string patchBinary(const std::string& data, const std::string& layoutKey)
 {
-    const auto targets = targetsOf(layouts::getLayoutMappings(layoutKey));
-    if (data.size() < US_KEYMAP_OFFSET + TABLE_SIZE)
-        throw std::runtime_error("The display library is too short to hold its keyboard table (" +
-                                 std::to_string(data.size()) + " bytes)");
-
-    // Each target key's entries, in table order, with their modifier bytes.
-    std::map<uint16_t, std::vector<std::pair<std::size_t, uint8_t>>> groups;
-    for (const auto& t : targets)
-        groups[t.keycode];
-    for (std::size_t i = 0; i < ENTRY_COUNT; ++i) {
-        const std::size_t at = entryOffset(i);
-        if (const auto it = groups.find(readU16(data, at)); it != groups.end())
-            it->second.emplace_back(at, static_cast<uint8_t>(data[at + 8]));
-    }
-
     std::string patched = data;
-    int count = 0;
-    for (const auto& t : targets) {
-        auto& group = groups[t.keycode];
-        if (group.empty()) {
-            qCWarning(lcPatcher, "No entries found for keycode %d", t.keycode);
-            continue;
-        }
-        // The lowest modifier byte is the plain level and the next the Shift
-        // level, whatever their values; ties keep table order.
-        std::stable_sort(group.begin(), group.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-        patchLevel(patched, group[0].first, t.plain, t.plainQt);
-        ++count;
-        if (group.size() >= 2) {
-            patchLevel(patched, group[1].first, t.shift, t.shiftQt);
-            ++count;
-        }
-    }
+    std::vector<uint16_t> missing;
+    const int count = patchKeymapTable(patched, US_KEYMAP_OFFSET, layoutKey, &missing);
+    for (const uint16_t keycode : missing)
+        qCWarning(lcPatcher, "No entries found for keycode %d", keycode);
     qCInfo(lcPatcher, "Patched %d entries for layout '%s'", count, layoutKey.c_str());
     return patched;
 }
@@ -324,57 +254,29 @@ void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCal
 void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb)
 {
     std::lock_guard lock(patcherMutex());
-    const auto report = [&](const std::string& message) {
+    const Report report = [&](const std::string& message) {
         qCInfo(lcPatcher).noquote() << QString::fromStdString(message);
         if (statusCb)
             statusCb(message);
     };
+    // A layout the catalogue lacks changes nothing.
+    layouts::getLayoutMappings(layoutKey);
 
     execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
                 std::string("Could not create ") + SCRIPT_DIR);
     const std::string firmware = firmwareVersion(ssh);
-    const bool hasBackup = ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode == 0;
-    const auto record = hasBackup ? readBackupRecord(ssh) : std::nullopt;
-    const bool backupCurrent = record && record->firmware == firmware;
-
-    std::string stock;
-    if (backupCurrent) {
-        report("Downloading library...");
-        stock = ssh.downloadBytes(BACKUP_PATH);
-        // The backup is the one source of every switch: it must be exactly what was saved.
-        if (sha256Hex(stock) != record->sha256 || !libraryProblem(stock).empty())
-            refuseDamagedBackup("nothing was changed.");
-    } else {
-        // First switch, or the firmware has changed since the backup was
-        // taken: the live library is this firmware's stock one, unless it
-        // does not look whole.
-        report("Backing up original libepaper.so...");
-        report("Downloading library...");
-        const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
-        if (const auto problem = libraryProblem(live); !problem.empty())
-            refuseUnsupported(problem);
-        stock = live;
-        if (hasBackup && !record) {
-            // A backup from a version that kept no record: still the stock
-            // copy when it is of the installed build, and the live library
-            // may be patched.
-            const std::string backup = ssh.downloadBytes(BACKUP_PATH);
-            if (sameBuild(backup, live)) {
-                if (!libraryProblem(backup).empty())
-                    refuseDamagedBackup("nothing was changed.");
-                stock = backup;
-            }
-        }
-        if (stock == live)
-            backUp(ssh, live, firmware);
-        else
-            writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP,
-                           "firmware=" + firmware + "\nsha256=" + sha256Hex(stock) + "\n",
-                           "Could not record which firmware the backup belongs to; nothing was changed");
+    report("Downloading library...");
+    const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
+    std::string liveProblem;
+    const auto stock = stockOfRunningBuild(ssh, live, firmware, liveProblem);
+    if (!stock) {
+        if (!liveProblem.empty())
+            refuseUnsupported(liveProblem);
+        refuseUnknownTable();
     }
+    keepStockCopy(ssh, *stock, live, firmware, report);
     report("Patching for " + layoutKey + "...");
-    const std::string patched = patchBinary(stock, layoutKey);
-    deployBinary(ssh, patched, report);
+    deployBinary(ssh, patchBinary(*stock, layoutKey), report);
     writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, "Could not record the layout on the Move");
     report("Layout applied");
 }
@@ -385,25 +287,25 @@ void restoreOriginal(Transport& ssh)
     if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)
         return;
     const std::string firmware = firmwareVersion(ssh);
-    const auto record = readBackupRecord(ssh);
-    const std::string backup = ssh.downloadBytes(BACKUP_PATH);
-    bool putBack = false;
-    if (record) {
-        // After a firmware update the installed library is that firmware's own.
-        putBack = record->firmware == firmware;
-        if (putBack && (sha256Hex(backup) != record->sha256 || !libraryProblem(backup).empty()))
-            refuseDamagedBackup("the Move keeps its current library.");
+    const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
+    std::string liveProblem;
+    if (const auto stock = stockOfRunningBuild(ssh, live, firmware, liveProblem)) {
+        if (*stock != live) {
+            const std::string digest = sha256Hex(*stock);
+            if (tabletDigest(ssh, BACKUP_PATH) == digest) {
+                requireFreeSpace(ssh, {{LIBEPAPER_DIR, stock->size()}});
+                installLibrary(ssh, BACKUP_PATH, digest);
+            } else {
+                deployBinary(ssh, *stock, {});
+            }
+        }
     } else {
-        putBack = sameBuild(backup, ssh.downloadBytes(LIBEPAPER_PATH));
-        if (putBack && !libraryProblem(backup).empty())
-            refuseDamagedBackup("the Move keeps its current library.");
-    }
-    if (putBack) {
-        requireFreeSpace(ssh, {{LIBEPAPER_DIR, backup.size()}});
-        installLibrary(ssh, BACKUP_PATH, sha256Hex(backup));
-    } else {
-        qCWarning(lcPatcher)
-            << "The saved libepaper.so is not the installed firmware's; leaving the installed one";
+        // Nothing proves what the original of this library is: it stays.
+        qCWarning(lcPatcher).noquote()
+            << "The installed libepaper.so has a keyboard table KeyFerry does not know"
+            << (liveProblem.empty() ? QString()
+                                    : QStringLiteral(" (%1)").arg(QString::fromStdString(liveProblem)))
+            << "and no stock copy of its build is saved; leaving it as it is";
     }
     ssh.exec(std::string("rm -f ") + LAYOUT_FILE, 5);
     ssh.exec(std::string("rm -f ") + BACKUP_PATH, 5);

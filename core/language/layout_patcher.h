@@ -4,9 +4,9 @@
 // table of its display plugin, libepaper.so, from a stock copy kept on the
 // tablet; and puts the stock library back.
 
+#include "language/keymap_table.h"
 #include "safety/status_callback.h"
 
-#include <cstddef>
 #include <string>
 
 namespace keyferry {
@@ -15,21 +15,23 @@ class Transport;
 
 inline constexpr const char* LIBEPAPER_PATH = "/usr/lib/plugins/platforms/libepaper.so";
 inline constexpr const char* BACKUP_PATH = "/home/root/.keyferry/libepaper.so.orig";
-// Which firmware the backup belongs to, and its SHA-256: "firmware=...\nsha256=...\n".
+// Which firmware the backup belongs to, and its SHA-256 (language/backup_record.h).
 inline constexpr const char* BACKUP_RECORD_PATH = "/home/root/.keyferry/libepaper.so.orig.firmware";
 inline constexpr const char* LAYOUT_FILE = "/home/root/.keyferry-layout";
 inline constexpr const char* SCRIPT_DIR = "/home/root/.keyferry";
 
-// Where the keymap table lies in the one supported build of the library.
-inline constexpr std::size_t US_KEYMAP_OFFSET = 151728;
-inline constexpr std::size_t ENTRY_SIZE = 16;
-inline constexpr std::size_t ENTRY_COUNT = 211;
-
-// Patches the stock library for the layout and installs it, restarting the
-// tablet's interface. Progress goes to status_cb.
+// Patches the stock library of the running build for the layout and installs
+// it, restarting the tablet's interface. The stock library comes from the
+// live one when its table is known (stock, or a layout's patch of it), else
+// from the saved copy when that is proven stock and of this build; nothing
+// else is ever taken for it. The saved copy is made that stock library, with
+// its record. Progress goes to status_cb.
 void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb = {});
 
-// Puts the stock library back and forgets the layout; nothing to do without a backup.
+// Puts the stock library of the running build back (found as applyLayout
+// finds it) and forgets the layout and the saved copy; nothing to do without
+// a saved copy. A live library whose table is unknown, with no stock copy of
+// its build, is left as it is.
 void restoreOriginal(Transport& ssh);
 
 // The library bytes with the table patched for the layout; same length.

@@ -6,7 +6,9 @@
 #include "probe/device_probe.h"
 #include "keyboard/bluetooth.h"
 #include "keyboard/bluetoothctl_output.h"
+#include "language/keymap_table.h"
 #include "language/layout_patcher.h"
+#include "layouts.h"
 #include "service/service_installer.h"
 #include "transport/text.h"
 #include "transport/transport.h"
@@ -152,20 +154,30 @@ void probeFirmware(Steps& steps, DeviceState& state)
         state.firmwareVersion = trimmed(release->out);
 }
 
-// A firmware update puts the stock library back but keeps the layout file in
+bool isCatalogueKey(const std::string& key)
+{
+    return layouts::findLayout(key) != nullptr;
+}
+
+// A firmware update puts a stock library back but keeps the layout file in
 // the home folder: the file then names a layout the tablet no longer has.
+// What the library has is read from its own table, whose digest the tablet
+// computes; the digest names the table exactly, so no comparison with a
+// saved copy (of this build or another) is needed.
 void probeLayout(Steps& steps, DeviceState& state)
 {
     const auto file = steps.ask(std::string("cat ") + LAYOUT_FILE + " 2>/dev/null");
-    if (!file)
+    if (file) {
+        state.layoutRead = true;
+        state.layoutKey = file->exitCode == 0 ? trimmed(file->out) : "us";
+    }
+    const auto table = steps.ask(tableDigestCommand(LIBEPAPER_PATH));
+    if (!table || table->exitCode != 0)
         return;
-    state.layoutRead = true;
-    state.layoutKey = file->exitCode == 0 ? trimmed(file->out) : "us";
-    // An empty file names no layout, so there is nothing that could be lost.
-    if (state.layoutKey.empty() || state.layoutKey == "us")
-        return;
-    const auto same = steps.ask(std::string("cmp -s ") + LIBEPAPER_PATH + " " + BACKUP_PATH);
-    state.layoutActive = !(same && same->exitCode == 0);
+    const KeymapIdentity identity = identifyKeymapDigest(sha256FromOutput(table->out));
+    state.libraryKeymap = identity.name(state.layoutKey);
+    if (file && file->exitCode == 0 && isCatalogueKey(state.layoutKey))
+        state.layoutActive = identity.carries(state.layoutKey);
 }
 
 } // namespace

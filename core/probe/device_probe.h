@@ -17,8 +17,13 @@ struct DeviceState {
     bool keyboardConnected = false; // false whenever not paired
     // The keyboard's address: the tablet's keyboard file first, the settings' second.
     std::string keyboardMac;
-    std::string keyboardName;        // empty only without an address
-    bool nativeAppInstalled = false; // filled in by the caller, never by the probe
+    std::string keyboardName; // empty only without an address
+    // Filled in by the caller, never by the probe (companion::installState):
+    // an install of the app ran to its end and left every file whole...
+    bool nativeAppInstalled = false;
+    // ...or, without that, parts of the app are there (its folder, the crash
+    // protection or the autostart): an install cut short or failed.
+    bool nativeAppIncomplete = false;
 
     // Every step got an answer; without that the rest says little.
     bool reached = false;
@@ -27,8 +32,18 @@ struct DeviceState {
     // The layout file was read; its key, "us" when there is none.
     bool layoutRead = false;
     std::string layoutKey;
-    // False when the layout file names another layout than US but the
-    // installed library is the stock one (a firmware update put it back).
+    // What the installed library's keymap table is, decided from the SHA-256
+    // of the table's bytes, computed on the tablet: "stock" (the firmware's
+    // own US table), a layout key (exactly that layout's patch of the stock
+    // table; layoutKey when the table carries it, else the first such layout
+    // in menu order), or "unknown" (neither: another firmware's table, or one
+    // changed by something else). Empty when the table could not be read.
+    std::string libraryKeymap;
+    // False when the layout file names a layout of the catalogue (US
+    // included) that the installed library's table does not carry: a
+    // firmware update put a stock library back, or the table is another
+    // layout's or unknown. True when there is no layout file, it names no
+    // layout of the catalogue, or the table could not be read.
     bool layoutActive = true;
 };
 

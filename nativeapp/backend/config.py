@@ -199,7 +199,7 @@ def read_task_status(dev):
     text = dev.read_text(TASK_STATUS_PATH)
     try:
         status = json.loads(text) if text else None
-    except ValueError:
+    except (ValueError, RecursionError):
         return None
     if not isinstance(status, dict) or not all(isinstance(status.get(k), str) for k in ("task", "state", "text")):
         return None

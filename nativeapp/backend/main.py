@@ -56,7 +56,9 @@ def _fields(payload, **kinds):
     """The payload as a JSON object whose named fields have the given types."""
     try:
         message = json.loads(payload) if payload.strip() else {}
-    except ValueError:
+    except (ValueError, RecursionError):
+        # Deep nesting ("[[[[...") exhausts the parser's recursion before it
+        # can say the text is no request.
         raise Invalid("The request is not JSON")
     if not isinstance(message, dict):
         raise Invalid("The request is not a JSON object")
@@ -114,6 +116,16 @@ def key_caps_message():
                          for row in layouts.key_caps(key) for cap in row]
     return json.dumps({"rows": [list(row) for row in layouts.ISO_CHARACTER_ROWS], "layouts": pictures},
                       separators=(",", ":"), ensure_ascii=False)
+
+
+def layout_active(dev, layout):
+    """False when the layout file names a layout that the installed library's
+    table does not carry (a software update put the stock table back)."""
+    text = dev.read_text(config.LAYOUT_FILE)
+    if text is None or text.strip() != layout:
+        return True  # no layout chosen on this tablet, or none the catalogue knows
+    identity = layout_patcher.live_table_identity(dev)
+    return identity is None or (identity[0] == "layout" and layout in identity[1])
 
 
 class _ScreenPrompts(bluetooth.Prompts):
@@ -177,6 +189,7 @@ class Backend:
             "pairing": {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""},
             "serviceEnabled": False,
             "layout": "us",
+            "layoutActive": True,
             "layouts": [{"key": k, "name": layouts.DISPLAY_NAMES[k]} for k in layouts.LAYOUT_KEYS],
             "messages": {"keyboard": "", "service": "", "layout": ""},
         }
@@ -219,8 +232,9 @@ class Backend:
             enabled = service.is_enabled(dev)
         except Exception:
             enabled = False
-        self.update(keyboard=keyboard, serviceEnabled=enabled,
-                    layout=config.read_layout_key(dev, layouts.LAYOUT_KEYS))
+        layout = config.read_layout_key(dev, layouts.LAYOUT_KEYS)
+        self.update(keyboard=keyboard, serviceEnabled=enabled, layout=layout,
+                    layoutActive=layout_active(dev, layout))
 
     def resume_task(self):
         """Follows a transient task that an earlier backend started."""
@@ -238,6 +252,11 @@ class Backend:
         except Invalid as e:
             log.warning("Refused request %d: %s", kind, e)
             self._send(ERROR, json.dumps({"text": str(e)}))
+            return
+        except Exception:
+            # Whatever a request holds, it never ends the backend.
+            log.exception("Could not read request %d", kind)
+            self._send(ERROR, json.dumps({"text": "The request could not be read"}))
             return
         try:
             self._dispatch(kind, args)

@@ -36,6 +36,7 @@ Card {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: section.keyboard ? section.keyboard.name : ""
             elide: Text.ElideRight
@@ -44,6 +45,7 @@ Card {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: section.keyboard ? ((section.keyboard.connected ? "Connected" : "Not connected") + "  \u2022  " + section.keyboard.mac) : ""
             font.pixelSize: 30
         }
@@ -74,6 +76,7 @@ Card {
         spacing: 20
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.WordWrap
             text: "Switch the keyboard to pairing mode, then scan."
@@ -119,6 +122,7 @@ Card {
 
     Text {
         objectName: "keyboardMessage"
+        textFormat: Text.PlainText
         visible: text !== ""
         width: parent.width
         wrapMode: Text.WordWrap

@@ -31,6 +31,7 @@ Rectangle {
         spacing: 40
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -41,6 +42,7 @@ Rectangle {
 
         Text {
             objectName: "overlayInstruction"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -55,6 +57,7 @@ Rectangle {
 
         Text {
             objectName: "overlayDigits"
+            textFormat: Text.PlainText
             visible: overlay.stage === "passkey" || overlay.stage === "confirm" || overlay.stage === "pin"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -67,6 +70,7 @@ Rectangle {
         // The keyboard reports each key typed, as desktop pairing dialogs show.
         Text {
             objectName: "overlayTyped"
+            textFormat: Text.PlainText
             readonly property int typed: overlay.pairing.typed === undefined ? -1 : overlay.pairing.typed
             readonly property int count: overlay.pairing.digits.length
             visible: overlay.stage === "passkey" && typed >= 0

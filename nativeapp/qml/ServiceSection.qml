@@ -21,6 +21,7 @@ Card {
     }
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.WordWrap
         text: section.enabledOnTablet ? "On: the keyboard reconnects by itself after every restart. Turning it off also puts back the US keyboard table." : "Off: the keyboard is not reconnected after a restart."
@@ -36,6 +37,7 @@ Card {
 
     Text {
         objectName: "serviceMessage"
+        textFormat: Text.PlainText
         visible: text !== ""
         width: parent.width
         wrapMode: Text.WordWrap

@@ -29,6 +29,7 @@ Rectangle {
             "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
             "serviceEnabled": false,
             "layout": "us",
+            "layoutActive": true,
             "layouts": [],
             "messages": { "keyboard": "", "service": "", "layout": "" }
         })
@@ -66,6 +67,10 @@ Rectangle {
         }
     }
 
+    // The layout file names a layout that the keyboard table no longer has
+    // (a software update put the stock table back).
+    readonly property bool layoutLost: appState.layoutActive === false
+
     function layoutName(key) {
         for (let i = 0; i < appState.layouts.length; ++i)
             if (appState.layouts[i].key === key)
@@ -95,6 +100,7 @@ Rectangle {
         color: "white"
 
         Text {
+            textFormat: Text.PlainText
             x: 40
             anchors.verticalCenter: parent.verticalCenter
             text: "KeyFerry"
@@ -141,6 +147,7 @@ Rectangle {
             spacing: 30
 
             Text {
+                textFormat: Text.PlainText
                 visible: !root.connected
                 width: parent.width
                 wrapMode: Text.WordWrap
@@ -178,9 +185,12 @@ Rectangle {
                 status: root.appState.busy === "layout" ? "running" : (root.appState.messages.layout.indexOf("Error") === 0 ? "error" : "done")
 
                 Text {
+                    objectName: "layoutNow"
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
+                    text: root.layoutLost ? root.layoutName(root.appState.layout) + " is no longer in the keyboard table: a software update removed it. Apply it again; the screen restarts."
+                                          : "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
                     font.pixelSize: 30
                 }
 
@@ -230,7 +240,7 @@ Rectangle {
                 ActionButton {
                     objectName: "applyLayoutButton"
                     width: parent.width
-                    visible: root.chosenLayout !== "" && root.chosenLayout !== root.appState.layout
+                    visible: root.chosenLayout !== "" && (root.chosenLayout !== root.appState.layout || root.layoutLost)
                     enabled: root.appState.busy === ""
                     text: "Apply " + root.layoutName(root.chosenLayout)
                     onClicked: {
@@ -241,6 +251,7 @@ Rectangle {
 
                 Text {
                     objectName: "layoutMessage"
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
@@ -262,6 +273,7 @@ Rectangle {
 
         Text {
             objectName: "errorText"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 20
             verticalAlignment: Text.AlignVCenter

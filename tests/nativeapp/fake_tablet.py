@@ -18,7 +18,6 @@ if APP not in sys.path:
 
 from backend import layout_patcher  # noqa: E402
 from backend.config import Device  # noqa: E402
-from tools import generate_qmap  # noqa: E402
 
 FAKES = os.path.join(HERE, "fakes")
 BLUEZ_START = os.path.join(PROJECT, "sim", "bluez", "start")
@@ -27,25 +26,21 @@ REAL_MOUNTS = bool(os.environ.get("KEYFERRY_TEST_MOUNTS"))
 
 
 def stock_table():
-    """A stock-like US table: the US keymap's entries (little-endian, 16 bytes,
-    four reserved bytes), dead accents on keycodes 26 and 27, neutral keys after."""
-    entries = []
-    data = generate_qmap.generate_qmap("us")
-    for i in range(struct.unpack_from(">I", data, 8)[0]):
-        keycode, unicode, qt, mods, flags, special = struct.unpack_from(">HHIBBH", data, 16 + 12 * i)
-        if keycode in (26, 27) and mods == 0:
-            unicode, qt, flags, special = 0x60, 0x01001250 + (keycode - 26), 0x01, 1
-        entries.append((keycode, unicode, qt, mods, flags, special))
-    entries = entries[:layout_patcher.ENTRY_COUNT]
-    while len(entries) < layout_patcher.ENTRY_COUNT:
-        entries.append((0x200 + len(entries), 0xFFFF, 0x01000100 + len(entries), 0, 0, 0))
-    return entries
+    """The stock table's entries as the app knows them: (keycode, unicode, qt,
+    modifiers, flags, special), the four reserved bytes left out."""
+    data = layout_patcher.stock_keymap_table()
+    return [struct.unpack_from("<HHIBBH", data, 16 * i) for i in range(layout_patcher.ENTRY_COUNT)]
 
 
 def synthetic_library(table=None, build=1):
+    """A library of the given build (its bytes around the table), with the table
+    at its place; an ELF header whose tables lie inside the file."""
     rng = random.Random(build)
     data = bytearray(rng.getrandbits(8) for _ in range(LIBRARY_SIZE))
-    data[0:4] = b"\x7fELF"
+    sections, section_header, program_headers, program_header = 30, 64, 8, 56
+    data[0:6] = b"\x7fELF\x02\x01"
+    struct.pack_into("<QQ", data, 0x20, 64, LIBRARY_SIZE - sections * section_header)
+    struct.pack_into("<HHHH", data, 0x36, program_header, program_headers, section_header, sections)
     for i, (keycode, unicode, qt, mods, flags, special) in enumerate(table or stock_table()):
         struct.pack_into("<HHIBBHI", data, layout_patcher.US_KEYMAP_OFFSET + 16 * i, keycode, unicode, qt, mods,
                          flags, special, 0xA5A5A5A5)

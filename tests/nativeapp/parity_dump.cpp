@@ -9,14 +9,23 @@
 // FOLDER/stock.so        a synthetic stock library; FOLDER/<key>.so patched for each layout
 // FOLDER/<name>.so and FOLDER/problems.txt   libraries the structural check
 //                        refuses, with its verdict ("name<TAB>problem" lines)
+// FOLDER/library_problems.txt   the same libraries' verdicts of the whole-library check
+// FOLDER/stock_table.txt the stock table block of nativeapp/backend/layout_patcher.py
+// FOLDER/identities.txt  what each library's table is ("name<TAB>stock|unknown|key,key")
+// FOLDER/records.json    backup records and os-release texts, with what the
+//                        desktop program reads from them, and a record it writes
 
 #include "key_caps.h"
+#include "language/backup_record.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
+#include "safety/tablet_guard.h"
 #include "support/fake_libepaper.h"
 
 #include <QCoreApplication>
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -109,6 +118,74 @@ std::string keyCapsText()
     return out;
 }
 
+// The stock table as the Python block holds it: one entry a line, in hex.
+std::string stockTableBlock()
+{
+    static const char* const digits = "0123456789abcdef";
+    const std::string& table = stockKeymapTable();
+    std::string out = "STOCK_ENTRIES = (\n";
+    for (std::size_t at = 0; at < table.size(); at += ENTRY_SIZE) {
+        out += "    \"";
+        for (std::size_t i = at; i < at + ENTRY_SIZE; ++i) {
+            const auto byte = static_cast<unsigned char>(table[i]);
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        }
+        out += "\",\n";
+    }
+    return out + ")\n";
+}
+
+std::string identityText(const KeymapIdentity& identity)
+{
+    if (identity.kind != KeymapIdentity::Kind::Layout)
+        return identity.name();
+    std::string keys;
+    for (const auto& key : identity.layoutKeys)
+        keys += (keys.empty() ? "" : ",") + key;
+    return keys;
+}
+
+nlohmann::json recordCases()
+{
+    const std::string digest = sha256Hex("KeyFerry");
+    const std::string records[] = {
+        "firmware=3.22.4.2\nsha256=" + digest + "\n",
+        "firmware=\nsha256=" + digest + "\n",
+        "firmware=3.22.4.2\nsha256=" + digest,
+        "sha256=" + digest + "\nfirmware=3.22.4.2\n",
+        "firmware=3.22.4.2\r\nsha256=" + digest + "\r\n",
+        "firmware=3.22.4.2\nsha256=" + digest.substr(1) + "\n",
+        "firmware=3.22.4.2\nsha256=" + digest + "\n\n",
+        "firmware=3.22 4.2\nsha256=" + digest + "\n",
+        "firmware=" + std::string(65, '9') + "\nsha256=" + digest + "\n",
+        "",
+    };
+    const std::string osReleases[] = {
+        "ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION=\"3.22.4.2\"\n",
+        "IMG_VERSION='3.22.4.2'\r\n",
+        "IMG_VERSION=3.22.4.2",
+        "IMG_VERSION=1\nIMG_VERSION=2\n",
+        " IMG_VERSION=3\n",
+        "ID=codex\n",
+        "IMG_VERSION=\"3.22; reboot\"\n",
+        "IMG_VERSION=\"3.22\n",
+        "IMG_VERSION=" + std::string(60000, '1') + "\n",
+    };
+    nlohmann::json cases;
+    for (const auto& text : records) {
+        const auto record = parseBackupRecord(text);
+        cases["records"].push_back(
+            {{"text", text},
+             {"read", record ? nlohmann::json{record->firmware, record->sha256} : nlohmann::json()}});
+    }
+    for (const auto& text : osReleases)
+        cases["os_release"].push_back({{"text", text}, {"version", imgVersionOf(text)}});
+    cases["written"] = {
+        {"firmware", "3.22.4.2"}, {"sha256", digest}, {"text", formatBackupRecord({"3.22.4.2", digest})}};
+    return cases;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -146,13 +223,38 @@ int main(int argc, char* argv[])
             {"no_escape", test::fakeLibepaper(noEscape)},     {"no_key", test::fakeLibepaper(noKey)},
             {"lost_letter", test::fakeLibepaper(lostLetter)}, {"stock", stock},
         };
-        std::string verdicts;
+        std::string verdicts, wholeVerdicts;
         for (const auto& [name, data] : broken) {
             if (name != "stock")
                 writeFile(folder / (name + ".so"), data);
             verdicts += name + "\t" + keymapTableProblem(data) + "\n";
+            wholeVerdicts += name + "\t" + libraryProblem(data) + "\n";
         }
         writeFile(folder / "problems.txt", verdicts);
+        writeFile(folder / "library_problems.txt", wholeVerdicts);
+
+        writeFile(folder / "stock_table.txt", stockTableBlock());
+        // Tables as a tablet may hold them: stock and patched of two builds,
+        // a patch of a patch, and the broken ones above.
+        const std::string newer = test::fakeLibepaper(test::stockTable(), 2);
+        std::vector<std::pair<std::string, std::string>> tables = {
+            {"stock", stock},
+            {"newer_stock", newer},
+            {"newer_fi", patchBinary(newer, "fi")},
+            {"patch_of_patch", patchBinary(patchBinary(stock, "fr_ca"), "de")},
+        };
+        for (const auto& [key, producer] : layouts::layouts())
+            tables.emplace_back(key, patchBinary(stock, key));
+        for (const auto& [name, data] : broken)
+            if (name != "stock")
+                tables.emplace_back(name, data);
+        std::string identities;
+        for (const auto& [name, data] : tables) {
+            writeFile(folder / (name + ".so"), data);
+            identities += name + "\t" + identityText(identifyLibraryTable(data)) + "\n";
+        }
+        writeFile(folder / "identities.txt", identities);
+        writeFile(folder / "records.json", recordCases().dump(1));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -105,6 +105,8 @@ class Requests(unittest.TestCase):
         state = self.screen.wait_for(lambda s: s["keyboard"] is not None)
         self.assertEqual(state["keyboard"], {"mac": MAC, "name": "Keys", "connected": True, "battery": None})
         self.assertEqual(state["layout"], "de")
+        # The library still has the stock table, as after a software update.
+        self.assertFalse(state["layoutActive"])
         self.assertFalse(state["serviceEnabled"])
         self.assertEqual(len(state["layouts"]), 25)
         self.assertEqual(state["layouts"][4], {"key": "fr_ca", "name": "Canadian French"})
@@ -119,6 +121,10 @@ class Requests(unittest.TestCase):
                                       "shiftDead": False, "differs": True, "single": True})
         self.assertNotIn(86, german, "no layout puts a character on the 102nd key")
         self.assertEqual(caps["rows"][3][0], 86)
+
+        self.tablet.write(lp.LIBEPAPER_PATH, lp.patch_binary(self.tablet.read(lp.LIBEPAPER_PATH), "de"))
+        self.backend.refresh()
+        self.assertTrue(self.screen.state()["layoutActive"])
 
     def test_pairing_asks_the_screen_and_runs_alone(self):
         self.tablet.state("bluetoothctl", "pairing/" + MAC, "confirm-passkey 314159")
@@ -180,6 +186,17 @@ class Requests(unittest.TestCase):
         self.assertTrue(state["messages"]["layout"].startswith("Error: Failed to start transient service unit"))
         self.assertEqual(self.tablet.read(lp.LIBEPAPER_PATH), stock)
         self.assertEqual(self.tablet.log("systemctl"), [])
+
+    def test_a_root_left_writable_is_never_reported_as_done(self):
+        self.tablet.state("mount", "ro-fails")
+        read_only = "Could not make the Move's system partition read-only again: mount: /: mount point is busy."
+        self.request(main.SERVICE, {"enabled": True})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["messages"]["service"] != "Enabling...")
+        self.assertEqual(state["messages"]["service"], "Failed: " + read_only[:80])
+        self.request(main.LAYOUT, {"key": "de"})
+        state = self.screen.wait_for(lambda s: s["busy"] == "" and s["messages"]["layout"].startswith("Error"))
+        self.assertEqual(state["messages"]["layout"], "Error: " + read_only)
+        self.assertEqual(state["layout"], "us")
 
     def test_service_on_here_and_off_in_a_transient_unit(self):
         self.request(main.SERVICE, {"enabled": True})

@@ -66,11 +66,20 @@ class ReconnectService(unittest.TestCase):
         if not REAL_MOUNTS:
             self.skipTest("needs a read-only /usr (run as root)")
         self.tablet.state("mount", "rw-fails")
-        with self.assertRaises(OSError):
+        with self.assertRaises(lp.RootError):
             service.enable(self.tablet.dev)
         self.assertEqual(self.tablet.log("mount"), [RW, RO])
         self.assertIsNone(self.tablet.read(service.SERVICE_PERSISTENT_PATH))
         self.assertNotIn("start " + service.SERVICE_NAME, self.tablet.log("systemctl"))
+
+    def test_a_root_that_stays_writable_is_a_failure(self):
+        self.tablet.state("mount", "ro-fails")
+        with self.assertRaises(lp.RootError) as caught:
+            service.enable(self.tablet.dev)
+        self.assertIn("read-only again", str(caught.exception))
+        self.assertNotIn("start " + service.SERVICE_NAME, self.tablet.log("systemctl"))
+        with self.assertRaises(lp.RootError):
+            service.disable(self.tablet.dev)
 
     def test_disable_restores_the_library_and_removes_everything_but_the_pairing(self):
         stock = self.tablet.read(lp.LIBEPAPER_PATH)

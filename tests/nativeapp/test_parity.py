@@ -1,6 +1,6 @@
-"""The app's Python catalogue, keymap files, library patch and key caps
-against the desktop program's C++ ones (written by the parity_dump program):
-byte for byte, for all 25 layouts."""
+"""The app's Python catalogue, keymap files, library patch, key caps, table
+identity and backup record against the desktop program's C++ ones (written
+by the parity_dump program): byte for byte, for all 25 layouts."""
 
 import json
 import os
@@ -44,6 +44,32 @@ class Parity(unittest.TestCase):
         self.assertEqual(block, self.read("catalogue.txt").decode("utf-8"),
                          "run tests/nativeapp/update_catalogue.py to take the desktop catalogue over")
         self.assertEqual(len(generate_qmap.LAYOUT_KEYS), 25)
+
+    def test_stock_table_block_is_the_desktop_table(self):
+        with open(os.path.join(PROJECT, "nativeapp", "backend", "layout_patcher.py"), encoding="utf-8") as f:
+            _, block, _ = update_catalogue.split(f.read(), *update_catalogue.BLOCKS[1][2:])
+        self.assertEqual(block, self.read("stock_table.txt").decode("utf-8"),
+                         "run tests/nativeapp/update_catalogue.py to take the desktop table over")
+
+    def test_tables_are_identified_alike(self):
+        for line in self.read("identities.txt").decode().splitlines():
+            name, expected = line.split("\t")
+            with self.subTest(library=name):
+                kind, keys = layout_patcher.identify_library(self.read(name + ".so"))
+                self.assertEqual(",".join(keys) if kind == "layout" else kind, expected)
+
+    def test_records_and_firmware_are_read_and_written_alike(self):
+        cases = json.loads(self.read("records.json"))
+        for case in cases["records"]:
+            with self.subTest(record=case["text"]):
+                read = layout_patcher.parse_backup_record(case["text"])
+                self.assertEqual(list(read) if read else None, case["read"])
+        for case in cases["os_release"]:
+            with self.subTest(os_release=case["text"][:40]):
+                self.assertEqual(layout_patcher.img_version_of(case["text"]), case["version"])
+        written = cases["written"]
+        self.assertEqual(layout_patcher.format_backup_record(written["firmware"], written["sha256"]),
+                         written["text"])
 
     def test_the_app_carries_the_project_generator(self):
         with open(os.path.join(PROJECT, "tools", "generate_qmap.py"), "rb") as a, \
@@ -111,11 +137,13 @@ class Parity(unittest.TestCase):
                     at = next(i for i in range(len(patched)) if patched[i] != expected[i])
                     self.fail("first difference at byte %d" % at)
 
-    def test_structural_check_gives_the_same_verdicts(self):
-        for line in self.read("problems.txt").decode().splitlines():
-            name, expected = line.split("\t")
-            with self.subTest(library=name):
-                self.assertEqual(layout_patcher.keymap_table_problem(self.read(name + ".so")), expected)
+    def test_structural_checks_give_the_same_verdicts(self):
+        for verdicts, check in (("problems.txt", layout_patcher.keymap_table_problem),
+                                ("library_problems.txt", layout_patcher.library_problem)):
+            for line in self.read(verdicts).decode().splitlines():
+                name, expected = line.split("\t")
+                with self.subTest(verdicts=verdicts, library=name):
+                    self.assertEqual(check(self.read(name + ".so")), expected)
 
 
 if __name__ == "__main__":

@@ -124,6 +124,15 @@ class BackendOnTheLink(unittest.TestCase):
         self.peer.send(protocol.TERMINATE, "")
         self.assertTrue(self.done.wait(10))
 
+    def test_a_deeply_nested_request_is_refused_and_the_backend_lives_on(self):
+        self.peer.receive_state()
+        for kind in (main.SCAN, main.PAIR, main.LAYOUT):
+            self.peer.send(kind, "[" * 50000)
+            self.assertEqual(self.peer.receive(), (main.ERROR, '{"text": "The request is not JSON"}'))
+        self.peer.send(main.HELLO, "")
+        self.assertEqual(len(self.peer.receive_state()["layouts"]), 25)
+        self.assertFalse(self.done.is_set())
+
     def test_exit_when_the_link_ends(self):
         self.peer.receive_state()
         self.peer.sock.close()

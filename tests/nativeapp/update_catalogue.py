@@ -1,35 +1,44 @@
 #!/usr/bin/env python3
-"""Rewrites the catalogue block of tools/generate_qmap.py from the desktop program's catalogue.
+"""Rewrites the generated blocks of the app's Python copies from the desktop
+program's own data: the catalogue block of tools/generate_qmap.py and the
+stock table block of nativeapp/backend/layout_patcher.py.
 
     update_catalogue.py PARITY_DUMP_FOLDER     (made by the parity_dump program)
 
-Run it after changing a layout in layouts/; the parity test fails
-until the two agree.
+Run it after changing a layout in layouts/ or the stock table in
+core/language/; the parity test fails until the copies agree.
 """
 
 import os
 import sys
 
-BEGIN = "# BEGIN CATALOGUE"
-END = "# END CATALOGUE"
-GENERATOR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "generate_qmap.py")
+PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+GENERATOR = os.path.join(PROJECT, "tools", "generate_qmap.py")
+PATCHER = os.path.join(PROJECT, "nativeapp", "backend", "layout_patcher.py")
+
+# (file, dump, begin comment, first words of the block, end comment)
+BLOCKS = (
+    (GENERATOR, "catalogue.txt", "# BEGIN CATALOGUE", "CATALOGUE = ", "# END CATALOGUE"),
+    (PATCHER, "stock_table.txt", "# BEGIN STOCK TABLE", "STOCK_ENTRIES = ", "# END STOCK TABLE"),
+)
 
 
-def split(text):
+def split(text, begin="# BEGIN CATALOGUE", first="CATALOGUE = ", end="# END CATALOGUE"):
     """(head up to and including the BEGIN comment lines, block, tail from END on)."""
-    start = text.index(BEGIN)
-    block_start = text.index("CATALOGUE = ", start)
-    block_end = text.index(END, block_start)
+    start = text.index(begin)
+    block_start = text.index(first, start)
+    block_end = text.index(end, block_start)
     return text[:block_start], text[block_start:block_end], text[block_end:]
 
 
 def main(argv):
-    with open(os.path.join(argv[1], "catalogue.txt"), encoding="utf-8") as f:
-        block = f.read()
-    with open(GENERATOR, encoding="utf-8") as f:
-        head, _old, tail = split(f.read())
-    with open(GENERATOR, "w", encoding="utf-8") as f:
-        f.write(head + block + tail)
+    for path, dump, begin, first, end in BLOCKS:
+        with open(os.path.join(argv[1], dump), encoding="utf-8") as f:
+            block = f.read()
+        with open(path, encoding="utf-8") as f:
+            head, _old, tail = split(f.read(), begin, first, end)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(head + block + tail)
     return 0
 
 

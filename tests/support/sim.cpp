@@ -1,8 +1,12 @@
 #include "sim.h"
 
+#include "fake_libepaper.h"
 #include "temp_home.h"
 
+#include "companion/native_app_installer.h"
+#include "host/resource_dir.h"
 #include "language/layout_patcher.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 
 #include <atomic>
@@ -20,6 +24,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+
+#include <sys/wait.h>
 #endif
 
 namespace keyferry::test::sim {
@@ -97,6 +103,24 @@ void removeLink(const std::string& tabletPath)
     run("rm -f '" + path(tabletPath).generic_string() + "'");
 #else
     std::filesystem::remove(path(tabletPath));
+#endif
+}
+
+// Runs a shell command on the simulated Move as an SSH session would (its
+// namespaces, chrooted, root's search path), without the command log.
+int onTablet(const std::string& command)
+{
+    if (command.find('\'') != std::string::npos)
+        throw std::invalid_argument("no quotes in a tablet command: " + command);
+    const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
+    const std::string line = "nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") +
+                             "-root /bin/env -i PATH=/bin:/usr/bin:/usr/sbin HOME=/home/root /bin/bash -c '" +
+                             command + "'";
+#ifdef _WIN32
+    return runInUnixShell(line, nullptr);
+#else
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
 }
 
@@ -306,7 +330,38 @@ void resetBluetooth()
     writeFile(path("/sim/log/bluetoothd.log"), "");
 }
 
-void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary)
+namespace {
+
+const std::vector<std::string>& serviceFiles()
+{
+    static const std::vector<std::string> files = {std::string(SERVICE_PERSISTENT_PATH),
+                                                   std::string(SERVICE_VOLATILE_PATH)};
+    return files;
+}
+
+const std::vector<std::string>& serviceLinks()
+{
+    static const std::vector<std::string> links = {
+        std::string(ENABLE_SYMLINK_PATH),
+        std::string("/etc/systemd/system/multi-user.target.wants/") + SERVICE_NAME};
+    return links;
+}
+
+RootPartition currentPartition()
+{
+    RootPartition partition{readFile(path("/etc/os-release")), readFile(path(LIBEPAPER_PATH)), {}, {}};
+    for (const auto& file : serviceFiles())
+        if (std::filesystem::exists(path(file)))
+            partition.files.emplace_back(file, readFile(path(file)));
+    for (const auto& link : serviceLinks())
+        if (std::filesystem::is_symlink(path(link)))
+            partition.links.push_back(link);
+    return partition;
+}
+
+// Installs a root partition's files and reboots into it: the service stops
+// with the old root and starts again when the new one has its unit.
+void bootRoot(const RootPartition& partition)
 {
     // The update reboots the tablet: the service is not running afterwards.
     tabletSystemctl("stop " + std::string(SERVICE_NAME));
@@ -318,8 +373,77 @@ void simulateFirmwareUpdate(const std::string& newVersion, const std::string& st
         removeLink(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME);
     }
     setImgVersion(newVersion);
+}
+
+    tabletSystemctl(std::string("stop ") + SERVICE_NAME);
+    for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"})
+        std::filesystem::remove_all(path(std::string(dir) + "/" + SERVICE_NAME + ".d"));
+    for (const auto& file : serviceFiles())
+        std::filesystem::remove(path(file));
+    for (const auto& link : serviceLinks())
+        std::filesystem::remove(path(link));
+    // A reboot empties the volatile folder, and XOVI's preload with it.
+    std::filesystem::remove(path("/run/systemd/system/xochitl.service.d/xovi.conf"));
+
+    writeFile(path("/etc/os-release"), partition.osRelease);
     std::filesystem::create_directories(path(LIBEPAPER_PATH).parent_path());
-    writeFile(path(LIBEPAPER_PATH), stockLibrary);
+    writeFile(path(LIBEPAPER_PATH), partition.library);
+    for (const auto& [file, content] : partition.files)
+        writeFile(path(file), content);
+    for (const auto& link : partition.links) {
+        std::filesystem::create_directories(path(link).parent_path());
+        std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, path(link));
+    }
+    tabletSystemctl("daemon-reload");
+    tabletSystemctl("restart xochitl");
+    if (!partition.files.empty())
+        tabletSystemctl(std::string("start ") + SERVICE_NAME + " 2>/dev/null || true");
+}
+
+} // namespace
+
+RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned build)
+{
+    const RootPartition before = currentPartition();
+    RootPartition updated{before.osRelease, fakeLibepaper(stockTable(), build), {}, {}};
+    if (updated.library == before.library)
+        throw std::logic_error("a firmware update brings another build of the library");
+    // The new root file system knows nothing of the unit; /etc starts over too.
+    bootRoot(updated);
+    setImgVersion(newVersion);
+    return before;
+}
+
+void bootPartition(const RootPartition& partition)
+{
+    bootRoot(partition);
+}
+
+int runAppTask(const std::vector<std::string>& args)
+{
+    run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").string() + " " +
+        env("SIMMOVE_ROOT"));
+    const auto source = resourceBaseDir();
+    const auto app = path("/sim/app");
+    std::filesystem::remove_all(app);
+    std::filesystem::create_directories(app / "backend");
+    for (const auto& entry : std::filesystem::directory_iterator(source / "nativeapp" / "backend"))
+        if (entry.path().extension() == ".py")
+            std::filesystem::copy_file(entry.path(), app / "backend" / entry.path().filename());
+    writeFile(app / "tools" / "__init__.py", "");
+    writeFile(app / "tools" / "generate_qmap.py", readFile(source / "tools" / "generate_qmap.py"));
+    std::string command = "cd /sim/app && /sim/python/bin/python3 -B -m backend.main --task";
+    for (const auto& arg : args)
+        command += " " + arg;
+    return onTablet(command);
+}
+
+void placeInstalledApp()
+{
+    const std::string dest = companion::DEST_DIR;
+    const std::string manifest = "{\"name\": \"KeyFerry\"}\n";
+    writeFile(path(dest + "/manifest.json"), manifest);
+    writeFile(path(dest + "/" + companion::APP_INSTALLED_MARKER), sha256Hex(manifest) + "  manifest.json\n");
 }
 
 void setState(const std::string& tool, const std::string& name, const std::string& content)

@@ -53,6 +53,9 @@ void linkUp();
 void makeAppPrerequisitesReady();
 // The tablet's waits at their real length again.
 void restoreRealWaits();
+// The companion app as a finished install leaves its folder: a stand-in for
+// its files, with the install's mark over their digests.
+void placeInstalledApp();
 
 // The tablet's system bus stops answering, as a hung dbus-daemon would; false
 // lets it answer again.
@@ -64,11 +67,35 @@ bool bluetoothdWasAsked(const std::string& call, double seconds);
 // bluetoothd forgets every device and setting: no devices known, adapter on.
 void resetBluetooth();
 
-// Does to the tablet what a firmware update does: a new IMG_VERSION in
-// /etc/os-release, the reconnect service stopped and its unit files gone, and
-// the display library replaced by stock_library. The home folder (keyboard
-// file, layout file, KeyFerry's folder with the library's backup) is kept.
-void simulateFirmwareUpdate(const std::string& newVersion, const std::string& stockLibrary);
+// What one root partition of the tablet holds of KeyFerry's concern: the
+// firmware's os-release, the display library, and the reconnect service's
+// unit files and boot link.
+struct RootPartition {
+    std::string osRelease;
+    std::string library;
+    std::vector<std::pair<std::string, std::string>> files; // tablet path, content
+    std::vector<std::string> links;                         // tablet paths of boot links to the unit
+};
+
+// Does to the tablet what a firmware update does. The update goes to the
+// other root partition, which the tablet then boots: a new IMG_VERSION in
+// /etc/os-release, the reconnect service stopped and its unit files gone,
+// XOVI's volatile preload gone with the reboot, and the display library of a
+// new build: the firmware's stock table in its place, every other byte that
+// of `build` (fake_libepaper.h). A build equal to the installed one is
+// refused: an update never brings the same library. The home folder
+// (keyboard file, layout file, KeyFerry's folder with the saved library and
+// its record) is kept. Returns the partition the tablet ran until now.
+RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned build);
+// The tablet boots the other partition again (as after an update that fails
+// to start): its root as it was, the home folder as it is now.
+void bootPartition(const RootPartition& partition);
+// Runs the on-device app's backend on the simulated Move itself, as its
+// transient unit does: "python3 -B -m backend.main --task ARGS" in a copy of
+// the app's sources, with this machine's Python (sim/install-python). The
+// task's output goes to this test's. Returns its exit code.
+int runAppTask(const std::vector<std::string>& args);
+
 // State files that drive the fake tools: /sim/state/<tool>/<name>.
 void setState(const std::string& tool, const std::string& name, const std::string& content);
 void clearState(const std::string& tool, const std::string& name);

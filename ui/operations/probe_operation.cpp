@@ -17,7 +17,9 @@ ProbeOperation::ProbeOperation(TabletModel& model, const QString& address, QObje
 void ProbeOperation::run(Transport& link)
 {
     m_state = verifyDeviceState(link, m_settingsMac, m_settingsName);
-    m_state.nativeAppInstalled = companion::isInstalled(link);
+    const auto app = companion::installState(link);
+    m_state.nativeAppInstalled = app == companion::InstallState::Complete;
+    m_state.nativeAppIncomplete = app == companion::InstallState::Partial;
 }
 
 void ProbeOperation::finish()

@@ -23,6 +23,7 @@ Rectangle {
         height: 56
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: card.title
             font.pixelSize: 42

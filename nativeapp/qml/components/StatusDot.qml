@@ -30,6 +30,7 @@ Row {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: dot.filled
             anchors.centerIn: parent
             text: dot.status === "done" ? "\u2713" : "!"
@@ -40,6 +41,7 @@ Row {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: ({ "pending": "Not set up", "running": "Working\u2026", "done": "Ready", "error": "Problem" })[dot.status] || ""
         font.pixelSize: 28

@@ -229,6 +229,20 @@ Item {
             shot("language");
         }
 
+        function test_5b_offers_a_layout_an_update_removed_again() {
+            push({ "layout": "de", "layoutActive": false });
+            scrollTo("languageSection");
+            compare(item("layoutNow").text,
+                    "German is no longer in the keyboard table: a software update removed it. Apply it again; the screen restarts.");
+            verify(!item("applyLayoutButton").visible);
+            click("layout_de");
+            compare(item("applyLayoutButton").text, "Apply German");
+            click("applyLayoutButton");
+            expectRequest(9, { "key": "de" });
+            push({ "layoutActive": true });
+            compare(item("layoutNow").text, "Now: German. Pick another, then apply it; the screen restarts.");
+        }
+
         function test_6_shows_errors_and_closes() {
             push({});
             link.messageReceived(101, JSON.stringify({ "text": "Busy: wait until the running task ends" }));
