@@ -35,7 +35,7 @@ std::map<uint16_t, std::vector<TableEntry>> levelsOf(const std::string& library)
 TEST(KeyCaps, EveryLayoutShowsWhatThePatchedLibraryTypes)
 {
     const std::string stock = test::fakeLibepaper();
-    for (const auto& [key, producer] : layouts()) {
+    for (const auto& [key, name, producer] : layouts()) {
         SCOPED_TRACE(key);
         const auto table = levelsOf(patchBinary(stock, key));
         const KeyCapRows rows = keyCaps(key);

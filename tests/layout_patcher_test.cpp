@@ -161,7 +161,7 @@ TEST(KeymapIdentity, EachLayoutsPatchIsThatLayoutOnEveryBuild)
 {
     for (const unsigned build : {1u, 2u}) {
         const std::string stock = fakeLibepaper(test::stockTable(), build);
-        for (const auto& [key, producer] : layouts::layouts()) {
+        for (const auto& [key, name, producer] : layouts::layouts()) {
             const std::string patched = patchBinary(stock, key);
             const KeymapIdentity identity = identifyLibraryTable(patched);
             EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Layout) << key;
@@ -183,7 +183,7 @@ TEST(KeymapIdentity, OnlyLayoutsThatAgreeOnEveryKeyShareATable)
     EXPECT_EQ(nordic.name("fi"), "fi");
     EXPECT_EQ(nordic.name("de"), "sv");
     std::set<std::string> tables;
-    for (const auto& [key, producer] : layouts::layouts())
+    for (const auto& [key, name, producer] : layouts::layouts())
         tables.insert(tableOf(patchBinary(fakeLibepaper(), key)));
     EXPECT_EQ(tables.size(), layouts::layouts().size() - 1);
     // The US layout's patch is no stock table: brackets where the stock one has dead keys.

@@ -669,7 +669,7 @@ TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFile)
     EXPECT_EQ(readFile(host(dest("resources.rcc"))), std::string("qres\r\n\0\1", 8));
     EXPECT_FALSE(fs::exists(host(dest("tools/notes.txt"))));
     EXPECT_EQ(readFile(host(app::WATCHDOG_DROPIN_PATH)), "[Service]\nWatchdogSec=0\nX=1\n");
-    EXPECT_TRUE(isExecutable(host(dest("backend/entry"))));
+    EXPECT_TRUE(sim::isExecutable(dest("backend/entry")));
 }
 
 TEST_F(NativeAppInstaller, AnInstallCutShortOrSpoiltNeverCountsAsInstalled)

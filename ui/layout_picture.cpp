@@ -331,7 +331,7 @@ void LayoutPicture::paintEvent(QPaintEvent*)
 
 void LayoutPicture::describe()
 {
-    const QString name = layoutNameFor(m_layoutKey);
+    const QString name = languageName(m_layoutKey);
     const auto level = [](uint16_t codePoint, bool dead) {
         const QString character = text(codePoint);
         if (character.isEmpty())

@@ -92,7 +92,7 @@ const std::vector<KnownTable>& knownTables()
         std::vector<KnownTable> known;
         const std::string& stock = stockKeymapTable();
         known.push_back({{}, stock, sha256Hex(stock)});
-        for (const auto& [key, producer] : layouts::layouts()) {
+        for (const auto& [key, name, producer] : layouts::layouts()) {
             std::string patched = stock;
             patchKeymapTable(patched, 0, key);
             known.push_back({key, patched, sha256Hex(patched)});

@@ -243,7 +243,7 @@ int main(int argc, char* argv[])
             {"newer_fi", patchBinary(newer, "fi")},
             {"patch_of_patch", patchBinary(patchBinary(stock, "fr_ca"), "de")},
         };
-        for (const auto& [key, producer] : layouts::layouts())
+        for (const auto& [key, name, producer] : layouts::layouts())
             tables.emplace_back(key, patchBinary(stock, key));
         for (const auto& [name, data] : broken)
             if (name != "stock")

@@ -363,25 +363,13 @@ RootPartition currentPartition()
 // with the old root and starts again when the new one has its unit.
 void bootRoot(const RootPartition& partition)
 {
-    // The update reboots the tablet: the service is not running afterwards.
-    tabletSystemctl("stop " + std::string(SERVICE_NAME));
-    // The new root file system knows nothing of the unit; /etc starts over too.
-    for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"}) {
-        const std::string unit = std::string(dir) + "/" + SERVICE_NAME;
-        std::filesystem::remove(path(unit));
-        std::filesystem::remove_all(path(unit + ".d"));
-        removeLink(std::string(dir) + "/multi-user.target.wants/" + SERVICE_NAME);
-    }
-    setImgVersion(newVersion);
-}
-
     tabletSystemctl(std::string("stop ") + SERVICE_NAME);
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"})
         std::filesystem::remove_all(path(std::string(dir) + "/" + SERVICE_NAME + ".d"));
     for (const auto& file : serviceFiles())
         std::filesystem::remove(path(file));
     for (const auto& link : serviceLinks())
-        std::filesystem::remove(path(link));
+        removeLink(link);
     // A reboot empties the volatile folder, and XOVI's preload with it.
     std::filesystem::remove(path("/run/systemd/system/xochitl.service.d/xovi.conf"));
 
