@@ -1,10 +1,12 @@
 #!/bin/sh
-# Makes the app's payload complete: compiles the interface into resources.rcc
-# (Qt 6 rcc) and copies in the files the app shares with the desktop program,
-# the layout module and the reconnect service. The project's CMake build runs
-# the same steps; run this by hand when working on the app alone.
+# Assembles the app's payload in a folder of its own: the app's files, its
+# interface compiled into resources.rcc (Qt 6 rcc), and the files the app
+# shares with the desktop program, the layout module and the reconnect
+# service. The project's CMake build does the same in its build folder; run
+# this by hand when working on the app alone.
 #
-#   ./build.sh            (RCC=/path/to/rcc to choose the compiler)
+#   ./build.sh [OUT]      (default ../build/share/keyferry/nativeapp;
+#                          RCC=/path/to/rcc to choose the compiler)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,9 +25,14 @@ find_rcc() {
 }
 
 rcc=$(find_rcc)
-mkdir -p "$here/tools" "$here/resources"
-cp "$project/tools/generate_qmap.py" "$here/tools/generate_qmap.py"
-cp "$project/resources/bt-keyboard.sh" "$project/resources/remarkable-bt-keyboard.service" "$here/resources/"
-"$rcc" --binary -o "$here/resources.rcc.new" "$here/qml/application.qrc"
-mv -f "$here/resources.rcc.new" "$here/resources.rcc"
-echo "built $here/resources.rcc"
+out=${1:-$project/build/share/keyferry/nativeapp}
+mkdir -p "$out/backend" "$out/tools" "$out/resources" "$out/qml/components"
+cp "$here/manifest.json" "$out/"
+cp -p "$here/backend/entry" "$here"/backend/*.py "$out/backend/"
+cp "$here"/qml/*.qml "$here/qml/application.qrc" "$out/qml/"
+cp "$here"/qml/components/*.qml "$out/qml/components/"
+cp "$here/tools/__init__.py" "$project/tools/generate_qmap.py" "$out/tools/"
+cp "$project/resources/bt-keyboard.sh" "$project/resources/remarkable-bt-keyboard.service" "$out/resources/"
+"$rcc" --binary -o "$out/resources.rcc.new" "$here/qml/application.qrc"
+mv -f "$out/resources.rcc.new" "$out/resources.rcc"
+echo "built $out"

@@ -47,6 +47,11 @@ private slots:
         m_home = std::make_unique<test::TempHome>();
         credentialStore::erasePassword();
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        // A keyboard paired before: its card offers the languages.
+        config::Settings settings;
+        settings["keyboard_mac"] = "AA:BB:CC:DD:EE:01";
+        settings["keyboard_name"] = "Keys-To-Go";
+        config::save(settings);
     }
 
     void cleanupTestCase()
@@ -81,7 +86,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
                                   60000);
         QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), std::string("de"));
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("German"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("de"));
     }
 
     void theNextStartFillsInTheLoginAndReadsTheTablet()
@@ -102,7 +107,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app->session().state(), TabletSession::State::Connected, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000); // the state probe
         QTRY_COMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("German"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("de"));
     }
 };
 

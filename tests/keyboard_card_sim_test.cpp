@@ -401,6 +401,7 @@ private slots:
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
         std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(LAYOUT_FILE)); // nothing chosen on the tablet yet
         saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();
         QStringList shown;

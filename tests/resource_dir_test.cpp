@@ -1,5 +1,5 @@
 // Where the program finds its data: beside an installed program, or in the
-// source tree only for a build that runs from its own build tree.
+// data its build staged only for a build that runs from its own build tree.
 #include "host/resource_dir.h"
 
 #include <QCoreApplication>
@@ -17,11 +17,14 @@ fs::path ownFolder()
     return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
-TEST(ResourceDir, ABuildInItsOwnTreeReadsTheSourceTree)
+TEST(ResourceDir, ABuildInItsOwnTreeReadsWhatItStagedThere)
 {
     const fs::path data = resourceBaseDirFor(ownFolder());
     EXPECT_TRUE(fs::is_regular_file(data / "resources" / "bt-keyboard.sh")) << data;
+    EXPECT_TRUE(fs::is_regular_file(data / "nativeapp" / "resources.rcc")) << data;
     EXPECT_EQ(resourceBaseDir(), data);
+    // The build writes nothing beside the sources.
+    EXPECT_FALSE(fs::exists(fs::path(KEYFERRY_SOURCE_DIR) / "nativeapp" / "resources.rcc"));
 }
 
 TEST(ResourceDir, AProgramElsewhereNeverReadsTheSourceTree)

@@ -61,13 +61,8 @@ linux_build() {
     nice -n 10 cmake --build build -j"$jobs"
 }
 
-# The on-device app's build writes its payload into nativeapp/ in the source
-# tree, which the Linux tests upload. The Windows build makes it here, before
-# any test runs, so that its later build finds it made and never rewrites it
-# under a running test.
 windows_configure() {
-  cmake --preset windows-mingw &&
-    nice -n 10 cmake --build --preset windows-mingw --target nativeapp_payload
+  cmake --preset windows-mingw
 }
 
 linux_tests() {

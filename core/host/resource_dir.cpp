@@ -33,9 +33,9 @@ std::filesystem::path resourceBaseDirFor(const std::filesystem::path& appDir)
     if (std::filesystem::is_directory(installed))
         return installed;
     // Only a program inside the very build tree it was built in may take the
-    // source tree for its data.
+    // data staged there: elsewhere, that path may be anybody's.
     if (isWithin(canonicalOrEmpty(appDir), canonicalOrEmpty(KEYFERRY_BUILD_DIR)))
-        return std::filesystem::path(KEYFERRY_SOURCE_DIR);
+        return std::filesystem::path(KEYFERRY_STAGED_DATA_DIR);
     return installed;
 }
 

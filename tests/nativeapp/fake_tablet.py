@@ -12,7 +12,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.dirname(os.path.dirname(HERE))
-APP = os.path.join(PROJECT, "nativeapp")
+# The app's payload as a build assembles it, with the files it shares with the
+# desktop program: the test's build folder's, else that of nativeapp/build.sh.
+APP = os.environ.get("KEYFERRY_APP") or os.path.join(PROJECT, "build", "share", "keyferry", "nativeapp")
 if APP not in sys.path:
     sys.path.insert(0, APP)
 

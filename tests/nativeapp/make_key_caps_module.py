@@ -14,7 +14,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "nativeapp"))
+sys.path.insert(0, HERE)
+from fake_tablet import APP  # noqa: E402
+sys.path.insert(0, APP)
 
 from backend import main as backend  # noqa: E402
 

@@ -28,7 +28,7 @@ class ReconnectService(unittest.TestCase):
     def test_the_app_carries_the_desktop_service_files(self):
         for name in (service.SCRIPT_NAME, service.SERVICE_NAME):
             with open(os.path.join(APP, "resources", name), "rb") as f:
-                self.assertEqual(f.read(), self.project_file(name), "rebuild: nativeapp/resources is stale")
+                self.assertEqual(f.read(), self.project_file(name), "rebuild: the app's resources are stale")
 
     def test_enable_writes_the_files_inside_the_bracket_and_starts_the_service(self):
         self.tablet.write(service.SERVICE_VOLATILE_PATH, "old")

@@ -11,8 +11,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(PROJECT, "nativeapp"))
 sys.path.insert(0, HERE)
+from fake_tablet import APP  # noqa: E402
+sys.path.insert(0, APP)
 
 from backend import layout_patcher, main  # noqa: E402
 from tools import generate_qmap  # noqa: E402  (the app's copy)
@@ -73,8 +74,8 @@ class Parity(unittest.TestCase):
 
     def test_the_app_carries_the_project_generator(self):
         with open(os.path.join(PROJECT, "tools", "generate_qmap.py"), "rb") as a, \
-                open(os.path.join(PROJECT, "nativeapp", "tools", "generate_qmap.py"), "rb") as b:
-            self.assertEqual(a.read(), b.read(), "rebuild: nativeapp/tools/generate_qmap.py is stale")
+                open(os.path.join(APP, "tools", "generate_qmap.py"), "rb") as b:
+            self.assertEqual(a.read(), b.read(), "rebuild: the app's tools/generate_qmap.py is stale")
 
     def test_keymap_files_are_byte_identical(self):
         for key in generate_qmap.LAYOUT_KEYS:
