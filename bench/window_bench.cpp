@@ -169,7 +169,7 @@ int stalls(const QString& address, const QString& password)
     const qint64 holding = meter.worst();
     const bool stillConnected = status->text() == QStringLiteral("Connected");
 
-    std::printf("Longest stall of the interface's event loop (target: at most 50 ms)\n");
+    std::printf("Longest stall of the interface's event loop (target: under 16 ms, one frame)\n");
     std::printf("  while connecting                       %5lld ms\n", static_cast<long long>(connecting));
     std::printf("  while the link monitor runs (10 s)     %5lld ms\n", static_cast<long long>(monitoring));
     std::printf("  while a 20-second command holds it     %5lld ms  (link %s)\n",

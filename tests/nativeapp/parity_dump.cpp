@@ -14,6 +14,8 @@
 // FOLDER/identities.txt  what each library's table is ("name<TAB>stock|unknown|key,key")
 // FOLDER/records.json    backup records and os-release texts, with what the
 //                        desktop program reads from them, and a record it writes
+// FOLDER/paths.json      the tablet paths both programs use, by the name of
+//                        their constant
 
 #include "key_caps.h"
 #include "language/backup_record.h"
@@ -21,6 +23,7 @@
 #include "layouts.h"
 #include "qmap.h"
 #include "safety/tablet_guard.h"
+#include "service/service_installer.h"
 #include "support/fake_libepaper.h"
 
 #include <QCoreApplication>
@@ -116,6 +119,24 @@ std::string keyCapsText()
         }
     }
     return out;
+}
+
+// Where both programs keep things on the tablet; the app must name the same.
+nlohmann::json tabletPaths()
+{
+    return {
+        {"LIBEPAPER_PATH", LIBEPAPER_PATH},
+        {"BACKUP_PATH", BACKUP_PATH},
+        {"BACKUP_RECORD_PATH", BACKUP_RECORD_PATH},
+        {"LAYOUT_FILE", LAYOUT_FILE},
+        {"SCRIPT_DIR", SCRIPT_DIR},
+        {"KEYBOARD_MAC_PATH", KEYBOARD_MAC_PATH},
+        {"SERVICE_PERSISTENT_PATH", SERVICE_PERSISTENT_PATH},
+        {"ENABLE_SYMLINK_DIR", ENABLE_SYMLINK_DIR},
+        {"ENABLE_SYMLINK_PATH", ENABLE_SYMLINK_PATH},
+        {"SCRIPT_REMOTE_PATH", SCRIPT_REMOTE_PATH},
+        {"SERVICE_VOLATILE_PATH", SERVICE_VOLATILE_PATH},
+    };
 }
 
 // The stock table as the Python block holds it: one entry a line, in hex.
@@ -255,6 +276,7 @@ int main(int argc, char* argv[])
         }
         writeFile(folder / "identities.txt", identities);
         writeFile(folder / "records.json", recordCases().dump(1));
+        writeFile(folder / "paths.json", tabletPaths().dump(1));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

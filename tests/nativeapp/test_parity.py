@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 from fake_tablet import APP  # noqa: E402
 sys.path.insert(0, APP)
 
-from backend import layout_patcher, main  # noqa: E402
+from backend import config, layout_patcher, main, service  # noqa: E402
 from tools import generate_qmap  # noqa: E402  (the app's copy)
 
 import update_catalogue  # noqa: E402
@@ -58,6 +58,16 @@ class Parity(unittest.TestCase):
             with self.subTest(library=name):
                 kind, keys = layout_patcher.identify_library(self.read(name + ".so"))
                 self.assertEqual(",".join(keys) if kind == "layout" else kind, expected)
+
+    def test_the_tablet_paths_are_the_desktop_ones(self):
+        paths = json.loads(self.read("paths.json"))
+        self.assertGreaterEqual(len(paths), 11)
+        for name, path in paths.items():
+            with self.subTest(name=name):
+                found = [getattr(module, name) for module in (config, layout_patcher, service)
+                         if hasattr(module, name)]
+                self.assertTrue(found, "the app names no " + name)
+                self.assertEqual(set(found), {path})
 
     def test_records_and_firmware_are_read_and_written_alike(self):
         cases = json.loads(self.read("records.json"))
