@@ -419,7 +419,8 @@ int runAppTask(const std::vector<std::string>& args)
         if (entry.path().extension() == ".py")
             std::filesystem::copy_file(entry.path(), app / "backend" / entry.path().filename());
     writeFile(app / "tools" / "__init__.py", "");
-    writeFile(app / "tools" / "generate_qmap.py", readFile(source / "nativeapp" / "tools" / "generate_qmap.py"));
+    writeFile(app / "tools" / "generate_qmap.py",
+              readFile(source / "nativeapp" / "tools" / "generate_qmap.py"));
     std::string command = "cd /sim/app && /sim/python/bin/python3 -B -m backend.main --task";
     for (const auto& arg : args)
         command += " " + arg;
