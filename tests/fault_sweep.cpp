@@ -277,11 +277,10 @@ std::vector<Flow> flows()
     // A language switch fails with the interface down, leaving its guard
     // armed; the service is installed next, under a guard of its own.
     all.push_back({"install over guard",
-                   [=] {
-                       switchedWithService();
-                       sim::setState("systemctl", "fail-start/xochitl.service", "");
-                   },
+                   switchedWithService,
                    [](SSHClient& ssh) {
+                       // Set here, after the sweep has restarted the interface.
+                       sim::setState("systemctl", "fail-start/xochitl.service", "");
                        try {
                            applyLayout(ssh, "fr");
                        } catch (const std::exception&) {
