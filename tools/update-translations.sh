@@ -17,7 +17,7 @@ if [ "${1:-}" = "--into" ]; then
   OUT="$2"
   mkdir -p "$OUT/translations" "$OUT/nativeapp/translations"
   cp "$ROOT"/translations/*.ts "$OUT/translations/"
-  cp "$ROOT"/nativeapp/translations/*.ts "$OUT/nativeapp/translations/"
+  cp "$ROOT"/nativeapp/translations/*.ts "$OUT/nativeapp/translations/" 2>/dev/null || true
 fi
 
 # Qt 6's lupdate: Debian keeps it out of PATH (qt6-l10n-tools).
@@ -37,5 +37,7 @@ fi
 cd "$ROOT"
 "$LUPDATE" -silent -no-obsolete -locations none -extensions cpp,h main.cpp ui \
   -ts "$OUT"/translations/keyferry_*.ts
-"$LUPDATE" -silent -no-obsolete -locations none -extensions qml nativeapp/qml \
-  -ts "$OUT"/nativeapp/translations/keyferry_app_*.ts
+if compgen -G "$OUT/nativeapp/translations/keyferry_app_*.ts" >/dev/null; then
+  "$LUPDATE" -silent -no-obsolete -locations none -extensions qml nativeapp/qml \
+    -ts "$OUT"/nativeapp/translations/keyferry_app_*.ts
+fi
