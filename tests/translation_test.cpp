@@ -32,8 +32,9 @@ private slots:
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("failure");
 
-        const auto row = [](const char* name, const char* locale, const char* language, const char* serviceTitle,
-                            const char* connectButton, const char* german, const char* failure) {
+        const auto row = [](const char* name, const char* locale, const char* language,
+                            const char* serviceTitle, const char* connectButton, const char* german,
+                            const char* failure) {
             QTest::newRow(name) << QString::fromUtf8(locale) << QString::fromUtf8(language)
                                 << QString::fromUtf8(serviceTitle) << QString::fromUtf8(connectButton)
                                 << QString::fromUtf8(german)

@@ -5,7 +5,9 @@ Runs lupdate on a temporary copy of the translation files (through
 tools/update-translations.sh --into), so that a text added to the code and
 not yet translated counts, and then fails on any entry that is unfinished,
 vanished or obsolete, or whose translation drops or adds a placeholder
-(%1 to %99, %n, %L1) or an accelerator mark (&).  Prints one line per fault.
+(%1 to %99, %n, %L1) or an accelerator mark (&).  The device logic's fixed
+messages, listed for the translators in ui/operations/device_messages.cpp,
+must still be word for word what core/ says.  Prints one line per fault.
 
     tools/check-translations.py
 """
@@ -58,10 +60,47 @@ def check_message(where, message, faults):
             faults.append(f"{where}: accelerator mark & not kept: {source!r} -> {form!r}")
 
 
+C_LITERALS = re.compile(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+')
+
+
+ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|.)")
+
+
+def unescape(sequence):
+    if sequence.startswith("u") and len(sequence) == 5:
+        return chr(int(sequence[1:], 16))
+    return {"n": "\n", "t": "\t"}.get(sequence, sequence)
+
+
+def core_texts():
+    """Every run of adjacent string literals in core/, joined and unescaped."""
+    texts = []
+    for path in sorted((ROOT / "core").rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
+        for run in C_LITERALS.finditer(code):
+            parts = re.findall(r'"((?:[^"\\\n]|\\.)*)"', run.group(0))
+            texts.append(ESCAPE.sub(lambda m: unescape(m.group(1)), "".join(parts)))
+    return texts
+
+
+def check_device_messages(ts_file, faults):
+    said = core_texts()
+    for context in ET.parse(ts_file).getroot().iter("context"):
+        if context.findtext("name") != "DeviceMessages":
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            if not any(source in text for text in said):
+                faults.append(f"ui/operations/device_messages.cpp: core/ no longer says {source!r}")
+
+
 def main():
     faults = []
     with tempfile.TemporaryDirectory() as temp:
-        subprocess.run([str(ROOT / "tools" / "update-translations.sh"), "--into", temp], check=True)
+        subprocess.run([str(ROOT / "tools" / "update-translations.sh"), "--into", temp, "--keep-vanished"],
+                       check=True)
         for folder, pattern in SETS:
             for language in LANGUAGES:
                 path = Path(temp) / folder / pattern.format(language)
@@ -73,6 +112,7 @@ def main():
                     where = f"{name} [{context.findtext('name')}]"
                     for message in context.iter("message"):
                         check_message(where, message, faults)
+        check_device_messages(Path(temp) / "translations" / "keyferry_de.ts", faults)
     for fault in faults:
         print(fault)
     if faults:

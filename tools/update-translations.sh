@@ -4,17 +4,20 @@
 # dropped. Then translate the unfinished entries (Qt Linguist, or by hand)
 # until tools/check-translations.py passes.
 #
-#   tools/update-translations.sh [--into DIR]
+#   tools/update-translations.sh [--into DIR [--keep-vanished]]
 #
 # With --into, the refreshed files go into DIR (translations/ and
 # nativeapp/translations/ below it) instead of the source tree; the check
-# uses that to see what the code asks for without changing anything.
+# uses that to see what the code asks for without changing anything, and
+# keeps the texts gone from the code, marked vanished, to name them.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OUT="$ROOT"
+DROP=-no-obsolete
 if [ "${1:-}" = "--into" ]; then
   OUT="$2"
+  [ "${3:-}" = "--keep-vanished" ] && DROP=
   mkdir -p "$OUT/translations" "$OUT/nativeapp/translations"
   cp "$ROOT"/translations/*.ts "$OUT/translations/"
   cp "$ROOT"/nativeapp/translations/*.ts "$OUT/nativeapp/translations/" 2>/dev/null || true
@@ -35,9 +38,9 @@ fi
 # No source locations in the files: a change of code elsewhere then changes
 # no translation file.
 cd "$ROOT"
-"$LUPDATE" -silent -no-obsolete -locations none -extensions cpp,h main.cpp ui \
+"$LUPDATE" -silent $DROP -locations none -extensions cpp,h main.cpp ui \
   -ts "$OUT"/translations/keyferry_*.ts
 if compgen -G "$OUT/nativeapp/translations/keyferry_app_*.ts" >/dev/null; then
-  "$LUPDATE" -silent -no-obsolete -locations none -extensions qml nativeapp/qml \
+  "$LUPDATE" -silent $DROP -locations none -extensions qml nativeapp/qml \
     -ts "$OUT"/nativeapp/translations/keyferry_app_*.ts
 fi

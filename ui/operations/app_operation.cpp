@@ -22,7 +22,9 @@ QString AppOperation::busyText() const
 
 void AppOperation::run(Transport& link)
 {
-    const auto say = [this](const std::string& message) { emit progress(translatedDeviceMessage(QString::fromStdString(message))); };
+    const auto say = [this](const std::string& message) {
+        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
+    };
     if (m_install)
         companion::install(link, say);
     else

@@ -51,10 +51,11 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Downloading library..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Restarting display app..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Layout applied"),
-    QT_TRANSLATE_NOOP("DeviceMessages",
-                      "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no "
-                      "stock copy of this firmware's library is saved; nothing was changed.\nA firmware KeyFerry "
-                      "does not know yet, or another tool that changed the table, can cause this."),
+    QT_TRANSLATE_NOOP(
+        "DeviceMessages",
+        "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no "
+        "stock copy of this firmware's library is saved; nothing was changed.\nA firmware KeyFerry "
+        "does not know yet, or another tool that changed the table, can cause this."),
     QT_TRANSLATE_NOOP("DeviceMessages",
                       "Could not save a copy of the original display library; nothing was changed"),
     QT_TRANSLATE_NOOP("DeviceMessages",
@@ -63,7 +64,8 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not start the Move's interface again"),
     QT_TRANSLATE_NOOP("DeviceMessages",
                       "The new library could not be put in place; the Move keeps its previous one"),
-    QT_TRANSLATE_NOOP("DeviceMessages", "The new library did not arrive whole on the Move; nothing was changed"),
+    QT_TRANSLATE_NOOP("DeviceMessages",
+                      "The new library did not arrive whole on the Move; nothing was changed"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not record the layout on the Move"),
     // The on-device app.
     QT_TRANSLATE_NOOP("DeviceMessages", "Checking prerequisites..."),
@@ -81,9 +83,11 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Uploading app files..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Installing crash protection..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Setting up boot autostart..."),
-    QT_TRANSLATE_NOOP("DeviceMessages", "Rebuilding interface resources (~1-2 min; screen will flicker — please wait)..."),
     QT_TRANSLATE_NOOP("DeviceMessages",
-                      "Rebuilding interface resources (~1-2 min; screen will flicker — please wait) — retrying..."),
+                      "Rebuilding interface resources (~1-2 min; screen will flicker — please wait)..."),
+    QT_TRANSLATE_NOOP(
+        "DeviceMessages",
+        "Rebuilding interface resources (~1-2 min; screen will flicker — please wait) — retrying..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Activating KeyFerry..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Install complete"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Removing app files..."),
@@ -91,7 +95,8 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Removing boot autostart..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Restarting Move interface..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Uninstall complete"),
-    QT_TRANSLATE_NOOP("DeviceMessages", "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/."),
+    QT_TRANSLATE_NOOP("DeviceMessages",
+                      "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not prepare the app's files on the Move"),
     QT_TRANSLATE_NOOP("DeviceMessages",
                       "The app's files did not arrive whole on the Move; the app there was left as it was"),
@@ -101,16 +106,19 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not create the boot folder of the autostart"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not enable the autostart for boot"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not remove the app's files from the Move"),
-    QT_TRANSLATE_NOOP("DeviceMessages",
-                      "Couldn't rebuild the interface resources — xochitl kept hanging during the rebuild. Stopped "
-                      "before activation so the device isn't left in a bad state; your Bluetooth keyboard service "
-                      "is unaffected. Please try the install again."),
-    QT_TRANSLATE_NOOP("DeviceMessages",
-                      "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try rebooting "
-                      "the Move and reinstalling."),
-    QT_TRANSLATE_NOOP("DeviceMessages",
-                      "The app was removed, but the Move's interface still runs with XOVI loaded. Restart the Move "
-                      "to finish."),
+    QT_TRANSLATE_NOOP(
+        "DeviceMessages",
+        "Couldn't rebuild the interface resources — xochitl kept hanging during the rebuild. Stopped "
+        "before activation so the device isn't left in a bad state; your Bluetooth keyboard service "
+        "is unaffected. Please try the install again."),
+    QT_TRANSLATE_NOOP(
+        "DeviceMessages",
+        "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try rebooting "
+        "the Move and reinstalling."),
+    QT_TRANSLATE_NOOP(
+        "DeviceMessages",
+        "The app was removed, but the Move's interface still runs with XOVI loaded. Restart the Move "
+        "to finish."),
 };
 
 QString translate(const char* message)

@@ -16,8 +16,9 @@ SwitchLayoutOperation::SwitchLayoutOperation(TabletModel& model, const QString& 
 
 void SwitchLayoutOperation::run(Transport& link)
 {
-    applyLayout(link, m_layoutKey.toStdString(),
-                [this](const std::string& message) { emit progress(translatedDeviceMessage(QString::fromStdString(message))); });
+    applyLayout(link, m_layoutKey.toStdString(), [this](const std::string& message) {
+        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
+    });
 }
 
 void SwitchLayoutOperation::finish()
