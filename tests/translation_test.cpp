@@ -13,6 +13,7 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QtTest>
 
 using namespace keyferry;
@@ -81,6 +82,18 @@ private slots:
         QCOMPARE(ui.label(QStringLiteral("service_title"))->text(), serviceTitle);
         QCOMPARE(ui.button(QStringLiteral("connectButton"))->text(), connectButton);
         QCOMPARE(languageName(QStringLiteral("de")), german);
+
+        // Every text fits its label: none runs past the card's edge.
+        for (const QLabel* label : app.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() || !label->pixmap().isNull())
+                continue;
+            const QFontMetrics metrics(label->font());
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("\"%1\" is wider than its label (%2 pixels)")
+                                        .arg(line)
+                                        .arg(label->contentsRect().width())));
+        }
 
         // A fixed message of the device logic, followed by the tablet's own words.
         OperationError error;
