@@ -707,11 +707,11 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>Caps</source>
-        <translation>Fest</translation>
+        <translation>Feststell</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation>Umschalt</translation>
+        <translation>Umsch.</translation>
     </message>
     <message>
         <source>Backspace</source>

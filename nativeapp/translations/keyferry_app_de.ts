@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Caps</source>
-        <translation>Fest</translation>
+        <translation>Feststell</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation>Umschalt</translation>
+        <translation>Umsch.</translation>
     </message>
     <message>
         <source>Backspace</source>
