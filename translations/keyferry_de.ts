@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>Backing up original libepaper.so...</source>
-        <translation>Sichere die originale libepaper.so...</translation>
+        <translation>Originale libepaper.so wird gesichert...</translation>
     </message>
     <message>
         <source>Downloading library...</source>
-        <translation>Lade Bibliothek herunter...</translation>
+        <translation>Bibliothek wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Restarting display app...</source>
-        <translation>Starte Anzeige-App neu...</translation>
+        <translation>Anzeige-App wird neu gestartet...</translation>
     </message>
     <message>
         <source>Layout applied</source>
@@ -175,27 +175,27 @@ Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes
     </message>
     <message>
         <source>Checking prerequisites...</source>
-        <translation>Prüfe Voraussetzungen...</translation>
+        <translation>Voraussetzungen werden geprüft...</translation>
     </message>
     <message>
         <source>Installing entware (package manager)...</source>
-        <translation>Installiere Entware (Paketverwaltung)...</translation>
+        <translation>Entware (Paketverwaltung) wird installiert...</translation>
     </message>
     <message>
         <source>Installing Python 3...</source>
-        <translation>Installiere Python 3...</translation>
+        <translation>Python 3 wird installiert...</translation>
     </message>
     <message>
         <source>Installing Vellum...</source>
-        <translation>Installiere Vellum...</translation>
+        <translation>Vellum wird installiert...</translation>
     </message>
     <message>
         <source>Installing XOVI...</source>
-        <translation>Installiere XOVI...</translation>
+        <translation>XOVI wird installiert...</translation>
     </message>
     <message>
         <source>Installing AppLoad...</source>
-        <translation>Installiere AppLoad...</translation>
+        <translation>AppLoad wird installiert...</translation>
     </message>
     <message>
         <source>Python 3 install failed</source>
@@ -215,35 +215,35 @@ Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes
     </message>
     <message>
         <source>Updating components for current firmware...</source>
-        <translation>Aktualisiere Komponenten für die aktuelle Firmware...</translation>
+        <translation>Komponenten werden für die aktuelle Firmware aktualisiert...</translation>
     </message>
     <message>
         <source>Restoring system modifications...</source>
-        <translation>Stelle Systemänderungen wieder her...</translation>
+        <translation>Systemänderungen werden wiederhergestellt...</translation>
     </message>
     <message>
         <source>Uploading app files...</source>
-        <translation>Lade App-Dateien hoch...</translation>
+        <translation>App-Dateien werden hochgeladen...</translation>
     </message>
     <message>
         <source>Installing crash protection...</source>
-        <translation>Installiere Absturzschutz...</translation>
+        <translation>Absturzschutz wird installiert...</translation>
     </message>
     <message>
         <source>Setting up boot autostart...</source>
-        <translation>Richte Autostart beim Hochfahren ein...</translation>
+        <translation>Autostart beim Hochfahren wird eingerichtet...</translation>
     </message>
     <message>
         <source>Rebuilding interface resources (~1-2 min; screen will flicker — please wait)...</source>
-        <translation>Baue Oberflächenressourcen neu auf (ca. 1–2 Min.; der Bildschirm flackert – bitte warten)...</translation>
+        <translation>Oberflächenressourcen werden neu aufgebaut (ca. 1–2 Min.; der Bildschirm flackert – bitte warten)...</translation>
     </message>
     <message>
         <source>Rebuilding interface resources (~1-2 min; screen will flicker — please wait) — retrying...</source>
-        <translation>Baue Oberflächenressourcen neu auf (ca. 1–2 Min.; der Bildschirm flackert – bitte warten) – neuer Versuch...</translation>
+        <translation>Oberflächenressourcen werden neu aufgebaut (ca. 1–2 Min.; der Bildschirm flackert – bitte warten) – neuer Versuch...</translation>
     </message>
     <message>
         <source>Activating KeyFerry...</source>
-        <translation>Aktiviere KeyFerry...</translation>
+        <translation>KeyFerry wird aktiviert...</translation>
     </message>
     <message>
         <source>Install complete</source>
@@ -251,19 +251,19 @@ Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes
     </message>
     <message>
         <source>Removing app files...</source>
-        <translation>Entferne App-Dateien...</translation>
+        <translation>App-Dateien werden entfernt...</translation>
     </message>
     <message>
         <source>Removing crash protection...</source>
-        <translation>Entferne Absturzschutz...</translation>
+        <translation>Absturzschutz wird entfernt...</translation>
     </message>
     <message>
         <source>Removing boot autostart...</source>
-        <translation>Entferne Autostart beim Hochfahren...</translation>
+        <translation>Autostart beim Hochfahren wird entfernt...</translation>
     </message>
     <message>
         <source>Restarting Move interface...</source>
-        <translation>Starte Oberfläche des Move neu...</translation>
+        <translation>Oberfläche des Move wird neu gestartet...</translation>
     </message>
     <message>
         <source>Uninstall complete</source>
@@ -521,7 +521,7 @@ Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinde...</translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -630,7 +630,7 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>Scanning for %1 seconds...</source>
-        <translation>Suche läuft %1 Sekunden...</translation>
+        <translation>Suche läuft (%1 Sekunden)...</translation>
     </message>
     <message>
         <source>No devices found. Try again.</source>
@@ -650,7 +650,7 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>Pairing with %1...</source>
-        <translation>Kopple mit %1...</translation>
+        <translation>Kopplung mit %1...</translation>
     </message>
     <message>
         <source>Pair error: %1</source>
@@ -662,7 +662,7 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>Unpairing...</source>
-        <translation>Entkopple...</translation>
+        <translation>Wird entkoppelt...</translation>
     </message>
     <message numerus="yes">
         <source>Found %n device(s). Select yours:</source>
@@ -849,7 +849,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation>Starte...</translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1003,11 +1003,11 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Disabling...</source>
-        <translation>Deaktiviere...</translation>
+        <translation>Wird deaktiviert...</translation>
     </message>
     <message>
         <source>Enabling...</source>
-        <translation>Aktiviere...</translation>
+        <translation>Wird aktiviert...</translation>
     </message>
     <message>
         <source>Error: %1</source>

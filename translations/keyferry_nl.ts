@@ -521,7 +521,7 @@ Toch afsluiten?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbinden...</translation>
+        <translation>Verbinding maken...</translation>
     </message>
     <message>
         <source>Disconnected</source>

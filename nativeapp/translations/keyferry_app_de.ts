@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Waiting for the keyboard…</source>
-        <translation>Warte auf die Tastatur…</translation>
+        <translation>Warten auf die Tastatur…</translation>
     </message>
     <message>
         <source>Type this number on the keyboard, then press Enter:</source>
