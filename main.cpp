@@ -6,6 +6,7 @@
 #include "main_screen.h"
 #include "single_instance.h"
 #include "styles.h"
+#include "translation.h"
 #include "windows_identity.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KEYFERRY_VERSION));
     // Ties the window to its desktop entry (icon and name in Wayland docks).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keyferry.KeyFerry"));
+    // Before any widget: every text is translated as it is built.
+    const keyferry::Translation translation;
 
     keyferry::SingleInstance instance;
     switch (instance.start(commandLine.options.host)) {

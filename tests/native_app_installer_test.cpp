@@ -289,7 +289,7 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         // The files are gathered beside the app's folder, checked there and
         // put in its place whole.
         "rm -rf " + S + " && mkdir -p " + S + "/backend " + S + "/qml " + S + "/qml/components " + S +
-            "/tools " + S + "/resources",
+            "/tools " + S + "/resources " + S + "/translations",
         "cd " + S + " && sha256sum -c .keyferry-files >/dev/null && chmod +x backend/entry && sync",
         "mkdir -p /home/root/xovi/exthome/appload && rm -rf " + OLD + " && { [ ! -e " + D + " ] || mv " + D +
             " " + OLD + "; } && mv " + S + " " + D + " && sync && rm -rf " + OLD,

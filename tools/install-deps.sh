@@ -24,6 +24,9 @@ PACKAGES=(
   # under the offscreen platform, qmltestrunner and qmllint
   qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
+  # the window's translations: lupdate and lrelease (qt6-l10n-tools), their
+  # CMake functions (qt6-tools-dev) and Qt's own translated texts
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # the Debian package: CPack's dpkg tools, and the checks it must pass
   dpkg-dev file lintian desktop-file-utils appstream
   # the fuzzers: clang with libFuzzer and its sanitizer run-time

@@ -5,13 +5,16 @@
 //   screenshot OUTPUT.png [ADDRESS PASSWORD]
 //   screenshot --layout KEY OUTPUT.png [WIDTH]
 //
-// Run under Xvfb (tools/screenshots.sh does). Settings come from $HOME.
+// Run under Xvfb (tools/screenshots.sh does). Settings come from $HOME, the
+// language from the locale (LANGUAGE=de LANG=de_DE.UTF-8 for German).
 
 #include "app.h"
 #include "layout_picture.h"
 #include "styles.h"
+#include "translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +64,7 @@ int shootLayoutPicture(const QString& layoutKey, const QString& output, int widt
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const keyferry::Translation translation;
     keyferry::styles::configureApplication(application);
     if (argc >= 4 && argc <= 5 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--layout")) {
         const int width = argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 640;
@@ -84,8 +88,11 @@ int main(int argc, char* argv[])
         app.findChild<QLineEdit*>(QStringLiteral("addressEdit"))->setText(QString::fromLocal8Bit(argv[2]));
         app.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText(QString::fromLocal8Bit(argv[3]));
         app.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
-        waitUntil([&] { return status->text() != QStringLiteral("Connecting..."); }, 20000);
-        if (status->text() != QStringLiteral("Connected")) {
+        const auto said = [](const char* text) {
+            return QCoreApplication::translate("keyferry::DeviceCard", text);
+        };
+        waitUntil([&] { return status->text() != said("Connecting..."); }, 20000);
+        if (status->text() != said("Connected")) {
             std::fprintf(stderr, "could not connect: %s\n", qPrintable(status->text()));
             return 1;
         }

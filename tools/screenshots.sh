@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of KeyFerry's window in a real X server (Xvfb): the picture of
 # two keyboard languages, the window not connected, and connected to a
-# simulated Move. Run as root after building:
+# simulated Move, in English and in German (window-de.png). Run as root after
+# building:
 #   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 # Given the Windows build (build-win), the window is the Windows program's,
 # connected, under Wine with Windows' own window platform: windows-connected.png.
@@ -18,6 +19,9 @@ xvfb=(xvfb-run -a -s "-screen 0 1280x1080x24")
 # No session bus, as in the window's tests: one started for the occasion
 # would wait on a keyring that nobody unlocks.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
+# The window follows the locale: English unless a shot asks for another.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 sim/simmove start --dir "$dir" >/dev/null
 password=$(sed -n 's/^SIMMOVE_PASSWORD=//p' "$dir/env")
 
@@ -37,4 +41,6 @@ done
 HOME="$home" "${xvfb[@]}" "$build/tools/screenshot" "$out/not-connected.png"
 sim/simmove run "$dir" -- env HOME="$home" "${xvfb[@]}" \
   "$build/tools/screenshot" "$out/connected.png" 127.0.0.1 "$password"
+sim/simmove run "$dir" -- env HOME="$home" LANGUAGE=de LANG=de_DE.UTF-8 "${xvfb[@]}" \
+  "$build/tools/screenshot" "$out/window-de.png" 127.0.0.1 "$password"
 echo "Screenshots in $out"

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace keyferry::widgets {
 
@@ -40,14 +43,49 @@ inline QLabel* label(const QString& text, QWidget* parent, const QString& tone, 
     return l;
 }
 
-// A card description, wrapped at 400 pixels as the cards' texts are. The
-// lines are broken once, here: a label that wraps by itself lays its text out
-// again for every width the layout asks about, which slows the window's start.
+// A card description, wrapped at 400 pixels as the cards' texts are, or at
+// the label's own width where the card is narrower (a scroll bar, a longer
+// language), so that no line runs past the card's edge. The lines are broken
+// here, once for each width the label is given: a label that wraps by itself
+// lays its text out again for every width the layout asks about, which slows
+// the window's start.
+class WrappedLabel : public QLabel {
+public:
+    static constexpr int MAX_WIDTH = 400;
+
+    WrappedLabel(const QString& text, QWidget* parent)
+        : QLabel(parent)
+        , m_text(text)
+    {
+    }
+
+    void wrapAt(int width)
+    {
+        m_width = width;
+        setText(wrapToWidth(m_text, font(), width));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const int width = std::min(MAX_WIDTH, contentsRect().width());
+        if (width > 0 && width != m_width)
+            wrapAt(width);
+    }
+
+private:
+    QString m_text;
+    int m_width = 0;
+};
+
 inline QLabel* wrapped(const QString& text, QWidget* parent, const QString& tone)
 {
-    auto* l = label(QString(), parent, tone);
+    auto* l = new WrappedLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    styles::setTone(l, tone);
     l->ensurePolished(); // the style's font decides where the lines break
-    l->setText(wrapToWidth(text, l->font(), 400));
+    l->wrapAt(WrappedLabel::MAX_WIDTH);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }

@@ -240,7 +240,8 @@ void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
         m_scanStatusLabel->setText(tr("No devices found. Try again."));
         return;
     }
-    m_scanStatusLabel->setText(tr("Found %1 device(s). Select yours:").arg(devices.size()));
+    m_scanStatusLabel->setText(
+        tr("Found %n device(s). Select yours:", nullptr, static_cast<int>(devices.size())));
     // Keyboards come first; a device without a name is shown by its address.
     for (const FoundDevice& device : devices) {
         QString text = device.named ? QStringLiteral("%1  (%2)").arg(device.name, device.mac)

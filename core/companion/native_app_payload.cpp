@@ -154,13 +154,18 @@ const PayloadTable& appFiles()
         {"", {"manifest.json", "resources.rcc"}},
         {"backend",
          {"entry", "__init__.py", "main.py", "protocol.py", "bluetooth.py", "service.py", "layout_patcher.py",
-          "config.py"}},
+          "config.py", "translations.py"}},
         {"qml",
          {"main.qml", "KeyboardSection.qml", "ServiceSection.qml", "PasskeyOverlay.qml", "application.qrc"}},
         {"qml/components",
-         {"ActionButton.qml", "Card.qml", "DeviceList.qml", "LayoutPicture.qml", "StatusDot.qml"}},
+         {"ActionButton.qml", "Card.qml", "DeviceList.qml", "LayoutPicture.qml", "StatusDot.qml", "Texts.qml",
+          "qmldir"}},
         {"tools", {"__init__.py", "generate_qmap.py"}},
         {"resources", {"bt-keyboard.sh", "remarkable-bt-keyboard.service"}},
+        // The app's texts in the tablet's language, compiled by the build.
+        {"translations",
+         {"keyferry_app_de.qm", "keyferry_app_fr.qm", "keyferry_app_es.qm", "keyferry_app_it.qm",
+          "keyferry_app_nl.qm", "keyferry_app_sv.qm"}},
     };
     return table;
 }

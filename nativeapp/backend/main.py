@@ -20,7 +20,7 @@ import sys
 import threading
 import time
 
-from . import bluetooth, config, layout_patcher, protocol, service
+from . import bluetooth, config, layout_patcher, protocol, service, translations
 from .config import Device, is_valid_mac
 
 layouts = layout_patcher.layouts
@@ -43,6 +43,7 @@ LAYOUT = 9
 STATE = 100
 ERROR = 101
 KEY_CAPS = 102
+TEXTS = 103
 
 SCAN_SECONDS = 15
 PAIR_SECONDS = 60
@@ -74,7 +75,13 @@ def _fields(payload, **kinds):
 
 def validate(kind, payload):
     """The request's checked arguments; Invalid with the reason otherwise."""
-    if kind in (HELLO, SCAN, CANCEL_PAIR, UNPAIR):
+    if kind == HELLO:
+        _fields(payload)
+        languages = json.loads(payload).get("languages", []) if payload.strip() else []
+        if not isinstance(languages, list) or not all(isinstance(name, str) for name in languages):
+            raise Invalid("The request needs 'languages' as a list of names")
+        return {"languages": languages[:translations.MAX_LANGUAGES]}
+    if kind in (SCAN, CANCEL_PAIR, UNPAIR):
         _fields(payload)
         return {}
     if kind == PAIR:
@@ -265,6 +272,8 @@ class Backend:
 
     def _dispatch(self, kind, args):
         if kind == HELLO:
+            language, texts = translations.texts_for(args["languages"])
+            self._send(TEXTS, json.dumps({"language": language, "texts": texts}, ensure_ascii=False))
             self._send(KEY_CAPS, key_caps_message())
             self.send_state()
             self._spawn(self.refresh)

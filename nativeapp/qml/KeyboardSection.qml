@@ -18,7 +18,7 @@ Card {
     signal pairRequested(string mac)
     signal unpairRequested
 
-    title: "Keyboard"
+    title: Texts.tr(qsTr("Keyboard"))
     status: {
         if (busy === "scan" || busy === "pair" || busy === "unpair")
             return "running";
@@ -46,7 +46,7 @@ Card {
 
         Text {
             textFormat: Text.PlainText
-            text: section.keyboard ? ((section.keyboard.connected ? "Connected" : "Not connected") + "  \u2022  " + section.keyboard.mac) : ""
+            text: section.keyboard ? ((section.keyboard.connected ? Texts.tr(qsTr("Connected")) : Texts.tr(qsTr("Not connected"))) + "  \u2022  " + section.keyboard.mac) : ""
             font.pixelSize: 30
         }
 
@@ -55,14 +55,14 @@ Card {
 
             ActionButton {
                 objectName: "pairNewButton"
-                text: "Pair new"
+                text: Texts.tr(qsTr("Pair new"))
                 enabled: section.busy === ""
                 onClicked: section.choosing = true
             }
 
             ActionButton {
                 objectName: "unpairButton"
-                text: "Unpair"
+                text: Texts.tr(qsTr("Unpair"))
                 enabled: section.busy === ""
                 onClicked: section.unpairRequested()
             }
@@ -79,7 +79,7 @@ Card {
             textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Switch the keyboard to pairing mode, then scan."
+            text: Texts.tr(qsTr("Switch the keyboard to pairing mode, then scan."))
             font.pixelSize: 30
         }
 
@@ -88,7 +88,7 @@ Card {
 
             ActionButton {
                 objectName: "scanButton"
-                text: section.busy === "scan" ? "Scanning\u2026" : "Scan"
+                text: section.busy === "scan" ? Texts.tr(qsTr("Scanning\u2026")) : Texts.tr(qsTr("Scan"))
                 enabled: section.busy === ""
                 onClicked: section.scanRequested()
             }
@@ -96,7 +96,7 @@ Card {
             ActionButton {
                 objectName: "backButton"
                 visible: section.keyboard !== null
-                text: "Back"
+                text: Texts.tr(qsTr("Back"))
                 enabled: section.busy === ""
                 onClicked: section.choosing = false
             }
@@ -114,7 +114,7 @@ Card {
             objectName: "pairButton"
             visible: section.devices.length > 0
             width: parent.width
-            text: "Pair selected"
+            text: Texts.tr(qsTr("Pair selected"))
             enabled: section.busy === "" && deviceList.selectedMac !== ""
             onClicked: section.pairRequested(deviceList.selectedMac)
         }

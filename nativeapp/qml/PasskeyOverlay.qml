@@ -35,7 +35,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Pairing with " + overlay.pairing.name
+            text: Texts.tr(qsTr("Pairing with %1")).arg(overlay.pairing.name)
             font.pixelSize: 44
             font.bold: true
         }
@@ -48,10 +48,10 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: 34
             text: ({
-                    "working": "Waiting for the keyboard\u2026",
-                    "passkey": "Type this number on the keyboard, then press Enter:",
-                    "confirm": "Does the keyboard show this number?",
-                    "pin": "Choose a PIN, then type the same digits on the keyboard and press Enter."
+                    "working": Texts.tr(qsTr("Waiting for the keyboard\u2026")),
+                    "passkey": Texts.tr(qsTr("Type this number on the keyboard, then press Enter:")),
+                    "confirm": Texts.tr(qsTr("Does the keyboard show this number?")),
+                    "pin": Texts.tr(qsTr("Choose a PIN, then type the same digits on the keyboard and press Enter."))
                 })[overlay.stage] || ""
         }
 
@@ -77,7 +77,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 34
-            text: typed < count ? typed + " of " + count + " digits typed" : "All digits typed: now press Enter"
+            text: typed < count ? Texts.tr(qsTr("%1 of %2 digits typed")).arg(typed).arg(count) : Texts.tr(qsTr("All digits typed: now press Enter"))
         }
 
         Row {
@@ -87,13 +87,13 @@ Rectangle {
 
             ActionButton {
                 objectName: "confirmYesButton"
-                text: "Yes, it matches"
+                text: Texts.tr(qsTr("Yes, it matches"))
                 onClicked: overlay.confirmAnswered(true)
             }
 
             ActionButton {
                 objectName: "confirmNoButton"
-                text: "No"
+                text: Texts.tr(qsTr("No"))
                 onClicked: overlay.confirmAnswered(false)
             }
         }
@@ -135,7 +135,7 @@ Rectangle {
         ActionButton {
             objectName: "cancelPairingButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Cancel"
+            text: Texts.tr(qsTr("Cancel"))
             onClicked: overlay.cancelRequested()
         }
     }

@@ -11,7 +11,7 @@ Card {
 
     signal toggleRequested(bool enable)
 
-    title: "Reconnect service"
+    title: Texts.tr(qsTr("Reconnect service"))
     status: {
         if (busy === "service")
             return "running";
@@ -24,13 +24,13 @@ Card {
         textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.WordWrap
-        text: section.enabledOnTablet ? "On: the keyboard reconnects by itself after every restart. Turning it off also puts back the US keyboard table." : "Off: the keyboard is not reconnected after a restart."
+        text: section.enabledOnTablet ? Texts.tr(qsTr("On: the keyboard reconnects by itself after every restart. Turning it off also puts back the US keyboard table.")) : Texts.tr(qsTr("Off: the keyboard is not reconnected after a restart."))
         font.pixelSize: 30
     }
 
     ActionButton {
         objectName: "serviceButton"
-        text: section.busy === "service" ? "Working\u2026" : (section.enabledOnTablet ? "Turn off" : "Turn on")
+        text: section.busy === "service" ? Texts.tr(qsTr("Working\u2026")) : (section.enabledOnTablet ? Texts.tr(qsTr("Turn off")) : Texts.tr(qsTr("Turn on")))
         enabled: section.busy === ""
         onClicked: section.toggleRequested(!section.enabledOnTablet)
     }

@@ -21,6 +21,7 @@ Rectangle {
     readonly property int msgState: 100
     readonly property int msgError: 101
     readonly property int msgKeyCaps: 102
+    readonly property int msgTexts: 103
 
     property var appState: ({
             "keyboard": null,
@@ -64,6 +65,8 @@ Rectangle {
             errorText = message.text || "";
         } else if (type === msgKeyCaps) {
             keyCaps = message;
+        } else if (type === msgTexts) {
+            Texts.texts = message.texts || {};
         }
     }
 
@@ -74,7 +77,7 @@ Rectangle {
     function layoutName(key) {
         for (let i = 0; i < appState.layouts.length; ++i)
             if (appState.layouts[i].key === key)
-                return appState.layouts[i].name;
+                return Texts.tr(appState.layouts[i].name);
         return key;
     }
 
@@ -82,7 +85,9 @@ Rectangle {
     height: 1696
     color: "white"
 
-    Component.onCompleted: request(msgHello)
+    // The tablet's languages, most preferred first: the backend answers with
+    // the app's texts in the first one it has.
+    Component.onCompleted: request(msgHello, { "languages": Qt.locale().uiLanguages })
 
     AppLoad {
         id: backend
@@ -113,7 +118,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
-            text: "Close"
+            text: Texts.tr(qsTr("Close"))
             onClicked: root.close()
         }
 
@@ -151,7 +156,7 @@ Rectangle {
                 visible: !root.connected
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: "Starting\u2026"
+                text: Texts.tr(qsTr("Starting\u2026"))
                 font.pixelSize: 34
             }
 
@@ -181,7 +186,7 @@ Rectangle {
 
                 objectName: "languageSection"
                 width: parent.width
-                title: "Keyboard language"
+                title: Texts.tr(qsTr("Keyboard language"))
                 status: root.appState.busy === "layout" ? "running" : (root.appState.messages.layout.indexOf("Error") === 0 ? "error" : "done")
 
                 Text {
@@ -189,8 +194,8 @@ Rectangle {
                     textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: root.layoutLost ? root.layoutName(root.appState.layout) + " is no longer in the keyboard table: a software update removed it. Apply it again; the screen restarts."
-                                          : "Now: " + root.layoutName(root.appState.layout) + ". Pick another, then apply it; the screen restarts."
+                    text: root.layoutLost ? Texts.tr(qsTr("%1 is no longer in the keyboard table: a software update removed it. Apply it again; the screen restarts.")).arg(root.layoutName(root.appState.layout))
+                                          : Texts.tr(qsTr("Now: %1. Pick another, then apply it; the screen restarts.")).arg(root.layoutName(root.appState.layout))
                     font.pixelSize: 30
                 }
 
@@ -222,7 +227,7 @@ Rectangle {
                             objectName: "layout_" + modelData.key
                             height: 100
                             fontSize: 28
-                            text: modelData.name
+                            text: Texts.tr(modelData.name)
                         }
 
                         // Delegates see only their own row (Qt 6.4 has no bound
@@ -242,7 +247,7 @@ Rectangle {
                     width: parent.width
                     visible: root.chosenLayout !== "" && (root.chosenLayout !== root.appState.layout || root.layoutLost)
                     enabled: root.appState.busy === ""
-                    text: "Apply " + root.layoutName(root.chosenLayout)
+                    text: Texts.tr(qsTr("Apply %1")).arg(root.layoutName(root.chosenLayout))
                     onClicked: {
                         root.request(root.msgLayout, { "key": root.chosenLayout });
                         root.chosenLayout = "";

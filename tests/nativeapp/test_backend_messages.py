@@ -3,13 +3,15 @@ reaches a command, one task at a time, pairing questions answered from the
 screen, and the tasks that restart the interface run in a transient unit."""
 
 import json
+import os
+import tempfile
 import threading
 import time
 import unittest
 
 from fake_tablet import FakeTablet
 
-from backend import bluetooth, config, layout_patcher as lp, main, service
+from backend import bluetooth, config, layout_patcher as lp, main, service, translations
 
 MAC = "AA:BB:CC:DD:EE:01"
 
@@ -83,6 +85,8 @@ class Requests(unittest.TestCase):
             (main.PIN, {"pin": "12a4"}),
             (main.PIN, {"pin": "1" * 17}),
             (main.PIN, {"pin": "1234\nquit"}),
+            (main.HELLO, {"languages": "de"}),
+            (main.HELLO, {"languages": ["de", 1]}),
             (main.SCAN, "not json"),
             (main.SCAN, "[1, 2]"),
             (42, "{}"),
@@ -111,10 +115,12 @@ class Requests(unittest.TestCase):
         self.assertEqual(len(state["layouts"]), 25)
         self.assertEqual(state["layouts"][4], {"key": "fr_ca", "name": "Canadian French"})
 
-        # Before the first state: the key caps of every layout, for the pictures.
+        # Before the first state: the texts (English without languages), and
+        # the key caps of every layout, for the pictures.
         kinds = [kind for kind, _body in self.screen.replies]
-        self.assertEqual(kinds[:2], [main.KEY_CAPS, main.STATE])
-        caps = self.screen.replies[0][1]
+        self.assertEqual(kinds[:3], [main.TEXTS, main.KEY_CAPS, main.STATE])
+        self.assertEqual(self.screen.replies[0][1], {"language": "en", "texts": {}})
+        caps = self.screen.replies[1][1]
         self.assertEqual(list(caps["layouts"]), [entry["key"] for entry in state["layouts"]])
         german = {cap["code"]: cap for cap in caps["layouts"]["de"]}
         self.assertEqual(german[21], {"code": 21, "plain": "z", "shift": "Z", "plainDead": False,
@@ -125,6 +131,36 @@ class Requests(unittest.TestCase):
         self.tablet.write(lp.LIBEPAPER_PATH, lp.patch_binary(self.tablet.read(lp.LIBEPAPER_PATH), "de"))
         self.backend.refresh()
         self.assertTrue(self.screen.state()["layoutActive"])
+
+    def test_hello_gets_the_texts_in_the_first_language_the_app_has(self):
+        cases = [
+            (["de-DE", "en-US"], "de", "Auswahl koppeln"),
+            (["sv-SE"], "sv", "Parkoppla vald"),
+            (["fr-CA", "de"], "fr", "Associer la s\u00e9lection"),  # the region falls back to its language
+            (["pt-BR", "it-IT"], "it", "Associa selezionato"),  # a language the app lacks is passed over
+            (["en-GB", "de-DE"], "en", None),  # English first wins, with no file of its own
+            ([], "en", None),
+        ]
+        for languages, language, pair_selected in cases:
+            with self.subTest(languages=languages):
+                self.screen.replies.clear()
+                self.request(main.HELLO, {"languages": languages})
+                texts = next(body for kind, body in self.screen.replies if kind == main.TEXTS)
+                self.assertEqual(texts["language"], language)
+                self.assertEqual(texts["texts"].get("Pair selected"), pair_selected)
+                if language != "en":
+                    self.assertIn("%1", texts["texts"]["Pairing with %1"])
+
+    def test_texts_for_reads_no_file_but_the_apps_own(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, data in (("keyferry_app_de.qm", b"not a translation"), ("../secret.qm", None)):
+                if data is not None:
+                    with open(os.path.join(folder, name), "wb") as f:
+                        f.write(data)
+            # An unreadable translation leaves the screen English; a name
+            # from the request never becomes a path.
+            self.assertEqual(translations.texts_for(["de"], folder), ("en", {}))
+            self.assertEqual(translations.texts_for(["../secret", "x/../de"], folder), ("en", {}))
 
     def test_pairing_asks_the_screen_and_runs_alone(self):
         self.tablet.state("bluetoothctl", "pairing/" + MAC, "confirm-passkey 314159")

@@ -1,5 +1,7 @@
 #include "operations/app_operation.h"
 
+#include "operations/device_messages.h"
+
 #include "companion/native_app_installer.h"
 #include "tablet_model.h"
 
@@ -20,7 +22,9 @@ QString AppOperation::busyText() const
 
 void AppOperation::run(Transport& link)
 {
-    const auto say = [this](const std::string& message) { emit progress(QString::fromStdString(message)); };
+    const auto say = [this](const std::string& message) {
+        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
+    };
     if (m_install)
         companion::install(link, say);
     else

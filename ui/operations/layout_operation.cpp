@@ -1,5 +1,7 @@
 #include "operations/layout_operation.h"
 
+#include "operations/device_messages.h"
+
 #include "language/layout_patcher.h"
 #include "tablet_model.h"
 
@@ -14,8 +16,9 @@ SwitchLayoutOperation::SwitchLayoutOperation(TabletModel& model, const QString& 
 
 void SwitchLayoutOperation::run(Transport& link)
 {
-    applyLayout(link, m_layoutKey.toStdString(),
-                [this](const std::string& message) { emit progress(QString::fromStdString(message)); });
+    applyLayout(link, m_layoutKey.toStdString(), [this](const std::string& message) {
+        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
+    });
 }
 
 void SwitchLayoutOperation::finish()

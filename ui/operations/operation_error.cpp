@@ -1,18 +1,13 @@
 #include "operations/operation_error.h"
 
+#include "operations/device_messages.h"
+
 #include "keyboard/bluetooth.h"
 #include "transport/ssh_errors.h"
-
-#include <QCoreApplication>
 
 namespace keyferry {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OperationError", text);
-}
 
 OperationError::Bluetooth bluetoothReason(BluetoothError::Reason reason)
 {
@@ -101,7 +96,7 @@ QString OperationError::text() const
     case Kind::TimedOut:
     case Kind::Failed: break;
     }
-    return detail;
+    return translatedDeviceMessage(detail);
 }
 
 } // namespace keyferry

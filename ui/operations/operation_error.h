@@ -3,6 +3,7 @@
 // Why an operation failed, as a type the window can act on and say in the
 // user's language, instead of an English message to parse.
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
 
@@ -11,6 +12,9 @@
 namespace keyferry {
 
 struct OperationError {
+    Q_DECLARE_TR_FUNCTIONS(keyferry::OperationError)
+
+public:
     enum class Kind {
         NotConnected, // no link to the tablet
         LinkLost,     // the link broke during the work

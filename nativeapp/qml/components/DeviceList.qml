@@ -1,4 +1,5 @@
 import QtQuick
+import "."
 
 // The devices a scan found, keyboards first; a tap selects one (shown inverted).
 Column {
@@ -36,7 +37,7 @@ Column {
                 Text {
                     width: parent.width
                     textFormat: Text.PlainText
-                    text: (row.selected ? "\u25B6 " : "") + (row.modelData.named === false ? "Unnamed device"
+                    text: (row.selected ? "\u25B6 " : "") + (row.modelData.named === false ? Texts.tr(qsTr("Unnamed device"))
                                                                                         : row.modelData.name)
                     elide: Text.ElideRight
                     font.pixelSize: 34
@@ -46,7 +47,7 @@ Column {
 
                 Text {
                     textFormat: Text.PlainText
-                    text: row.modelData.mac + (row.modelData.keyboard === false ? "  \u2013 not a keyboard" : "")
+                    text: row.modelData.mac + (row.modelData.keyboard === false ? Texts.tr(qsTr("  \u2013 not a keyboard")) : "")
                     font.pixelSize: 26
                     color: row.selected ? "white" : "black"
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import "."
 
 // The picture of a keyboard language, black on white for e-paper: an ISO
 // keyboard whose character keys show what the tablet types under the layout
@@ -56,11 +57,11 @@ Item {
         const starts = [0, 1.5, 1.75, 1.25];
         for (let r = 0; r < rows.length && r < starts.length; ++r) {
             if (r === 1)
-                add("key_tab", 0, r, 1.5, 1, { "label": "Tab" });
+                add("key_tab", 0, r, 1.5, 1, { "label": Texts.tr(qsTr("Tab")) });
             else if (r === 2)
-                add("key_caps", 0, r, 1.75, 1, { "label": "Caps" });
+                add("key_caps", 0, r, 1.75, 1, { "label": Texts.tr(qsTr("Caps")) });
             else if (r === 3)
-                add("key_shift_left", 0, r, 1.25, 1, { "label": "Shift" });
+                add("key_shift_left", 0, r, 1.25, 1, { "label": Texts.tr(qsTr("Shift")) });
             for (let i = 0; i < rows[r].length; ++i) {
                 const code = rows[r][i];
                 const cap = byCode[code];
@@ -75,18 +76,18 @@ Item {
                     } : { "code": code, "unused": true });
             }
             if (r === 0)
-                add("key_backspace", 13, r, 2, 1, { "label": "Backspace" });
+                add("key_backspace", 13, r, 2, 1, { "label": Texts.tr(qsTr("Backspace")) });
             else if (r === 1)
-                add("key_enter", 13.5, r, 1.5, 2, { "label": "Enter", "enter": true });
+                add("key_enter", 13.5, r, 1.5, 2, { "label": Texts.tr(qsTr("Enter")), "enter": true });
             else if (r === 3)
-                add("key_shift_right", 12.25, r, 2.75, 1, { "label": "Shift" });
+                add("key_shift_right", 12.25, r, 2.75, 1, { "label": Texts.tr(qsTr("Shift")) });
         }
         if (rows.length > 0) {
-            add("key_ctrl_left", 0, 4, 1.5, 1, { "label": "Ctrl" });
-            add("key_alt", 1.5, 4, 1.5, 1, { "label": "Alt" });
+            add("key_ctrl_left", 0, 4, 1.5, 1, { "label": Texts.tr(qsTr("Ctrl")) });
+            add("key_alt", 1.5, 4, 1.5, 1, { "label": Texts.tr(qsTr("Alt")) });
             add("key_space", 3, 4, 9, 1, {});
-            add("key_altgr", 12, 4, 1.5, 1, { "label": "AltGr" });
-            add("key_ctrl_right", 13.5, 4, 1.5, 1, { "label": "Ctrl" });
+            add("key_altgr", 12, 4, 1.5, 1, { "label": Texts.tr(qsTr("AltGr")) });
+            add("key_ctrl_right", 13.5, 4, 1.5, 1, { "label": Texts.tr(qsTr("Ctrl")) });
         }
         return out;
     }
@@ -257,7 +258,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Differs from US English"
+                text: Texts.tr(qsTr("Differs from US English"))
                 textFormat: Text.PlainText
                 font.pixelSize: 26
                 color: "black"
@@ -285,7 +286,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Dead key: press it, then the letter"
+                text: Texts.tr(qsTr("Dead key: press it, then the letter"))
                 textFormat: Text.PlainText
                 font.pixelSize: 26
                 color: "black"
@@ -306,7 +307,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "No character"
+                text: Texts.tr(qsTr("No character"))
                 textFormat: Text.PlainText
                 font.pixelSize: 26
                 color: "black"

@@ -1,4 +1,5 @@
 import QtQuick
+import "."
 
 // A card's state as a shape and a word, so it reads without colour:
 // an empty ring (not set up), a ring with a dot (working), a filled disc
@@ -43,7 +44,7 @@ Row {
     Text {
         textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
-        text: ({ "pending": "Not set up", "running": "Working\u2026", "done": "Ready", "error": "Problem" })[dot.status] || ""
+        text: ({ "pending": Texts.tr(qsTr("Not set up")), "running": Texts.tr(qsTr("Working\u2026")), "done": Texts.tr(qsTr("Ready")), "error": Texts.tr(qsTr("Problem")) })[dot.status] || ""
         font.pixelSize: 28
         color: "black"
     }

@@ -12,6 +12,8 @@ Item {
 
     property string shotFolder: ""
     readonly property string kb: "AA:BB:CC:DD:EE:01"
+    // The first request: the tablet's languages, for the texts in the first one the app has.
+    readonly property var hello: JSON.parse(JSON.stringify({ "languages": Qt.locale().uiLanguages }))
 
     width: 954
     height: 1696
@@ -99,7 +101,7 @@ Item {
 
         function test_1_asks_for_the_state_and_waits_for_it() {
             compare(link.applicationID, "keyferry");
-            expectRequest(1, {});
+            expectRequest(1, window.hello);
             verify(!item("scanButton").enabled, "nothing can be pressed before the backend answers");
             push({});
             verify(item("scanButton").enabled);
@@ -206,7 +208,7 @@ Item {
             compare(item("layoutPictureCaption").text, "German");
             compare(keyText(21, "shift"), "Z");
             compare(keyText(12, "plain"), "\u00DF");
-            expectRequest(1, {});
+            expectRequest(1, window.hello);
             scrollTo("languageSection");
             shot("layout-de");
             click("layout_fr_ca");
@@ -215,7 +217,7 @@ Item {
             compare(keyText(26, "plain"), "^");
             scrollTo("languageSection");
             shot("layout-fr_ca");
-            expectRequest(1, {});
+            expectRequest(1, window.hello);
 
             click("layout_de");
             compare(item("applyLayoutButton").text, "Apply German");
@@ -241,6 +243,26 @@ Item {
             expectRequest(9, { "key": "de" });
             push({ "layoutActive": true });
             compare(item("layoutNow").text, "Now: German. Pick another, then apply it; the screen restarts.");
+        }
+
+        function test_7_shows_the_texts_in_the_tablets_language() {
+            push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
+            compare(item("unpairButton").text, "Unpair");
+            // The backend's texts message, as it reads it from the German translation.
+            link.messageReceived(103, JSON.stringify({ "language": "de", "texts": {
+                "Unpair": "Entkoppeln", "Now: %1. Pick another, then apply it; the screen restarts.":
+                "Aktuell: %1. Eine andere wählen und anwenden; der Bildschirm startet neu.", "German": "Deutsch" } }));
+            try {
+                compare(item("unpairButton").text, "Entkoppeln");
+                push({ "layout": "de" });
+                compare(item("layoutNow").text, "Aktuell: Deutsch. Eine andere wählen und anwenden; der Bildschirm startet neu.");
+                compare(item("layout_de").text, "Deutsch");
+                // A text the translation lacks stays English.
+                compare(item("pairNewButton").text, "Pair new");
+            } finally {
+                link.messageReceived(103, JSON.stringify({ "language": "en", "texts": {} }));
+            }
+            compare(item("unpairButton").text, "Unpair");
         }
 
         function test_6_shows_errors_and_closes() {

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Checks that every shipped language is complete and matches the code.
+
+Runs lupdate on a temporary copy of the translation files (through
+tools/update-translations.sh --into), so that a text added to the code and
+not yet translated counts, and then fails on any entry that is unfinished,
+vanished or obsolete, or whose translation drops or adds a placeholder
+(%1 to %99, %n, %L1) or an accelerator mark (&).  The device logic's fixed
+messages, listed for the translators in ui/operations/device_messages.cpp,
+must still be word for word what core/ says.  Prints one line per fault.
+
+    tools/check-translations.py
+"""
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from collections import Counter
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LANGUAGES = ["de", "fr", "es", "it", "nl", "sv"]
+SETS = [("translations", "keyferry_{}.ts"), ("nativeapp/translations", "keyferry_app_{}.ts")]
+
+PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
+# An accelerator: a single & before a letter or digit ("&&" is a literal &).
+ACCELERATOR = re.compile(r"(?<!&)&(?=[^\W_])")
+
+
+def placeholders(text):
+    return Counter(PLACEHOLDER.findall(text or ""))
+
+
+def check_message(where, message, faults):
+    source = message.findtext("source") or ""
+    translation = message.find("translation")
+    kind = translation.get("type") if translation is not None else "unfinished"
+    if kind in ("unfinished", "vanished", "obsolete"):
+        faults.append(f"{where}: {kind}: {source!r}")
+        return
+    forms = [f.text or "" for f in translation.findall("numerusform")] if message.get("numerus") == "yes" \
+        else [translation.text or ""]
+    wanted = placeholders(source)
+    for i, form in enumerate(forms):
+        if not form.strip():
+            faults.append(f"{where}: empty translation: {source!r}")
+            continue
+        found = placeholders(form)
+        if message.get("numerus") == "yes" and i < len(forms) - 1:
+            # The singular may say "one" instead of %n; nothing else may go.
+            wanted_here = Counter({k: v for k, v in wanted.items() if k != "%n"})
+            found = Counter({k: v for k, v in found.items() if k != "%n"})
+        else:
+            wanted_here = wanted
+        if set(found) != set(wanted_here):
+            faults.append(f"{where}: placeholders {sorted(found)} where the source has {sorted(wanted_here)}: "
+                          f"{source!r} -> {form!r}")
+        if bool(ACCELERATOR.search(source)) != bool(ACCELERATOR.search(form)):
+            faults.append(f"{where}: accelerator mark & not kept: {source!r} -> {form!r}")
+
+
+C_LITERALS = re.compile(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+')
+
+
+ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|.)")
+
+
+def unescape(sequence):
+    if sequence.startswith("u") and len(sequence) == 5:
+        return chr(int(sequence[1:], 16))
+    return {"n": "\n", "t": "\t"}.get(sequence, sequence)
+
+
+def core_texts():
+    """Every run of adjacent string literals in core/, joined and unescaped."""
+    texts = []
+    for path in sorted((ROOT / "core").rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
+        for run in C_LITERALS.finditer(code):
+            parts = re.findall(r'"((?:[^"\\\n]|\\.)*)"', run.group(0))
+            texts.append(ESCAPE.sub(lambda m: unescape(m.group(1)), "".join(parts)))
+    return texts
+
+
+def check_device_messages(ts_file, faults):
+    said = core_texts()
+    for context in ET.parse(ts_file).getroot().iter("context"):
+        if context.findtext("name") != "DeviceMessages":
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            if not any(source in text for text in said):
+                faults.append(f"ui/operations/device_messages.cpp: core/ no longer says {source!r}")
+
+
+def main():
+    faults = []
+    with tempfile.TemporaryDirectory() as temp:
+        subprocess.run([str(ROOT / "tools" / "update-translations.sh"), "--into", temp, "--keep-vanished"],
+                       check=True)
+        for folder, pattern in SETS:
+            for language in LANGUAGES:
+                path = Path(temp) / folder / pattern.format(language)
+                name = f"{folder}/{pattern.format(language)}"
+                if not (ROOT / folder / pattern.format(language)).exists():
+                    faults.append(f"{name}: missing")
+                    continue
+                for context in ET.parse(path).getroot().iter("context"):
+                    where = f"{name} [{context.findtext('name')}]"
+                    for message in context.iter("message"):
+                        check_message(where, message, faults)
+        check_device_messages(Path(temp) / "translations" / "keyferry_de.ts", faults)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} translation fault(s); tools/update-translations.sh refreshes the files, "
+              "then translate what it marks unfinished.", file=sys.stderr)
+        return 1
+    print("translations complete: " + ", ".join(LANGUAGES))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
