@@ -55,7 +55,12 @@ class State:
     def write(self, name, content):
         path = self.path(name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        if self.read(name) != content:
+        current = self.read(name)
+        if name in SHARED and name in self.seen and (current or '') != self.seen[name]:
+            # A test changed it since the daemon last looked: the daemon
+            # takes that in at its next tick rather than writing over it.
+            return
+        if current != content:
             with open(path + '.tmp', 'w', encoding='utf-8') as f:
                 f.write(content)
             os.replace(path + '.tmp', path)
