@@ -4,6 +4,9 @@
 // right of the title, and a body that the card's class fills.
 
 #include <QFrame>
+#include <QPointer>
+
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -59,10 +62,15 @@ protected:
     // Runs an operation for this card; false (and nothing started) when
     // another one runs.
     bool startOperation(Operation* operation);
+    // Puts the controls of the body's parts (pages built when first shown)
+    // in the Tab order after the card's header, parts in the order given;
+    // a null part is skipped.
+    void placeInTabOrder(std::initializer_list<QWidget*> parts);
 
 private:
     void copyDetails();
     void onOperationChanged(Operation* operation);
+    void giveFocusBack();
 
     TabletSession& m_session;
     TabletModel& m_model;
@@ -70,6 +78,9 @@ private:
     QPushButton* m_copyDetailsLink = nullptr;
     QLabel* m_busyNote = nullptr;
     QString m_errorMessage;
+    // The control that had the keyboard focus when this card's operation started.
+    QPointer<QWidget> m_focusBeforeWork;
+    bool m_working = false;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;
     Status m_status = Status::Pending;

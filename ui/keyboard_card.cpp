@@ -89,6 +89,7 @@ void KeyboardCard::buildSavedPage()
     connect(m_changeButton, &QPushButton::clicked, this, &KeyboardCard::showScanPage);
     connect(m_unpairButton, &QPushButton::clicked, this, &KeyboardCard::unpair);
     bodyLayout()->addWidget(m_savedPage);
+    placeInTabOrder({m_savedPage, m_scanPage});
 }
 
 void KeyboardCard::buildScanPage()
@@ -131,12 +132,16 @@ void KeyboardCard::buildScanPage()
     connect(m_backLink, &QPushButton::clicked, this, &KeyboardCard::showSavedPage);
     connect(m_scanButton, &QPushButton::clicked, this, &KeyboardCard::scan);
     connect(m_pairButton, &QPushButton::clicked, this, &KeyboardCard::pairSelected);
-    // Enter on a device pairs it, as the button does.
-    connect(m_deviceList, &QListWidget::itemActivated, this, [this] {
-        if (m_pairButton->isEnabled())
-            pairSelected();
+    // Enter on a device pairs it, as the button does: the line the arrow keys
+    // are on, even when Space has not selected it yet.
+    connect(m_deviceList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (!m_pairButton->isEnabled())
+            return;
+        m_deviceList->setCurrentItem(item);
+        pairSelected();
     });
     bodyLayout()->addWidget(m_scanPage);
+    placeInTabOrder({m_savedPage, m_scanPage});
 }
 
 void KeyboardCard::updateActions()
@@ -154,6 +159,7 @@ void KeyboardCard::showSavedPage()
 {
     if (!m_savedPage)
         buildSavedPage();
+    const bool focusHere = hasFocusInside(m_scanPage);
     if (m_scanPage)
         m_scanPage->hide();
     const QString name = model().keyboardName();
@@ -161,6 +167,8 @@ void KeyboardCard::showSavedPage()
     m_statusLabel->clear();
     m_savedPage->show();
     updateActions();
+    if (focusHere)
+        widgets::focusFirstControl(m_savedPage);
 }
 
 void KeyboardCard::showScanPage()
@@ -168,6 +176,7 @@ void KeyboardCard::showScanPage()
     if (!m_scanPage)
         buildScanPage();
     m_previousMac = model().keyboardMac();
+    const bool focusHere = hasFocusInside(m_savedPage);
     if (m_savedPage)
         m_savedPage->hide();
     m_scanStatusLabel->clear();
@@ -178,6 +187,17 @@ void KeyboardCard::showScanPage()
     m_backLink->setVisible(!m_previousMac.isEmpty());
     m_scanPage->show();
     updateActions();
+    if (focusHere)
+        widgets::focusFirstControl(m_scanPage);
+}
+
+// Whether the keyboard focus is on a control of `page`: a user who works the
+// card with the keyboard keeps the focus in the card when its page changes,
+// instead of it jumping to whatever control follows the hidden one.
+bool KeyboardCard::hasFocusInside(const QWidget* page) const
+{
+    const QWidget* focus = window()->focusWidget();
+    return page && focus && page->isAncestorOf(focus);
 }
 
 void KeyboardCard::showKeyboard()

@@ -36,6 +36,7 @@ private:
     void buildScanPage();
     void showSavedPage();
     void showScanPage();
+    bool hasFocusInside(const QWidget* page) const;
     // Name, status line and dot as the model has the keyboard.
     void showKeyboard();
 

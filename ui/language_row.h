@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 
 namespace keyferry {
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool browseInList(QKeyEvent* event);
     void showChosenPicture();
     void onLanguageChosen();
     // Follows the model's language (which follows the tablet), without switching anything.
