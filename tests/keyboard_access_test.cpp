@@ -369,6 +369,8 @@ private slots:
     {
         saveKeyboard();
         openWindow();
+        tabletHasTheKeyboard();
+        connectByKeyboard();
         QComboBox* box = m_ui->languageBox();
         const QString before = box->currentText();
         QVERIFY(tabTo(QStringLiteral("languageBox")));
@@ -387,6 +389,11 @@ private slots:
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentIndex(), 1);
         QCOMPARE(m_app->model().layoutKey(), box->itemData(1).toString());
+        // The switch runs with the box off; the focus comes back to it after.
+        QVERIFY(m_app->session().isBusy());
+        QTRY_VERIFY(!m_app->session().isBusy());
+        // (The offscreen platform leaves the closed list the active window.)
+        QTRY_COMPARE(nameOf(m_app->focusWidget()), QStringLiteral("languageBox"));
     }
 
     // The focus shows on every kind of control, and showing it moves nothing.

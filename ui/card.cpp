@@ -116,39 +116,18 @@ void Card::onOperationChanged(Operation* operation)
     if (!operation && m_working) {
         m_working = false;
         // Once every control has heard that the work ended and is enabled again.
-        QMetaObject::invokeMethod(this, &Card::giveFocusBack, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_workFocus.giveBack(); }, Qt::QueuedConnection);
     }
 }
 
-// Qt moves the focus away from a button it disables, to whatever control
-// follows, often in another card or back at the top. While this card's
-// operation runs, the focus waits on the card itself (Tab goes on from
-// there), and comes back to the control when the work ends.
 bool Card::startOperation(Operation* operation)
 {
-    QWidget* focus = window()->focusWidget();
-    const bool focusInCard = focus && isAncestorOf(focus);
-    if (focusInCard)
-        setFocus(Qt::OtherFocusReason);
+    m_workFocus.hold(this);
     m_working = m_session.start(operation);
-    m_focusBeforeWork = focusInCard ? focus : nullptr;
     if (!m_working)
-        giveFocusBack();
+        m_workFocus.giveBack();
     return m_working;
-}
-
-// The control gets the focus back, or the card's first control when that
-// one is gone; unless the user has gone on to another control meanwhile.
-void Card::giveFocusBack()
-{
-    QPointer<QWidget> before = m_focusBeforeWork;
-    m_focusBeforeWork = nullptr;
-    if (!before || window()->focusWidget() != this)
-        return;
-    if (before->isVisible() && before->isEnabled())
-        before->setFocus(Qt::OtherFocusReason);
-    else
-        widgets::focusFirstControl(this);
 }
 
 void Card::placeInTabOrder(std::initializer_list<QWidget*> parts)

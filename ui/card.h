@@ -3,8 +3,9 @@
 // A card of the main window: a white frame with a title, a status dot at the
 // right of the title, and a body that the card's class fills.
 
+#include "work_focus.h"
+
 #include <QFrame>
-#include <QPointer>
 
 #include <initializer_list>
 
@@ -70,7 +71,6 @@ protected:
 private:
     void copyDetails();
     void onOperationChanged(Operation* operation);
-    void giveFocusBack();
 
     TabletSession& m_session;
     TabletModel& m_model;
@@ -78,8 +78,8 @@ private:
     QPushButton* m_copyDetailsLink = nullptr;
     QLabel* m_busyNote = nullptr;
     QString m_errorMessage;
-    // The control that had the keyboard focus when this card's operation started.
-    QPointer<QWidget> m_focusBeforeWork;
+    // The keyboard focus while this card's own operation runs.
+    WorkFocus m_workFocus;
     bool m_working = false;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

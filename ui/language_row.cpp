@@ -174,10 +174,12 @@ void LanguageRow::apply(const QString& layoutKey)
     connect(operation, &Operation::progress, this, &LanguageRow::showStatus);
     connect(operation, &Operation::succeeded, this, [this] {
         m_switching = false;
+        m_workFocus.giveBack();
         showStatus(tr("Applied"));
     });
     connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
     m_switching = true;
+    m_workFocus.hold(this);
     if (!m_session.start(operation))
         return;
     showStatus(tr("Applying..."));
@@ -186,6 +188,7 @@ void LanguageRow::apply(const QString& layoutKey)
 void LanguageRow::onFailed(const OperationError& error)
 {
     m_switching = false;
+    m_workFocus.giveBack();
     if (error.kind != OperationError::Kind::Refused)
         m_model.forgetPendingLayout();
     showStatus(error.kind == OperationError::Kind::Refused ? error.text()

@@ -6,6 +6,8 @@
 // has been read. Below the row, a picture of the keyboard in the language
 // shown.
 
+#include "work_focus.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -58,6 +60,7 @@ private:
     QLabel* m_statusLabel = nullptr;
     LayoutPicture* m_picture = nullptr;
     bool m_switching = false;
+    WorkFocus m_workFocus;
 };
 
 } // namespace keyferry
