@@ -17,6 +17,7 @@ namespace {
 constexpr int MacRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int KeyboardRole = Qt::UserRole + 2;
+constexpr int KindRole = Qt::UserRole + 3;
 
 } // namespace
 
@@ -63,6 +64,11 @@ void KeyboardCard::buildSavedPage()
     m_nameLabel->setFont(styles::headingFont());
     saved->addWidget(m_nameLabel);
     saved->addSpacing(2);
+    m_kindLabel =
+        widgets::label(QString(), m_savedPage, QStringLiteral("warning"), QStringLiteral("keyboardKind"));
+    m_kindLabel->setWordWrap(true);
+    m_kindLabel->hide();
+    saved->addWidget(m_kindLabel);
     m_statusLabel = widgets::label(QString(), m_savedPage, status, QStringLiteral("keyboardStatus"));
     saved->addWidget(m_statusLabel);
     saved->addSpacing(8);
@@ -164,6 +170,9 @@ void KeyboardCard::showSavedPage()
         m_scanPage->hide();
     const QString name = model().keyboardName();
     m_nameLabel->setText(name.isEmpty() ? tr("Unknown") : name);
+    const QString kind = notAKeyboardText(model().keyboardKind());
+    m_kindLabel->setText(kind);
+    m_kindLabel->setVisible(!kind.isEmpty());
     m_statusLabel->clear();
     m_savedPage->show();
     updateActions();
@@ -217,11 +226,11 @@ void KeyboardCard::showKeyboard()
     switch (model().keyboardLink()) {
     case TabletModel::KeyboardLink::Connected:
         setStatus(Status::Done);
-        m_statusLabel->setText(tr("Connected"));
+        m_statusLabel->setText(withBattery(tr("Connected")));
         break;
     case TabletModel::KeyboardLink::Paired:
         setStatus(Status::Running);
-        m_statusLabel->setText(tr("Paired but not connected"));
+        m_statusLabel->setText(withBattery(tr("Paired but not connected")));
         break;
     case TabletModel::KeyboardLink::NotPaired:
     case TabletModel::KeyboardLink::Unknown:
@@ -229,6 +238,34 @@ void KeyboardCard::showKeyboard()
         m_statusLabel->setText(tr("Not connected"));
         break;
     }
+}
+
+// "Connected · battery 80%", when the keyboard reports its battery level.
+QString KeyboardCard::withBattery(const QString& state) const
+{
+    const int battery = model().keyboardBattery();
+    if (battery < 0)
+        return state;
+    return tr("%1 \u00B7 battery %2%").arg(state).arg(battery);
+}
+
+// What the card says of a paired device that is no keyboard: its typing
+// would not arrive, and the user may have picked the wrong line of the scan.
+// Nothing when it is a keyboard, or does not say what it is.
+QString KeyboardCard::notAKeyboardText(DeviceKind kind)
+{
+    switch (kind) {
+    case DeviceKind::Unknown:
+    case DeviceKind::Keyboard: return {};
+    case DeviceKind::Mouse: return tr("This device is not a keyboard: it is a mouse.");
+    case DeviceKind::GameController: return tr("This device is not a keyboard: it is a game controller.");
+    case DeviceKind::DrawingTablet: return tr("This device is not a keyboard: it is a drawing tablet.");
+    case DeviceKind::Audio: return tr("This device is not a keyboard: it is an audio device.");
+    case DeviceKind::Phone: return tr("This device is not a keyboard: it is a phone.");
+    case DeviceKind::Computer: return tr("This device is not a keyboard: it is a computer.");
+    case DeviceKind::Other: break;
+    }
+    return tr("This device is not a keyboard.");
 }
 
 void KeyboardCard::scan()
@@ -271,6 +308,7 @@ void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
         item->setData(MacRole, device.mac);
         item->setData(NameRole, device.name);
         item->setData(KeyboardRole, device.keyboard);
+        item->setData(KindRole, static_cast<int>(device.kind));
         if (!device.keyboard)
             item->setForeground(QColor(styles::FG_DIM));
     }
@@ -294,6 +332,7 @@ void KeyboardCard::pairSelected()
     device.mac = selected.first()->data(MacRole).toString();
     device.name = selected.first()->data(NameRole).toString();
     device.keyboard = selected.first()->data(KeyboardRole).toBool();
+    device.kind = static_cast<DeviceKind>(selected.first()->data(KindRole).toInt());
     auto* operation = new PairOperation(model(), device, m_previousMac, this);
     connect(operation, &PairOperation::passkeyShown, this, &KeyboardCard::showPasskey);
     connect(operation, &Operation::succeeded, this, &KeyboardCard::onPaired);
