@@ -307,7 +307,10 @@ private slots:
             auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
             QVERIFY(button);
             buttons << button->text().remove(QLatin1Char('&'));
+            // The focus shows on the button that has it.
+            const QImage focusedLook = button->grab().toImage();
             press(Qt::Key_Tab);
+            QVERIFY(button->grab().toImage() != focusedLook);
         }
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
@@ -431,6 +434,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(widget->size(), size);
         QVERIFY(widget->grab().toImage() != plain);
+    }
+
+    // The device list is five lines high, and stays so with its focus ring.
+    void theDeviceListShowsFiveWholeLinesWithTheFocus()
+    {
+        openWindow();
+        connectByKeyboard();
+        std::vector<test::FakeTransport::Device> found;
+        for (int i = 1; i <= 6; ++i)
+            found.push_back({"AA:BB:CC:00:00:0" + std::to_string(i), "Keys " + std::to_string(i)});
+        m_link->scanFinds(found);
+        QVERIFY(tabTo(QStringLiteral("scanButton")));
+        press(Qt::Key_Space);
+        QTRY_COMPARE(m_ui->deviceList()->count(), 6);
+        QTRY_COMPARE(focused(), QStringLiteral("scanButton"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("deviceList"));
+        QListWidget* list = m_ui->deviceList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect fifth = list->visualItemRect(list->item(4));
+        QVERIFY2(list->viewport()->rect().contains(fifth), qPrintable(QStringLiteral("line 5 at %1..%2 of %3")
+                                                                          .arg(fifth.top())
+                                                                          .arg(fifth.bottom())
+                                                                          .arg(list->viewport()->height())));
     }
 
     // Buttons leave Page Down to the column, which scrolls.

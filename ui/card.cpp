@@ -39,6 +39,8 @@ Card::Card(const QString& name, const QString& title, TabletSession& session, Ta
     , m_model(model)
 {
     setObjectName(QStringLiteral("card_") + name);
+    // Read out while the focus waits on the card during its work.
+    setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -77,6 +77,9 @@ QString styleSheet()
                                       text-align: left; }
         QPushButton[variant="link"]:hover { text-decoration: underline; }
         QPushButton[variant="link"]:focus { text-decoration: underline; border-color: FOCUS; }
+        QMessageBox QPushButton { background: #ECECEA; color: FG; padding: 6px 16px; min-width: 48px; }
+        QMessageBox QPushButton:hover { background: #DDDDD8; }
+        QMessageBox QPushButton:focus { border-color: FOCUS; }
 
         QLineEdit { background: BG_CARD; color: FG; padding: 8px; border: 1px solid BORDER;
                     selection-background-color: ACCENT; lineedit-password-character: 42; }

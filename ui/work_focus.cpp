@@ -2,6 +2,8 @@
 
 #include "card_widgets.h"
 
+#include <utility>
+
 namespace keyferry {
 
 void WorkFocus::hold(QWidget* holder)
