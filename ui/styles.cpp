@@ -38,6 +38,7 @@ QFont helvetica(int points, bool bold = false)
 // is a ring inside the control's edge (white on the coloured buttons, FOCUS
 // elsewhere, and around the list line the arrow keys are on); a button keeps
 // a ring of the same width in its own colour, so the focus moves nothing.
+// The ring replaces the style's dotted rectangle around a button's text.
 QString styleSheet()
 {
     QString qss = QStringLiteral(R"(
@@ -62,7 +63,7 @@ QString styleSheet()
         QLabel#statusDot[status="done"] { color: SUCCESS; }
         QLabel#statusDot[status="error"] { color: ERROR; }
 
-        QPushButton { border: 2px solid transparent; }
+        QPushButton { border: 2px solid transparent; outline: none; }
         QPushButton[variant="accent"] { background: ACCENT; color: white; font-weight: bold; padding: 10px 22px; }
         QPushButton[variant="accent"]:hover { background: ACCENT_HOVER; }
         QPushButton[variant="blue"] { background: #3A6EA5; color: white; font-weight: bold; padding: 10px 22px; }
