@@ -6,6 +6,7 @@
 #include "card.h"
 #include "host/config.h"
 #include "passkey_dialog.h"
+#include "probe/device_probe.h"
 #include "questions.h"
 #include "styles.h"
 #include "tablet_model.h"
@@ -129,6 +130,21 @@ private:
         m_link->terminalReplies({{"pair " + mac, {{"\r        \rPairing successful\r\n"}}}});
     }
 
+    // The tablet, read before and after a firmware update that took the
+    // service the settings remember.
+    void updateTookTheService()
+    {
+        DeviceState state;
+        state.reached = true;
+        state.serviceInstalled = true;
+        state.firmwareVersion = "3.19.0.82";
+        m_app->model().applyProbe(state, QStringLiteral("10.11.99.1"));
+        state.serviceInstalled = false;
+        state.firmwareVersion = "3.20.0.92";
+        m_app->model().applyProbe(state, QStringLiteral("10.11.99.1"));
+        QVERIFY(m_app->model().lostInUpdate().service);
+    }
+
     void arrange(const QString& situation)
     {
         const bool keyboard = situation.contains(QLatin1String("keyboard")) &&
@@ -149,6 +165,8 @@ private:
             situation == QLatin1String("keyboard saved"))
             return;
         connectByKeyboard();
+        if (situation == QLatin1String("setup lost in an update"))
+            updateTookTheService();
         if (situation == QLatin1String("looking for another keyboard"))
             m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
         if (situation == QLatin1String("devices found") ||
@@ -209,6 +227,11 @@ private slots:
             << "devices found"
             << fields + QStringList{service, QStringLiteral("scanButton"), QStringLiteral("deviceList"),
                                     QStringLiteral("pairButton"), app};
+        // The notice of a firmware update sits above the cards.
+        QTest::newRow("setup lost in an update")
+            << "setup lost in an update"
+            << QStringList{QStringLiteral("restoreSetupButton")} + fields +
+                   QStringList{service, QStringLiteral("scanButton"), app};
         // The saved page is built only now, after every other card.
         QTest::newRow("keyboard paired now")
             << "keyboard paired now" << fields + QStringList{service} + savedKeyboard + QStringList{app};
@@ -289,6 +312,22 @@ private slots:
         QCOMPARE(m_app->model().keyboardMac(), QStringLiteral("AA:BB:CC:00:00:02"));
         // The focus stays in the card, on its new page.
         QTRY_COMPARE(focused(), QStringLiteral("languageBox"));
+    }
+
+    // Work started from a button that is off while it runs gives the focus
+    // back to the button when it fails, where the user tries again.
+    void aFailedSetUpAgainLeavesTheFocusOnItsButton()
+    {
+        openWindow();
+        connectByKeyboard();
+        updateTookTheService();
+        m_link->on("mount -o remount,rw /", CommandResult{"", "mount: permission denied\n", 1});
+        QVERIFY(tabTo(QStringLiteral("restoreSetupButton")));
+        press(Qt::Key_Space);
+        QVERIFY(m_app->session().isBusy());
+        QTRY_VERIFY(
+            m_ui->text(QStringLiteral("updateNoticeText")).startsWith(QStringLiteral("Could not set up")));
+        QTRY_COMPARE(focused(), QStringLiteral("restoreSetupButton"));
     }
 
     // A question's buttons are reached with Tab; Escape answers No.
