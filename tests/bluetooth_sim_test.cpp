@@ -85,11 +85,14 @@ TEST_F(BluetoothOnMove, ScanningListsKeyboardsFirstAndEachDeviceAsItIs)
                           KEYS + " Keys-To-Go\n");
     state("known", "");
     state("icon/" + KEYS, "input-keyboard");
+    state("class/AA:00:00:00:00:01", "0x5a020c"); // a phone, which bluetoothd gives the icon "phone"
     const auto devices = scanDevices(m_ssh, 1);
-    EXPECT_EQ(devices, (std::vector<ScannedDevice>{{KEYS, "Keys-To-Go", true, true},
-                                                   {"AA:00:00:00:00:01", "Phone", true, false},
-                                                   {"AA:00:00:00:00:02", "AA:00:00:00:00:02", false, false},
-                                                   {"AA:00:00:00:00:03", "Evil", true, false}}));
+    using enum DeviceKind;
+    EXPECT_EQ(devices,
+              (std::vector<ScannedDevice>{{KEYS, "Keys-To-Go", true, true, Keyboard},
+                                          {"AA:00:00:00:00:01", "Phone", true, false, Phone},
+                                          {"AA:00:00:00:00:02", "AA:00:00:00:00:02", false, false, Unknown},
+                                          {"AA:00:00:00:00:03", "Evil", true, false, Unknown}}));
     const auto commands = sim::commands();
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[0], "bluetoothctl --timeout 1 scan on");

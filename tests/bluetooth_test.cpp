@@ -61,7 +61,7 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
                              "\tBlocked: no\n\tConnected: yes\n\tLegacyPairing: no\n\tRSSI: -60\n"
                              "\tBattery Percentage: 0x50 (80)\n";
     DeviceInfo info = parseDeviceInfo(keys);
-    EXPECT_TRUE(info.found && info.paired && info.connected && info.keyboard);
+    EXPECT_TRUE(info.found && info.paired && info.connected && info.isKeyboard());
     EXPECT_EQ(info.name, "Keys-To-Go");
     EXPECT_EQ(info.battery, 80);
 
@@ -70,7 +70,7 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
                            "yes\n\tAlias: Mouse\n\tPaired: no\n\tConnected: no\n");
     EXPECT_EQ(info.name, "Mouse Connected: yes");
     EXPECT_FALSE(info.connected);
-    EXPECT_FALSE(info.keyboard);
+    EXPECT_EQ(info.kind, DeviceKind::Unknown);
     EXPECT_FALSE(info.battery);
 
     // Nameless, a keyboard by its class only (peripheral, keyboard bit).
@@ -78,7 +78,7 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
                            "\tClass: 0x00002540\n\tPaired: no\n\tConnected: no\n");
     EXPECT_TRUE(info.found);
     EXPECT_EQ(info.name, "");
-    EXPECT_TRUE(info.keyboard);
+    EXPECT_TRUE(info.isKeyboard());
 
     EXPECT_FALSE(parseDeviceInfo("Device AA:BB:CC:DD:EE:09 not available\n").found);
 
@@ -89,6 +89,114 @@ TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
     EXPECT_EQ(info.name, huge);
     EXPECT_TRUE(info.connected);
     EXPECT_EQ(visibleLines(std::string(20000, '\x1b') + "[0m" + huge + "\r\n").size(), 1u);
+}
+
+// What kind of device it is and its battery, from "bluetoothctl info" of
+// BlueZ 5.66's bluetoothctl (captured against the simulated bluetoothd,
+// which gives a device the icon bluetoothd gives it by its class, and the
+// battery level while the device is connected).
+TEST(DeviceInfo, TellsTheKindAndTheBattery)
+{
+    const auto info = [](const std::string& fields) {
+        return "Device AA:BB:CC:00:00:01 (public)\n" + fields +
+               "\tPaired: yes\n\tBonded: yes\n\tTrusted: no\n\tBlocked: no\n\tConnected: yes\n"
+               "\tLegacyPairing: no\n";
+    };
+    const struct {
+        const char* what;
+        std::string output;
+        DeviceKind kind;
+        std::optional<int> battery;
+    } cases[] = {
+        {"keyboard",
+         info("\tName: Keys-To-Go\n\tAlias: Keys-To-Go\n\tClass: 0x00002540\n\tIcon: input-keyboard\n") +
+             "\tBattery Percentage: 0x50 (80)\n",
+         DeviceKind::Keyboard, 80},
+        // bluetoothd gives a keyboard that points too no icon.
+        {"keyboard with a touchpad",
+         info("\tName: K400 Plus\n\tAlias: K400 Plus\n\tClass: 0x000025c0\n"),
+         DeviceKind::Keyboard,
+         {}},
+        // A Low Energy keyboard has no class, only the icon of its appearance.
+        {"Low Energy keyboard",
+         info("\tName: MX Keys Mini\n\tAlias: MX Keys Mini\n\tIcon: input-keyboard\n") +
+             "\tBattery Percentage: 0x07 (7)\n",
+         DeviceKind::Keyboard, 7},
+        {"mouse",
+         info("\tName: MX Master 3\n\tAlias: MX Master 3\n\tClass: 0x00002580\n\tIcon: input-mouse\n") +
+             "\tBattery Percentage: 0x37 (55)\n",
+         DeviceKind::Mouse, 55},
+        {"headset",
+         info("\tName: WH-1000XM4\n\tAlias: WH-1000XM4\n\tClass: 0x00240404\n\tIcon: audio-headset\n"),
+         DeviceKind::Audio,
+         {}},
+        {"phone",
+         info("\tName: Pixel 7\n\tAlias: Pixel 7\n\tClass: 0x005a020c\n\tIcon: phone\n"),
+         DeviceKind::Phone,
+         {}},
+        {"game controller by its class",
+         info("\tName: Pad\n\tAlias: Pad\n\tClass: 0x00000508\n"),
+         DeviceKind::GameController,
+         {}},
+        {"drawing tablet by its icon",
+         info("\tName: Intuos\n\tAlias: Intuos\n\tIcon: input-tablet\n"),
+         DeviceKind::DrawingTablet,
+         {}},
+        {"printer",
+         info("\tName: Printer\n\tAlias: Printer\n\tClass: 0x00040680\n\tIcon: printer\n"),
+         DeviceKind::Other,
+         {}},
+        {"nothing said", info("\tAlias: AA-BB-CC-00-00-01\n"), DeviceKind::Unknown, {}},
+        {"class not a number", info("\tName: X\n\tClass: 0x00zz2540\n"), DeviceKind::Unknown, {}},
+        {"class out of range", info("\tName: X\n\tClass: 0x1000002540\n"), DeviceKind::Unknown, {}},
+        {"full battery", info("\tName: X\n") + "\tBattery Percentage: 0x64 (100)\n", DeviceKind::Unknown,
+         100},
+        {"empty battery", info("\tName: X\n") + "\tBattery Percentage: 0x00 (0)\n", DeviceKind::Unknown, 0},
+        {"battery out of range",
+         info("\tName: X\n") + "\tBattery Percentage: 0xff (255)\n",
+         DeviceKind::Unknown,
+         {}},
+        {"battery without its number",
+         info("\tName: X\n") + "\tBattery Percentage: 0x50\n",
+         DeviceKind::Unknown,
+         {}},
+    };
+    for (const auto& c : cases) {
+        const DeviceInfo read = parseDeviceInfo(c.output);
+        EXPECT_TRUE(read.found) << c.what;
+        EXPECT_EQ(read.kind, c.kind) << c.what;
+        EXPECT_EQ(read.battery, c.battery) << c.what;
+    }
+}
+
+// The class of device's fields, as the Bluetooth assigned numbers define them.
+TEST(DeviceKinds, FromTheClassOfDevice)
+{
+    const std::pair<std::uint32_t, DeviceKind> cases[] = {
+        {0x002540, DeviceKind::Keyboard},       {0x0025c0, DeviceKind::Keyboard},
+        {0x000540, DeviceKind::Keyboard},       {0x002580, DeviceKind::Mouse},
+        {0x002594, DeviceKind::DrawingTablet},  {0x000504, DeviceKind::GameController},
+        {0x000508, DeviceKind::GameController}, {0x000500, DeviceKind::Other},
+        {0x240404, DeviceKind::Audio},          {0x5a020c, DeviceKind::Phone},
+        {0x10010c, DeviceKind::Computer},       {0x040680, DeviceKind::Other},
+        {0x000000, DeviceKind::Unknown},        {0x001f00, DeviceKind::Unknown},
+    };
+    for (const auto& [cls, kind] : cases)
+        EXPECT_EQ(deviceKindFromClass(cls), kind) << std::hex << cls;
+    const std::pair<const char*, DeviceKind> icons[] = {
+        {"input-keyboard", DeviceKind::Keyboard},
+        {"input-mouse", DeviceKind::Mouse},
+        {"input-gaming", DeviceKind::GameController},
+        {"input-tablet", DeviceKind::DrawingTablet},
+        {"audio-headphones", DeviceKind::Audio},
+        {"audio-card", DeviceKind::Audio},
+        {"phone", DeviceKind::Phone},
+        {"computer", DeviceKind::Computer},
+        {"camera-photo", DeviceKind::Other},
+        {"", DeviceKind::Unknown},
+    };
+    for (const auto& [icon, kind] : icons)
+        EXPECT_EQ(deviceKindFromIcon(icon), kind) << icon;
 }
 
 using Kind = PairingEvent::Kind;

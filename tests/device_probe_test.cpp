@@ -120,6 +120,8 @@ struct KeyboardCase {
     std::string connected = "";                             // MAC lines
     std::string settingsMac = "";
     std::string settingsName = "";
+    std::string keysClass = "";   // the class of device KEYS has, none when empty
+    std::string keysBattery = ""; // its battery level, none when empty
     // What the probe finds:
     bool installed = false;
     std::string mac = "";
@@ -127,6 +129,8 @@ struct KeyboardCase {
     bool isPaired = false;
     bool isConnected = false;
     std::vector<std::string> bluetoothCommands = {};
+    DeviceKind kind = DeviceKind::Unknown;
+    int battery = -1;
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* os)
@@ -145,6 +149,10 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
         writeFile(host(SERVICE_PERSISTENT_PATH), "[Service]\nExecStart=/bin/sleep 1000\n");
     if (c.keyboardFile)
         writeFile(host(KEYBOARD_MAC_PATH), *c.keyboardFile);
+    if (!c.keysClass.empty())
+        writeFile(host("/sim/state/bluetoothctl/class/" + KEYS), c.keysClass);
+    if (!c.keysBattery.empty())
+        writeFile(host("/sim/state/bluetoothctl/battery/" + KEYS), c.keysBattery);
     setPaired(c.paired);
     writeFile(host("/sim/state/bluetoothctl/connected"), c.connected);
     sim::clearCommands();
@@ -156,6 +164,8 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
     EXPECT_EQ(state.keyboardName, c.foundName);
     EXPECT_EQ(state.keyboardPaired, c.isPaired);
     EXPECT_EQ(state.keyboardConnected, c.isConnected);
+    EXPECT_EQ(state.keyboardKind, c.kind);
+    EXPECT_EQ(state.keyboardBattery, c.battery);
     EXPECT_FALSE(state.nativeAppInstalled);
     EXPECT_TRUE(state.reached);
 
@@ -206,6 +216,30 @@ INSTANTIATE_TEST_SUITE_P(
                      .isPaired = true,
                      .isConnected = true,
                      .bluetoothCommands = {PAIRED, infoOf(KEYS)}},
+        KeyboardCase{.label = "ConnectedKeyboardReportsItsBattery",
+                     .keyboardFile = KEYS,
+                     .paired = KEYS + " Keys-To-Go\n",
+                     .connected = KEYS + "\n",
+                     .keysClass = "0x002540",
+                     .keysBattery = "64",
+                     .mac = KEYS,
+                     .foundName = "Keys-To-Go",
+                     .isPaired = true,
+                     .isConnected = true,
+                     .bluetoothCommands = {PAIRED, infoOf(KEYS)},
+                     .kind = DeviceKind::Keyboard,
+                     .battery = 64},
+        // bluetoothd knows the battery level only while the device is connected.
+        KeyboardCase{.label = "PairedMouseIsNoKeyboardAndHasNoBatteryWhileAway",
+                     .keyboardFile = KEYS,
+                     .paired = KEYS + " MX Master 3\n",
+                     .keysClass = "0x002580",
+                     .keysBattery = "50",
+                     .mac = KEYS,
+                     .foundName = "MX Master 3",
+                     .isPaired = true,
+                     .bluetoothCommands = {PAIRED, infoOf(KEYS)},
+                     .kind = DeviceKind::Mouse},
         KeyboardCase{.label = "UpperCaseListingLowerCaseSettings",
                      .paired = KEYS + " Keys-To-Go\n",
                      .connected = KEYS + "\n",

@@ -102,6 +102,8 @@ private slots:
             btState("icon/" + keyboard, "input-keyboard");
         btState("scan-seconds", "1");
         std::filesystem::remove(sim::path(KEYBOARD_MAC_PATH));
+        // A layout an earlier test switched to is not active on the next one's library.
+        std::filesystem::remove(sim::path(LAYOUT_FILE));
     }
 
     void cleanup()
@@ -238,6 +240,52 @@ private slots:
         QVERIFY(file.find("keyboard_name") == std::string::npos);
         QVERIFY(!std::filesystem::exists(sim::path(KEYBOARD_MAC_PATH)));
         QVERIFY(btStateOf("paired").find(A) == std::string::npos);
+    }
+
+    // What the paired device tells of itself through bluetoothd: its battery
+    // level while it is connected, and that it is no keyboard.
+    void theSavedKeyboardShowsItsBatteryAndWhatItIs_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("connected keyboard")
+            << "input-keyboard"
+            << "0x002540" << true << QStringLiteral("Connected \u00B7 battery 80%") << QString();
+        QTest::newRow("keyboard away")
+            << "input-keyboard"
+            << "0x002540" << false << QStringLiteral("Paired but not connected") << QString();
+        // bluetoothd gives a keyboard with a touchpad no icon: its class tells.
+        QTest::newRow("keyboard that points too")
+            << ""
+            << "0x0025c0" << true << QStringLiteral("Connected \u00B7 battery 80%") << QString();
+        QTest::newRow("mouse") << "input-mouse"
+                               << "0x002580" << true << QStringLiteral("Connected \u00B7 battery 80%")
+                               << QStringLiteral("This device is not a keyboard: it is a mouse.");
+    }
+
+    void theSavedKeyboardShowsItsBatteryAndWhatItIs()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, deviceClass);
+        QFETCH(bool, connected);
+        QFETCH(QString, status);
+        QFETCH(QString, kind);
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        writeFile(sim::path(KEYBOARD_MAC_PATH), A);
+        btState("icon/" + A, icon.toStdString());
+        btState("class/" + A, deviceClass.toStdString());
+        btState("battery/" + A, "80");
+        btState("known", A + " Keys-To-Go\n");
+        btState("paired", A + " Keys-To-Go\n");
+        btState("connected", connected ? A + "\n" : std::string());
+        openAndConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")), status, 15000);
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardKind")), kind);
+        QCOMPARE(m_ui->visible(QStringLiteral("keyboardKind")), !kind.isEmpty());
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
     }
 
     void keyboardsComeFirstAndANamelessOnePairsByItsAddress()

@@ -39,6 +39,8 @@ Card::Card(const QString& name, const QString& title, TabletSession& session, Ta
     , m_model(model)
 {
     setObjectName(QStringLiteral("card_") + name);
+    // Read out while the focus waits on the card during its work.
+    setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,11 +115,29 @@ void Card::onOperationChanged(Operation* operation)
     m_busyNote->setText(others ? operation->busyText() : QString());
     m_busyNote->setVisible(others);
     updateActions();
+    if (!operation && m_working) {
+        m_working = false;
+        // Once every control has heard that the work ended and is enabled again.
+        QMetaObject::invokeMethod(
+            this, [this] { m_workFocus.giveBack(); }, Qt::QueuedConnection);
+    }
 }
 
 bool Card::startOperation(Operation* operation)
 {
-    return m_session.start(operation);
+    m_workFocus.hold(this);
+    m_working = m_session.start(operation);
+    if (!m_working)
+        m_workFocus.giveBack();
+    return m_working;
+}
+
+void Card::placeInTabOrder(std::initializer_list<QWidget*> parts)
+{
+    QWidget* last = m_copyDetailsLink;
+    for (QWidget* part : parts)
+        if (part)
+            last = widgets::placeInTabOrderAfter(last, part);
 }
 
 void Card::showError(const QString& message)

@@ -3,7 +3,11 @@
 // A card of the main window: a white frame with a title, a status dot at the
 // right of the title, and a body that the card's class fills.
 
+#include "work_focus.h"
+
 #include <QFrame>
+
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -59,6 +63,10 @@ protected:
     // Runs an operation for this card; false (and nothing started) when
     // another one runs.
     bool startOperation(Operation* operation);
+    // Puts the controls of the body's parts (pages built when first shown)
+    // in the Tab order after the card's header, parts in the order given;
+    // a null part is skipped.
+    void placeInTabOrder(std::initializer_list<QWidget*> parts);
 
 private:
     void copyDetails();
@@ -70,6 +78,9 @@ private:
     QPushButton* m_copyDetailsLink = nullptr;
     QLabel* m_busyNote = nullptr;
     QString m_errorMessage;
+    // The keyboard focus while this card's own operation runs.
+    WorkFocus m_workFocus;
+    bool m_working = false;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;
     Status m_status = Status::Pending;

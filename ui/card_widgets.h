@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -90,11 +91,15 @@ inline QLabel* wrapped(const QString& text, QWidget* parent, const QString& tone
     return l;
 }
 
+// A button pressed with Space or Enter once Tab has reached it. Qt's buttons
+// take Enter only inside a dialog unless they are "auto default"; the
+// window has no default button for that to interfere with.
 inline QPushButton* button(const QString& text, QWidget* parent, const QString& variant, const QString& name)
 {
     auto* b = new QPushButton(text, parent);
     styles::setStyleProperty(b, "variant", variant);
     b->setObjectName(name);
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -105,8 +110,43 @@ inline QPushButton* linkButton(const QString& text, QWidget* parent, const QStri
     auto* b = button(text, parent, QStringLiteral("link"), name);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
     return b;
+}
+
+// Moves the controls inside `container` that Tab reaches to just after
+// `after` in the window's Tab order, keeping their own order, and returns the
+// last of them (`after` when there are none). Qt puts a widget built after
+// the window was laid out at the end of the Tab order, behind every card.
+inline QWidget* placeInTabOrderAfter(QWidget* after, QWidget* container)
+{
+    QWidgetList inside;
+    QWidget* window = container->window();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && container->isAncestorOf(w))
+            inside << w;
+    for (QWidget* w : inside) {
+        QWidget::setTabOrder(after, w);
+        after = w;
+    }
+    return after;
+}
+
+// Gives the focus to the first control of `container` that Tab reaches now.
+// True when there was one.
+inline bool focusFirstControl(QWidget* container)
+{
+    QWidget* window = container->window();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && container->isAncestorOf(w) && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(p))
+                    scroll->ensureWidgetVisible(w);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A plain frame in card colours.

@@ -17,6 +17,7 @@ namespace {
 constexpr int MacRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int KeyboardRole = Qt::UserRole + 2;
+constexpr int KindRole = Qt::UserRole + 3;
 
 } // namespace
 
@@ -63,6 +64,11 @@ void KeyboardCard::buildSavedPage()
     m_nameLabel->setFont(styles::headingFont());
     saved->addWidget(m_nameLabel);
     saved->addSpacing(2);
+    m_kindLabel =
+        widgets::label(QString(), m_savedPage, QStringLiteral("warning"), QStringLiteral("keyboardKind"));
+    m_kindLabel->setWordWrap(true);
+    m_kindLabel->hide();
+    saved->addWidget(m_kindLabel);
     m_statusLabel = widgets::label(QString(), m_savedPage, status, QStringLiteral("keyboardStatus"));
     saved->addWidget(m_statusLabel);
     saved->addSpacing(8);
@@ -89,6 +95,7 @@ void KeyboardCard::buildSavedPage()
     connect(m_changeButton, &QPushButton::clicked, this, &KeyboardCard::showScanPage);
     connect(m_unpairButton, &QPushButton::clicked, this, &KeyboardCard::unpair);
     bodyLayout()->addWidget(m_savedPage);
+    placeInTabOrder({m_savedPage, m_scanPage});
 }
 
 void KeyboardCard::buildScanPage()
@@ -131,12 +138,16 @@ void KeyboardCard::buildScanPage()
     connect(m_backLink, &QPushButton::clicked, this, &KeyboardCard::showSavedPage);
     connect(m_scanButton, &QPushButton::clicked, this, &KeyboardCard::scan);
     connect(m_pairButton, &QPushButton::clicked, this, &KeyboardCard::pairSelected);
-    // Enter on a device pairs it, as the button does.
-    connect(m_deviceList, &QListWidget::itemActivated, this, [this] {
-        if (m_pairButton->isEnabled())
-            pairSelected();
+    // Enter on a device pairs it, as the button does: the line the arrow keys
+    // are on, even when Space has not selected it yet.
+    connect(m_deviceList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (!m_pairButton->isEnabled())
+            return;
+        m_deviceList->setCurrentItem(item);
+        pairSelected();
     });
     bodyLayout()->addWidget(m_scanPage);
+    placeInTabOrder({m_savedPage, m_scanPage});
 }
 
 void KeyboardCard::updateActions()
@@ -154,13 +165,19 @@ void KeyboardCard::showSavedPage()
 {
     if (!m_savedPage)
         buildSavedPage();
+    const bool focusHere = hasFocusInside(m_scanPage);
     if (m_scanPage)
         m_scanPage->hide();
     const QString name = model().keyboardName();
     m_nameLabel->setText(name.isEmpty() ? tr("Unknown") : name);
+    const QString kind = notAKeyboardText(model().keyboardKind());
+    m_kindLabel->setText(kind);
+    m_kindLabel->setVisible(!kind.isEmpty());
     m_statusLabel->clear();
     m_savedPage->show();
     updateActions();
+    if (focusHere)
+        widgets::focusFirstControl(m_savedPage);
 }
 
 void KeyboardCard::showScanPage()
@@ -168,6 +185,7 @@ void KeyboardCard::showScanPage()
     if (!m_scanPage)
         buildScanPage();
     m_previousMac = model().keyboardMac();
+    const bool focusHere = hasFocusInside(m_savedPage);
     if (m_savedPage)
         m_savedPage->hide();
     m_scanStatusLabel->clear();
@@ -178,6 +196,17 @@ void KeyboardCard::showScanPage()
     m_backLink->setVisible(!m_previousMac.isEmpty());
     m_scanPage->show();
     updateActions();
+    if (focusHere)
+        widgets::focusFirstControl(m_scanPage);
+}
+
+// Whether the keyboard focus is on a control of `page`: a user who works the
+// card with the keyboard keeps the focus in the card when its page changes,
+// instead of it jumping to whatever control follows the hidden one.
+bool KeyboardCard::hasFocusInside(const QWidget* page) const
+{
+    const QWidget* focus = window()->focusWidget();
+    return page && focus && page->isAncestorOf(focus);
 }
 
 void KeyboardCard::showKeyboard()
@@ -197,11 +226,11 @@ void KeyboardCard::showKeyboard()
     switch (model().keyboardLink()) {
     case TabletModel::KeyboardLink::Connected:
         setStatus(Status::Done);
-        m_statusLabel->setText(tr("Connected"));
+        m_statusLabel->setText(withBattery(tr("Connected")));
         break;
     case TabletModel::KeyboardLink::Paired:
         setStatus(Status::Running);
-        m_statusLabel->setText(tr("Paired but not connected"));
+        m_statusLabel->setText(withBattery(tr("Paired but not connected")));
         break;
     case TabletModel::KeyboardLink::NotPaired:
     case TabletModel::KeyboardLink::Unknown:
@@ -209,6 +238,34 @@ void KeyboardCard::showKeyboard()
         m_statusLabel->setText(tr("Not connected"));
         break;
     }
+}
+
+// "Connected · battery 80%", when the keyboard reports its battery level.
+QString KeyboardCard::withBattery(const QString& state) const
+{
+    const int battery = model().keyboardBattery();
+    if (battery < 0)
+        return state;
+    return tr("%1 \u00B7 battery %2%").arg(state).arg(battery);
+}
+
+// What the card says of a paired device that is no keyboard: its typing
+// would not arrive, and the user may have picked the wrong line of the scan.
+// Nothing when it is a keyboard, or does not say what it is.
+QString KeyboardCard::notAKeyboardText(DeviceKind kind)
+{
+    switch (kind) {
+    case DeviceKind::Unknown:
+    case DeviceKind::Keyboard: return {};
+    case DeviceKind::Mouse: return tr("This device is not a keyboard: it is a mouse.");
+    case DeviceKind::GameController: return tr("This device is not a keyboard: it is a game controller.");
+    case DeviceKind::DrawingTablet: return tr("This device is not a keyboard: it is a drawing tablet.");
+    case DeviceKind::Audio: return tr("This device is not a keyboard: it is an audio device.");
+    case DeviceKind::Phone: return tr("This device is not a keyboard: it is a phone.");
+    case DeviceKind::Computer: return tr("This device is not a keyboard: it is a computer.");
+    case DeviceKind::Other: break;
+    }
+    return tr("This device is not a keyboard.");
 }
 
 void KeyboardCard::scan()
@@ -252,6 +309,7 @@ void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
         item->setData(MacRole, device.mac);
         item->setData(NameRole, device.name);
         item->setData(KeyboardRole, device.keyboard);
+        item->setData(KindRole, static_cast<int>(device.kind));
         if (!device.keyboard)
             item->setForeground(QColor(styles::FG_DIM));
     }
@@ -275,6 +333,7 @@ void KeyboardCard::pairSelected()
     device.mac = selected.first()->data(MacRole).toString();
     device.name = selected.first()->data(NameRole).toString();
     device.keyboard = selected.first()->data(KeyboardRole).toBool();
+    device.kind = static_cast<DeviceKind>(selected.first()->data(KindRole).toInt());
     auto* operation = new PairOperation(model(), device, m_previousMac, this);
     connect(operation, &PairOperation::passkeyShown, this, &KeyboardCard::showPasskey);
     connect(operation, &Operation::succeeded, this, &KeyboardCard::onPaired);

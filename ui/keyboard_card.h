@@ -36,8 +36,11 @@ private:
     void buildScanPage();
     void showSavedPage();
     void showScanPage();
+    bool hasFocusInside(const QWidget* page) const;
     // Name, status line and dot as the model has the keyboard.
     void showKeyboard();
+    QString withBattery(const QString& state) const;
+    static QString notAKeyboardText(DeviceKind kind);
 
     void scan();
     void showScanResult(const QList<FoundDevice>& devices);
@@ -53,6 +56,7 @@ private:
 
     QWidget* m_savedPage = nullptr;
     QLabel* m_nameLabel = nullptr;
+    QLabel* m_kindLabel = nullptr;
     QLabel* m_statusLabel = nullptr;
     LanguageRow* m_languageRow = nullptr;
     QPushButton* m_changeButton = nullptr;

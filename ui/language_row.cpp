@@ -9,8 +9,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -53,6 +55,7 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     connect(m_languageBox, &QComboBox::highlighted, this,
             [this](int index) { m_picture->setLayoutKey(m_languageBox->itemData(index).toString()); });
     m_languageBox->view()->installEventFilter(this);
+    m_languageBox->installEventFilter(this);
 
     // Only a choice of the user switches the language, not a text set by the program.
     connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
@@ -69,7 +72,34 @@ bool LanguageRow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_languageBox->view() && event->type() == QEvent::Hide)
         showChosenPicture();
+    if (watched == m_languageBox && event->type() == QEvent::KeyPress)
+        return browseInList(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+// A closed combo box takes the language above or below at each arrow key,
+// and the first one starting with a typed letter: each of these would switch
+// the tablet (and restart its interface). Such keys open the list instead,
+// where the arrows and letters only move; Enter or Space then chooses.
+bool LanguageRow::browseInList(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: m_languageBox->showPopup(); return true;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isLetterOrNumber())
+        return false;
+    m_languageBox->showPopup();
+    QCoreApplication::sendEvent(m_languageBox->view(), event);
+    return true;
 }
 
 void LanguageRow::showChosenPicture()
@@ -144,10 +174,12 @@ void LanguageRow::apply(const QString& layoutKey)
     connect(operation, &Operation::progress, this, &LanguageRow::showStatus);
     connect(operation, &Operation::succeeded, this, [this] {
         m_switching = false;
+        m_workFocus.giveBack();
         showStatus(tr("Applied"));
     });
     connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
     m_switching = true;
+    m_workFocus.hold(this);
     if (!m_session.start(operation))
         return;
     showStatus(tr("Applying..."));
@@ -156,6 +188,7 @@ void LanguageRow::apply(const QString& layoutKey)
 void LanguageRow::onFailed(const OperationError& error)
 {
     m_switching = false;
+    m_workFocus.giveBack();
     if (error.kind != OperationError::Kind::Refused)
         m_model.forgetPendingLayout();
     showStatus(error.kind == OperationError::Kind::Refused ? error.text()

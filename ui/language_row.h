@@ -6,9 +6,12 @@
 // has been read. Below the row, a picture of the keyboard in the language
 // shown.
 
+#include "work_focus.h"
+
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 
 namespace keyferry {
@@ -39,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool browseInList(QKeyEvent* event);
     void showChosenPicture();
     void onLanguageChosen();
     // Follows the model's language (which follows the tablet), without switching anything.
@@ -56,6 +60,7 @@ private:
     QLabel* m_statusLabel = nullptr;
     LayoutPicture* m_picture = nullptr;
     bool m_switching = false;
+    WorkFocus m_workFocus;
 };
 
 } // namespace keyferry

@@ -39,6 +39,10 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab goes from control to control, the column itself is no stop: it
+    // shows nothing focused. Page Up and Page Down, which buttons leave to
+    // their parents, still scroll it, and Tab scrolls to the control it reaches.
+    scroll->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll);
 
     auto* body = new QWidget;

@@ -57,6 +57,7 @@ PasskeyDialog::PasskeyDialog(QWidget* parent)
     instruction->setFixedWidth(300);
     layout->addWidget(instruction, 0, Qt::AlignHCenter);
     layout->addStretch();
+    describeForScreenReaders(QString());
 
     // Centred on the main window.
     if (QWidget* main = parent ? parent->window() : nullptr) {
@@ -75,6 +76,29 @@ void PasskeyDialog::showPasskey(const QString& passkey, int typed)
         m_progressLabel->setText(tr("%1 of %2 digits typed").arg(typed).arg(passkey.size()));
     else
         m_progressLabel->setText(tr("All digits typed: now press Enter"));
+    describeForScreenReaders(passkey);
+}
+
+// The big number is read out digit by digit, with what to do, so that a
+// screen reader says "1 2 3 4 5 6" and not "one hundred and twenty-three
+// thousand...". The window says it too: it holds no control to read from.
+void PasskeyDialog::describeForScreenReaders(const QString& passkey)
+{
+    if (passkey.isEmpty()) {
+        m_passkeyLabel->setAccessibleName(tr("Waiting for the passkey"));
+        setAccessibleDescription(tr("Waiting for the keyboard to ask for a passkey."));
+        return;
+    }
+    QStringList digits;
+    for (const QChar digit : passkey)
+        digits << QString(digit);
+    const QString spoken = digits.join(QLatin1Char(' '));
+    m_passkeyLabel->setAccessibleName(tr("Passkey %1").arg(spoken));
+    QString description = tr("Type %1 on the keyboard, then press Enter.").arg(spoken);
+    if (!m_progressLabel->text().isEmpty())
+        description += QLatin1Char(' ') + m_progressLabel->text();
+    setAccessibleDescription(description);
+    m_passkeyLabel->setAccessibleDescription(description);
 }
 
 QString PasskeyDialog::progress() const

@@ -21,6 +21,8 @@ public:
     QString progress() const;
 
 private:
+    void describeForScreenReaders(const QString& passkey);
+
     QLabel* m_passkeyLabel = nullptr;
     QLabel* m_progressLabel = nullptr;
 };

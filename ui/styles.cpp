@@ -34,7 +34,11 @@ QFont helvetica(int points, bool bold = false)
     return font;
 }
 
-// Builds the style sheet; %1... are the palette colours.
+// Builds the style sheet; %1... are the palette colours. The keyboard focus
+// is a ring inside the control's edge (white on the coloured buttons, FOCUS
+// elsewhere, and around the list line the arrow keys are on); a button keeps
+// a ring of the same width in its own colour, so the focus moves nothing.
+// The ring replaces the style's dotted rectangle around a button's text.
 QString styleSheet()
 {
     QString qss = QStringLiteral(R"(
@@ -59,23 +63,35 @@ QString styleSheet()
         QLabel#statusDot[status="done"] { color: SUCCESS; }
         QLabel#statusDot[status="error"] { color: ERROR; }
 
-        QPushButton { border: 0; }
-        QPushButton[variant="accent"] { background: ACCENT; color: white; font-weight: bold; padding: 12px 24px; }
+        QPushButton { border: 2px solid transparent; outline: none; }
+        QPushButton[variant="accent"] { background: ACCENT; color: white; font-weight: bold; padding: 10px 22px; }
         QPushButton[variant="accent"]:hover { background: ACCENT_HOVER; }
-        QPushButton[variant="blue"] { background: #3A6EA5; color: white; font-weight: bold; padding: 12px 24px; }
+        QPushButton[variant="blue"] { background: #3A6EA5; color: white; font-weight: bold; padding: 10px 22px; }
         QPushButton[variant="blue"]:hover { background: #2D5986; }
         QPushButton[variant="accent"]:disabled, QPushButton[variant="blue"]:disabled { background: #CCCCCC; color: #999999; }
-        QPushButton[variant="plain"] { background: #ECECEA; color: FG; padding: 12px 20px; }
+        QPushButton[variant="accent"]:focus, QPushButton[variant="blue"]:focus { border-color: white; }
+        QPushButton[variant="plain"] { background: #ECECEA; color: FG; padding: 10px 18px; }
         QPushButton[variant="plain"]:hover { background: #DDDDD8; }
         QPushButton[variant="plain"]:disabled { background: #F0F0EE; color: #AAAAAA; }
-        QPushButton[variant="link"] { background: transparent; color: ACCENT; padding: 0; text-align: left; }
+        QPushButton[variant="plain"]:focus { border-color: FOCUS; }
+        QPushButton[variant="link"] { background: transparent; color: ACCENT; padding: 0 2px; border-width: 1px;
+                                      text-align: left; }
         QPushButton[variant="link"]:hover { text-decoration: underline; }
+        QPushButton[variant="link"]:focus { text-decoration: underline; border-color: FOCUS; }
+        QMessageBox QPushButton { background: #ECECEA; color: FG; padding: 6px 16px; min-width: 48px; }
+        QMessageBox QPushButton:hover { background: #DDDDD8; }
+        QMessageBox QPushButton:focus { border-color: FOCUS; }
 
         QLineEdit { background: BG_CARD; color: FG; padding: 8px; border: 1px solid BORDER;
                     selection-background-color: ACCENT; lineedit-password-character: 42; }
         QComboBox { background: BG_CARD; color: FG; padding: 4px 8px; border: 1px solid BORDER; }
         QListWidget { background: BG_CARD; color: FG; border: 1px solid BORDER; outline: 0; }
+        QLineEdit:focus { border: 2px solid FOCUS; padding: 7px; }
+        QComboBox:focus { border: 2px solid FOCUS; padding: 3px 7px; }
+        QListWidget:focus { border: 2px solid FOCUS; }
+        QListWidget::item { border: 1px solid transparent; }
         QListWidget::item:selected { background: ACCENT; color: white; }
+        QListWidget::item:focus { border-color: FOCUS; }
         QScrollBar:vertical { background: BG; border: 0; width: 12px; }
         QScrollBar::handle:vertical { background: BORDER; min-height: 24px; border-radius: 4px; }
         QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: BG; height: 0; }
@@ -84,7 +100,7 @@ QString styleSheet()
         {"BG_CARD", BG_CARD}, {"BG", BG},           {"BORDER", BORDER},
         {"FG_DIM", FG_DIM},   {"FG", FG},           {"ACCENT_HOVER", ACCENT_HOVER},
         {"ACCENT", ACCENT},   {"SUCCESS", SUCCESS}, {"WARNING", WARNING},
-        {"ERROR", ERROR},
+        {"ERROR", ERROR},     {"FOCUS", FOCUS},
     };
     qss.replace(QLatin1String("FAMILY"), fontFamily());
     // Longer names first, so that BG_CARD is not read as BG.

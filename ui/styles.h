@@ -26,6 +26,8 @@ inline const QString ACCENT_HOVER = QStringLiteral("#B02E2F");
 inline const QString SUCCESS = QStringLiteral("#2E7D32");
 inline const QString WARNING = QStringLiteral("#E65100");
 inline const QString ERROR = QStringLiteral("#C62828");
+// The keyboard focus ring: the blue of the scan and pair buttons.
+inline const QString FOCUS = QStringLiteral("#3A6EA5");
 
 // Helvetica where it exists, else the platform's sans-serif.
 QFont headingFont();

@@ -71,8 +71,10 @@ void UpdateNotice::restore()
         emit restored();
     });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
+        m_workFocus.giveBack();
         m_textLabel->setText(tr("Could not set up again: %1").arg(error.text().left(100)));
     });
+    m_workFocus.hold(this);
     if (m_session.start(operation))
         m_textLabel->setText(tr("Setting up again..."));
 }

@@ -4,6 +4,8 @@
 // up, with one button that sets it up again. Nothing is re-applied without
 // that click.
 
+#include "work_focus.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -35,6 +37,7 @@ private:
     TabletModel& m_model;
     QLabel* m_textLabel = nullptr;
     QPushButton* m_restoreButton = nullptr;
+    WorkFocus m_workFocus;
 };
 
 } // namespace keyferry

@@ -181,7 +181,8 @@ std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout)
             continue;
         device.named = !info->second.name.empty();
         device.name = device.named ? info->second.name : device.mac;
-        device.keyboard = info->second.keyboard;
+        device.keyboard = info->second.isKeyboard();
+        device.kind = info->second.kind;
         devices.push_back(std::move(device));
     }
     std::stable_partition(devices.begin(), devices.end(), [](const ScannedDevice& d) { return d.keyboard; });

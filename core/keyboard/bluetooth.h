@@ -4,6 +4,8 @@
 // (interactively, answering the keyboard's passkey or PIN prompts), trusting,
 // connecting and removing a keyboard.
 
+#include "keyboard/device_kind.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +24,7 @@ struct ScannedDevice {
     std::string name; // never empty: the address when the device has no name
     bool named = true;
     bool keyboard = false; // a keyboard by its icon or device class
+    DeviceKind kind = DeviceKind::Unknown;
 
     bool operator==(const ScannedDevice&) const = default;
 };

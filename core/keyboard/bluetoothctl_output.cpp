@@ -119,6 +119,8 @@ DeviceInfo parseDeviceInfo(std::string_view output)
 {
     DeviceInfo info;
     bool named = false;
+    DeviceKind byIcon = DeviceKind::Unknown;
+    DeviceKind byClass = DeviceKind::Unknown;
     for (const std::string& line : visibleLines(output)) {
         if (startsWith(line, "Device ") && line.size() > 7 + 17 &&
             std::string_view(line).substr(7 + 17) == " not available")
@@ -135,25 +137,32 @@ DeviceInfo parseDeviceInfo(std::string_view output)
         } else if (startsWith(field, "Connected: ")) {
             info.connected = value("Connected: ") == "yes";
         } else if (startsWith(field, "Icon: ")) {
-            info.keyboard = info.keyboard || value("Icon: ") == "input-keyboard";
+            byIcon = deviceKindFromIcon(value("Icon: "));
         } else if (startsWith(field, "Class: ")) {
-            // Major class 5 (peripheral) with the keyboard bit.
+            // "0x00002540"; a class of device has 24 bits.
             const std::string hex(value("Class: "));
-            unsigned long cls = 0;
             try {
-                cls = std::stoul(hex, nullptr, 16);
+                std::size_t end = 0;
+                const unsigned long cls = std::stoul(hex, &end, 16);
+                if (end == hex.size() && cls <= 0xffffff)
+                    byClass = deviceKindFromClass(static_cast<std::uint32_t>(cls));
             } catch (const std::exception&) {
             }
-            info.keyboard = info.keyboard || (((cls >> 8) & 0x1f) == 0x05 && (cls & 0x40));
         } else if (startsWith(field, "Battery Percentage: ")) {
             // "0x50 (80)"
             const auto open = field.rfind('(');
             const std::string number =
                 open == std::string_view::npos ? std::string() : digitsIn(field.substr(open));
-            if (!number.empty() && number.size() <= 3)
+            if (!number.empty() && number.size() <= 3 && std::stoi(number) <= 100)
                 info.battery = std::stoi(number);
         }
     }
+    // bluetoothd gives a keyboard that also points no icon, and a Low
+    // Energy keyboard no class: either one's word for a keyboard counts.
+    if (byIcon == DeviceKind::Keyboard || byClass == DeviceKind::Keyboard)
+        info.kind = DeviceKind::Keyboard;
+    else
+        info.kind = byIcon != DeviceKind::Unknown ? byIcon : byClass;
     info.found = true;
     return info;
 }

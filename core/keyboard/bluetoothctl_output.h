@@ -9,6 +9,8 @@
 // nearby device may be called "Pairing successful", so rules only ever match
 // a whole line from its start, never the prompt or the middle of a line.
 
+#include "keyboard/device_kind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +35,11 @@ struct DeviceInfo {
     std::string name;   // empty when the device has no name
     bool paired = false;
     bool connected = false;
-    bool keyboard = false;      // by its icon or its device class
+    // By its icon, else its device class; a keyboard when either says so.
+    DeviceKind kind = DeviceKind::Unknown;
     std::optional<int> battery; // percent, when the device reports it
+
+    bool isKeyboard() const { return kind == DeviceKind::Keyboard; }
 };
 DeviceInfo parseDeviceInfo(std::string_view output);
 

@@ -137,6 +137,8 @@ void probeKeyboard(Steps& steps, DeviceState& state, const std::string& settings
         if (const auto info = steps.ask("bluetoothctl info " + mac)) {
             const DeviceInfo device = parseDeviceInfo(info->out);
             state.keyboardConnected = device.connected;
+            state.keyboardKind = device.kind;
+            state.keyboardBattery = device.battery.value_or(-1);
             // A device without a name is listed by its address with dashes.
             if (device.found)
                 state.keyboardName = device.name.empty() ? mac : device.name;

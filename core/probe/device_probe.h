@@ -2,6 +2,8 @@
 
 // What the tablet really has, read step by step after every connection.
 
+#include "keyboard/device_kind.h"
+
 #include <string>
 
 namespace keyferry {
@@ -18,6 +20,11 @@ struct DeviceState {
     // The keyboard's address: the tablet's keyboard file first, the settings' second.
     std::string keyboardMac;
     std::string keyboardName; // empty only without an address
+    // What the paired keyboard says of itself: its kind (a device that is no
+    // keyboard may have been paired) and its battery level in percent, -1
+    // when it reports none (bluetoothd has it only while it is connected).
+    DeviceKind keyboardKind = DeviceKind::Unknown;
+    int keyboardBattery = -1;
     // Filled in by the caller, never by the probe (companion::installState):
     // an install of the app ran to its end and left every file whole...
     bool nativeAppInstalled = false;

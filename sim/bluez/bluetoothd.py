@@ -13,7 +13,8 @@ What the template lacks and this adds:
 - a scan makes the devices in range appear one after another, their names
   arriving a little later; found devices expire after the scan as
   bluetoothd's temporary devices do;
-- nameless devices, keyboards told by their class and icon, a battery level.
+- nameless devices, devices told by their class and icon (an icon from the
+  class as bluetoothd chooses one), a battery level while connected.
 
 Tests steer it with files in the state folder, one "MAC [Name]" per line
 (a "\\n" in a name stands for a line feed):
@@ -301,8 +302,7 @@ class Bluetoothd:
         icon = self.state.text('icon/' + mac.upper())
         if cls is not None:
             props['Class'] = dbus.UInt32(cls)
-            if not icon and (cls >> 8) & 0x1f == 0x05 and cls & 0x40:
-                icon = 'input-keyboard'
+            icon = icon or class_to_icon(cls)
         if icon:
             props['Icon'] = dbus.String(icon)
         path = device_path(mac)
@@ -312,16 +312,26 @@ class Bluetoothd:
                           ('Disconnect', Disconnect)):
             install(obj, DEVICE_IFACE, name_, fn)
         install(obj, PROPS, 'Set', Set, 'ssv')
-        interfaces = {DEVICE_IFACE: props}
-        battery = self.state.number('battery/' + mac.upper())
-        if battery is not None:
-            obj.AddProperties(BATTERY_IFACE, {'Percentage': dbus.Byte(battery)})
-            interfaces[BATTERY_IFACE] = obj.props[BATTERY_IFACE]
         self.emit(self.root, OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}',
-                  [dbus.ObjectPath(path), interfaces])
+                  [dbus.ObjectPath(path), {DEVICE_IFACE: props}])
         if write:
             self.write_files()
         return obj
+
+    def follow_battery(self, obj):
+        '''bluetoothd reads a device's battery level over its connection: the
+        Battery1 interface is there while the device is connected, and goes
+        with the connection.'''
+        battery = self.state.number('battery/' + mac_of(obj).upper())
+        wanted = battery is not None and bool(obj.props[DEVICE_IFACE]['Connected'])
+        path = dbus.ObjectPath(obj.path)
+        if wanted and BATTERY_IFACE not in obj.props:
+            obj.AddProperties(BATTERY_IFACE, {'Percentage': dbus.Byte(battery)})
+            self.emit(self.root, OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}',
+                      [path, {BATTERY_IFACE: obj.props[BATTERY_IFACE]}])
+        elif not wanted and BATTERY_IFACE in obj.props:
+            del obj.props[BATTERY_IFACE]
+            self.emit(self.root, OBJECT_MANAGER_IFACE, 'InterfacesRemoved', 'oas', [path, [BATTERY_IFACE]])
 
     def drop(self, obj, write=True):
         path = obj.path
@@ -346,6 +356,8 @@ class Bluetoothd:
             props[key] = value
             typed[key] = value
         self.emit(obj, PROPS, 'PropertiesChanged', 'sa{sv}as', [iface, typed, []])
+        if 'Connected' in typed:
+            self.follow_battery(obj)
         if write:
             self.write_files()
 
@@ -715,6 +727,39 @@ class Pairing:
         self.d.call('Pair reply', None, self.mac, 'ok')
         self.ok()
         return False
+
+
+def class_to_icon(cls):
+    '''The icon bluetoothd gives a device by its class of device (its
+    class_to_icon): none for a peripheral that is a keyboard and points too.'''
+    major, minor = (cls & 0x1f00) >> 8, (cls & 0xfc) >> 2
+    if major == 0x01:
+        return 'computer'
+    if major == 0x02:
+        return {0x01: 'phone', 0x02: 'phone', 0x03: 'phone', 0x05: 'phone', 0x04: 'modem'}.get(minor)
+    if major == 0x03:
+        return 'network-wireless'
+    if major == 0x04:
+        if minor in (0x01, 0x02):
+            return 'audio-headset'
+        if minor == 0x06:
+            return 'audio-headphones'
+        return 'camera-video' if minor in (0x0b, 0x0c, 0x0d) else 'audio-card'
+    if major == 0x05:
+        pointing, kind = (cls & 0xc0) >> 6, (cls & 0x1e) >> 2
+        if pointing == 0x00:
+            return 'input-gaming' if kind in (0x01, 0x02) else None
+        if pointing == 0x01:
+            return 'input-keyboard'
+        if pointing == 0x02:
+            return 'input-tablet' if kind == 0x05 else 'input-mouse'
+        return None
+    if major == 0x06:
+        if cls & 0x80:
+            return 'printer'
+        if cls & 0x20:
+            return 'camera-photo'
+    return None
 
 
 def device_path(mac):

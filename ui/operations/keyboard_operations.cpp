@@ -16,7 +16,7 @@ void ScanOperation::run(Transport& link)
 {
     for (const ScannedDevice& device : scanDevices(link, SCAN_SECONDS))
         m_devices.append({QString::fromStdString(device.mac), QString::fromStdString(device.name),
-                          device.named, device.keyboard});
+                          device.named, device.keyboard, device.kind});
 }
 
 PairOperation::PairOperation(TabletModel& model, const FoundDevice& device, const QString& previousMac,
@@ -43,7 +43,7 @@ void PairOperation::run(Transport& link)
 
 void PairOperation::finish()
 {
-    m_model.keyboardPaired(m_device.mac, m_device.name);
+    m_model.keyboardPaired(m_device.mac, m_device.name, m_device.kind);
 }
 
 UnpairOperation::UnpairOperation(TabletModel& model, const QString& mac, QObject* requester)

@@ -3,6 +3,7 @@
 // Keyboard work on the tablet: scanning, pairing (with the number the user
 // types on the keyboard) and unpairing.
 
+#include "keyboard/device_kind.h"
 #include "operations/operation.h"
 
 #include <QList>
@@ -17,6 +18,7 @@ struct FoundDevice {
     QString name; // the address when the device has no name
     bool named = true;
     bool keyboard = false;
+    DeviceKind kind = DeviceKind::Unknown;
 };
 
 class ScanOperation final : public Operation {

@@ -110,6 +110,8 @@ void TabletModel::applyKeyboard(const DeviceState& state)
                      : state.keyboardConnected ? KeyboardLink::Connected
                      : state.keyboardPaired    ? KeyboardLink::Paired
                                                : KeyboardLink::NotPaired;
+    m_keyboardKind = state.keyboardKind;
+    m_keyboardBattery = state.keyboardBattery;
     emit keyboardChanged();
 }
 
@@ -132,14 +134,17 @@ void TabletModel::applyLayout(const DeviceState& state)
 void TabletModel::forgetVerification()
 {
     m_keyboardLink = KeyboardLink::Unknown;
+    m_keyboardBattery = -1;
     emit keyboardChanged();
     setVerified(false);
 }
 
-void TabletModel::keyboardPaired(const QString& mac, const QString& name)
+void TabletModel::keyboardPaired(const QString& mac, const QString& name, DeviceKind kind)
 {
     m_settings.setKeyboard(mac, name);
     m_keyboardLink = KeyboardLink::Connected;
+    m_keyboardKind = kind;
+    m_keyboardBattery = -1;
     emit keyboardChanged();
 }
 
@@ -147,6 +152,8 @@ void TabletModel::keyboardForgotten()
 {
     m_settings.forgetKeyboard();
     m_keyboardLink = KeyboardLink::Unknown;
+    m_keyboardKind = DeviceKind::Unknown;
+    m_keyboardBattery = -1;
     emit keyboardChanged();
 }
 

@@ -6,6 +6,8 @@
 // it when they succeed, and the cards show it. It is the only writer of the
 // settings that remember the tablet between runs.
 
+#include "keyboard/device_kind.h"
+
 #include <QObject>
 #include <QString>
 
@@ -30,6 +32,8 @@ class TabletModel final : public QObject {
     Q_PROPERTY(QString keyboardMac READ keyboardMac NOTIFY keyboardChanged)
     Q_PROPERTY(QString keyboardName READ keyboardName NOTIFY keyboardChanged)
     Q_PROPERTY(KeyboardLink keyboardLink READ keyboardLink NOTIFY keyboardChanged)
+    Q_PROPERTY(keyferry::DeviceKind keyboardKind READ keyboardKind NOTIFY keyboardChanged)
+    Q_PROPERTY(int keyboardBattery READ keyboardBattery NOTIFY keyboardChanged)
     Q_PROPERTY(Service service READ service NOTIFY serviceChanged)
     Q_PROPERTY(QString layoutKey READ layoutKey NOTIFY layoutChanged)
     Q_PROPERTY(bool layoutActive READ isLayoutActive NOTIFY layoutChanged)
@@ -51,6 +55,10 @@ public:
     QString keyboardMac() const;
     QString keyboardName() const;
     KeyboardLink keyboardLink() const { return m_keyboardLink; }
+    // What the saved keyboard says of itself, as the probe or the pairing
+    // found it: Unknown, and -1 (no battery level), until then.
+    DeviceKind keyboardKind() const { return m_keyboardKind; }
+    int keyboardBattery() const { return m_keyboardBattery; }
     Service service() const { return m_service; }
     QString layoutKey() const;
     // False when the layout file names a layout the library no longer carries.
@@ -65,7 +73,7 @@ public:
     void forgetVerification();
 
     // Outcomes of operations.
-    void keyboardPaired(const QString& mac, const QString& name);
+    void keyboardPaired(const QString& mac, const QString& name, DeviceKind kind = DeviceKind::Unknown);
     void keyboardForgotten();
     void serviceEnabled();
     void serviceDisabled(bool appRemovedToo);
@@ -100,6 +108,8 @@ private:
     Settings& m_settings;
     bool m_verified = false;
     KeyboardLink m_keyboardLink = KeyboardLink::Unknown;
+    DeviceKind m_keyboardKind = DeviceKind::Unknown;
+    int m_keyboardBattery = -1;
     Service m_service = Service::Off;
     bool m_layoutActive = true;
     QString m_firmwareVersion;
@@ -110,3 +120,4 @@ private:
 } // namespace keyferry
 
 Q_DECLARE_METATYPE(keyferry::LostSetup)
+Q_DECLARE_METATYPE(keyferry::DeviceKind)
