@@ -424,6 +424,14 @@ private slots:
             QTRY_VERIFY(!box->view()->isVisible());
             QCOMPARE(m_app->model().layoutKey(), QStringLiteral("us"));
         }
+        // Nor does the wheel over it switch anything: it scrolls the window.
+        const QPoint middle = box->rect().center();
+        QWheelEvent wheel(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentText(), before);
+        QCOMPARE(m_app->model().layoutKey(), QStringLiteral("us"));
+
         press(Qt::Key_Down);
         QTRY_VERIFY(box->view()->isVisible());
         QTest::keyClick(box->view(), Qt::Key_Down);

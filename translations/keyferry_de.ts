@@ -671,6 +671,38 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
             <numerusform>%n Geräte gefunden. Wählen Sie Ihres aus:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · Akku %2 %</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern eine Maus.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern ein Gamecontroller.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern ein Grafiktablett.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern ein Audiogerät.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern ein Telefon.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Dieses Gerät ist keine Tastatur, sondern ein Computer.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Dieses Gerät ist keine Tastatur.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Fortfahren?</translation>
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Alle Ziffern eingegeben: jetzt die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>Warten auf den Code</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>Warten, bis die Tastatur nach einem Code fragt.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Geben Sie %1 auf der Tastatur ein und drücken Sie dann die Eingabetaste.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@ Huella de la nueva clave:
             <numerusform>Se han encontrado %n dispositivos. Selecciona el tuyo:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · batería %2 %</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Este dispositivo no es un teclado: es un ratón.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Este dispositivo no es un teclado: es un mando de juegos.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Este dispositivo no es un teclado: es una tableta gráfica.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Este dispositivo no es un teclado: es un dispositivo de audio.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Este dispositivo no es un teclado: es un teléfono.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Este dispositivo no es un teclado: es un ordenador.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Este dispositivo no es un teclado.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Todos los dígitos escritos: ahora pulsa Intro</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>Esperando el código</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>Esperando a que el teclado pida un código.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Escriba %1 en el teclado y pulse Intro.</translation>
     </message>
 </context>
 <context>

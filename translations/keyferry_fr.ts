@@ -671,6 +671,38 @@ Faire confiance à la nouvelle clé et se connecter ?</translation>
             <numerusform>%n appareils trouvés. Sélectionnez le vôtre :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · batterie %2 %</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est une souris.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est une manette de jeu.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est une tablette graphique.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est un appareil audio.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est un téléphone.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Cet appareil n&apos;est pas un clavier : c&apos;est un ordinateur.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Cet appareil n&apos;est pas un clavier.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Continuer ?</translation>
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Tous les chiffres sont saisis : appuyez maintenant sur Entrée</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>En attente du code</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>En attente que le clavier demande un code.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Tapez %1 sur le clavier, puis appuyez sur Entrée.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@ Considerare attendibile la nuova chiave e connettersi?</translation>
             <numerusform>Trovati %n dispositivi. Seleziona il tuo:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · batteria %2%</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Questo dispositivo non è una tastiera: è un mouse.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Questo dispositivo non è una tastiera: è un controller di gioco.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Questo dispositivo non è una tastiera: è una tavoletta grafica.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Questo dispositivo non è una tastiera: è un dispositivo audio.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Questo dispositivo non è una tastiera: è un telefono.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Questo dispositivo non è una tastiera: è un computer.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Questo dispositivo non è una tastiera.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Continuare?</translation>
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Tutte le cifre digitate: ora premi Invio</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>In attesa del codice</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>In attesa che la tastiera chieda un codice.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Codice %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Digita %1 sulla tastiera, poi premi Invio.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@ De nieuwe sleutel vertrouwen en verbinden?</translation>
             <numerusform>%n apparaten gevonden. Kies het jouwe:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · batterij %2%</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een muis.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een gamecontroller.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een tekentablet.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een audioapparaat.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een telefoon.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Dit apparaat is geen toetsenbord maar een computer.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Dit apparaat is geen toetsenbord.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Doorgaan?</translation>
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Alle cijfers getypt: druk nu op Enter</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>Wachten op de code</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>Wachten tot het toetsenbord om een code vraagt.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Typ %1 op het toetsenbord en druk op Enter.</translation>
     </message>
 </context>
 <context>

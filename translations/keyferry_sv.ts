@@ -671,6 +671,38 @@ Lita på den nya nyckeln och ansluta?</translation>
             <numerusform>Hittade %n enheter. Välj din:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · battery %2%</source>
+        <translation>%1 · batteri %2 %</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a mouse.</source>
+        <translation>Den här enheten är inget tangentbord utan en mus.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a game controller.</source>
+        <translation>Den här enheten är inget tangentbord utan en spelkontroll.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a drawing tablet.</source>
+        <translation>Den här enheten är inget tangentbord utan en ritplatta.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is an audio device.</source>
+        <translation>Den här enheten är inget tangentbord utan en ljudenhet.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a phone.</source>
+        <translation>Den här enheten är inget tangentbord utan en telefon.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard: it is a computer.</source>
+        <translation>Den här enheten är inget tangentbord utan en dator.</translation>
+    </message>
+    <message>
+        <source>This device is not a keyboard.</source>
+        <translation>Den här enheten är inget tangentbord.</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::LanguageRow</name>
@@ -939,6 +971,22 @@ Fortsätta?</translation>
     <message>
         <source>All digits typed: now press Enter</source>
         <translation>Alla siffror skrivna: tryck nu på Enter</translation>
+    </message>
+    <message>
+        <source>Waiting for the passkey</source>
+        <translation>Väntar på koden</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to ask for a passkey.</source>
+        <translation>Väntar på att tangentbordet ska be om en kod.</translation>
+    </message>
+    <message>
+        <source>Passkey %1</source>
+        <translation>Kod %1</translation>
+    </message>
+    <message>
+        <source>Type %1 on the keyboard, then press Enter.</source>
+        <translation>Skriv %1 på tangentbordet och tryck sedan på Retur.</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,13 @@ bool LanguageRow::eventFilter(QObject* watched, QEvent* event)
         showChosenPicture();
     if (watched == m_languageBox && event->type() == QEvent::KeyPress)
         return browseInList(static_cast<QKeyEvent*>(event));
+    if (watched == m_languageBox && event->type() == QEvent::Wheel) {
+        // The wheel over a closed combo box takes the next language, which
+        // would switch the tablet while the user only meant to scroll the
+        // window: the window scrolls instead.
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
