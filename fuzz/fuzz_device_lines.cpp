@@ -10,9 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string listing(reinterpret_cast<const char*>(data), size);
-    for (const auto& device : keyferry::parse_device_lines(listing)) {
+    for (const auto& device : keyferry::parseDeviceLines(listing)) {
         try {
-            keyferry::command_safe_mac(device.mac);
+            keyferry::commandSafeMac(device.mac);
         } catch (const std::invalid_argument&) {
             std::abort();
         }

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     library += rest;
     library.resize(std::max(library.size(), TABLE_END + 64), '\x5a');
     const bool sound = keymapTableProblem(library).empty();
-    const std::string patched = patchBinary(library, layout->first);
+    const std::string patched = patchBinary(library, layout->key);
     if (patched.size() != library.size())
         std::abort();
     // Only the table changes, and a sound table stays sound.

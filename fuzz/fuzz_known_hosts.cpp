@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace keyferry::knownHosts;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto lines = split_lines(text);
+    const auto lines = splitLines(text);
     std::string first_word = lines.empty() ? std::string() : lines.front().substr(0, lines.front().find(' '));
     for (const std::string& address : {std::string("10.11.99.1"), first_word}) {
-        const auto key = find_in(lines, address);
+        const auto key = findIn(lines, address);
         if (!key)
             continue;
         if (address.empty() || address.starts_with('#') || key->type.empty() || key->base64.empty() ||

@@ -17,19 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     keyferry::PairingOutputReader reader("AA:BB:CC:DD:EE:01");
     for (const std::string_view piece : {text.substr(0, split), text.substr(split)}) {
         for (const PairingEvent& event : reader.feed(piece)) {
-            const bool digits_only = event.digits.find_first_not_of("0123456789") == std::string::npos;
+            const bool digitsOnly = event.digits.find_first_not_of("0123456789") == std::string::npos;
             if (event.kind == PairingEvent::Kind::Passkey &&
-                (event.digits.empty() || !digits_only || event.typed < 0 ||
+                (event.digits.empty() || !digitsOnly || event.typed < 0 ||
                  event.typed > static_cast<int>(event.digits.size())))
                 std::abort();
             if (event.kind == PairingEvent::Kind::Question &&
                 event.question == PairingEvent::Question::ConfirmPasskey &&
-                (event.digits.empty() || !digits_only))
+                (event.digits.empty() || !digitsOnly))
                 std::abort();
             if (event.kind == PairingEvent::Kind::Failed && event.error.empty())
                 std::abort();
         }
     }
-    keyferry::parse_device_info(text);
+    (void)keyferry::parseDeviceInfo(text);
     return 0;
 }

@@ -19,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace keyferry::config;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (const auto settings = parse_settings(bytes)) {
+    if (const auto settings = parseSettings(bytes)) {
         const std::string saved = settings->dump(2, ' ', /*ensure_ascii=*/true);
-        const auto loaded = parse_settings(saved);
+        const auto loaded = parseSettings(saved);
         if (!loaded || loaded->dump(2, ' ', true) != saved)
             std::abort();
     }
-    const std::string scrubbed = _without_legacy_password(bytes);
-    if (_without_legacy_password(scrubbed) != scrubbed)
+    const std::string scrubbed = withoutLegacyPassword(bytes);
+    if (withoutLegacyPassword(scrubbed) != scrubbed)
         std::abort();
     return 0;
 }

@@ -19,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         for (;;) {
             std::size_t used = 0;
-            const auto packet = sftp::parse_packet(rest, has_id, used);
+            const auto packet = sftp::parsePacket(rest, has_id, used);
             if (!packet)
                 break;
             if (used == 0 || used > rest.size())
                 std::abort();
-            const auto checks = {+[](const sftp::Packet& p) { sftp::expect_ok(p, "/f"); },
-                                 +[](const sftp::Packet& p) { sftp::status_code(p); },
-                                 +[](const sftp::Packet& p) { sftp::handle_of(p, "/f"); },
-                                 +[](const sftp::Packet& p) { sftp::data_of(p); },
-                                 +[](const sftp::Packet& p) { sftp::size_of_attrs(p); }};
+            const auto checks = {+[](const sftp::Packet& p) { sftp::expectOk(p, "/f"); },
+                                 +[](const sftp::Packet& p) { sftp::statusCode(p); },
+                                 +[](const sftp::Packet& p) { sftp::handleOf(p, "/f"); },
+                                 +[](const sftp::Packet& p) { sftp::dataOf(p); },
+                                 +[](const sftp::Packet& p) { sftp::sizeOfAttrs(p); }};
             for (const auto check : checks) {
                 try {
                     check(*packet);

@@ -409,7 +409,8 @@ void bootPartition(const RootPartition& partition)
 
 int runAppTask(const std::vector<std::string>& args)
 {
-    run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").string() + " " +
+    // In '/' separators: a Windows build runs it through a Unix shell.
+    run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").generic_string() + " " +
         env("SIMMOVE_ROOT"));
     const auto source = resourceBaseDir();
     const auto app = path("/sim/app");
