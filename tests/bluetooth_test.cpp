@@ -6,6 +6,8 @@
 #include "transport/ssh_errors.h"
 #include "transport/transport.h"
 
+#include "support/scripted_terminal.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -230,7 +232,7 @@ PairingEvent failed(std::string name)
 }
 
 // Pieces of an interactive bluetoothctl's output, captured from BlueZ 5.66.
-const std::string PROMPT = "\x1b[0;94m[bluetooth]\x1b[0m# ";
+const std::string& PROMPT = test::BLUETOOTHCTL_PROMPT;
 const std::string REDRAW = "\r                        \r";
 const std::string AGENT = "\x01\x1b[0;91m\x02[agent]\x01\x1b[0m\x02 ";
 std::string passkeyLine(const std::string& typed, const std::string& rest)
@@ -327,87 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {event(Kind::Paired)}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// A terminal that answers what it is sent with scripted bursts of output.
-class ScriptedChannel final : public Terminal {
-public:
-    using Replies = std::map<std::string, std::deque<std::vector<std::string>>>;
-
-    // What arrives after each line sent (in turn, when a line is sent again);
-    // the bursts of one reply arrive 0.3 s apart.
-    explicit ScriptedChannel(Replies replies, bool hangUpAfterPair = false)
-        : m_replies(std::move(replies))
-        , m_hangUpAfterPair(hangUpAfterPair)
-    {
-        queue("Agent registered\r\n" + PROMPT);
-    }
-
-    void send(std::string_view text) override
-    {
-        if (m_closed)
-            throw std::runtime_error("closed");
-        sent.emplace_back(text.substr(0, text.size() - 1));
-        const std::string& line = sent.back();
-        queue(line + "\r\n");
-        if (line.rfind("pair ", 0) == 0 && m_hangUpAfterPair)
-            m_ended = true;
-        auto reply = m_replies.find(line);
-        if (reply == m_replies.end() || reply->second.empty()) {
-            queue(PROMPT);
-            return;
-        }
-        const auto bursts = reply->second.front();
-        reply->second.pop_front();
-        for (std::size_t i = 0; i < bursts.size(); ++i)
-            queue(bursts[i], std::chrono::milliseconds(300 * static_cast<int>(i + 1)));
-    }
-
-    std::string recv(std::size_t maxBytes) override
-    {
-        if (m_bursts.empty() || m_bursts.front().at > Clock::now())
-            return {};
-        std::string chunk = m_bursts.front().text.substr(0, maxBytes);
-        m_bursts.front().text.erase(0, chunk.size());
-        if (m_bursts.front().text.empty())
-            m_bursts.pop_front();
-        return chunk;
-    }
-
-    bool waitReadable(double seconds) override
-    {
-        if (m_ended && m_bursts.empty())
-            return true; // recv() then says the channel has ended
-        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(seconds));
-        while (Clock::now() < until) {
-            if (!m_bursts.empty() && m_bursts.front().at <= Clock::now())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !m_bursts.empty() && m_bursts.front().at <= Clock::now();
-    }
-
-    void close() override { m_closed = true; }
-
-    // The lines sent, without their line feeds.
-    std::vector<std::string> sent;
-    bool closed() const { return m_closed; }
-
-private:
-    struct Burst {
-        std::string text;
-        Clock::time_point at;
-    };
-    void queue(const std::string& text, Clock::duration delay = {})
-    {
-        m_bursts.push_back({text, Clock::now() + delay});
-    }
-
-    std::deque<Burst> m_bursts;
-    Replies m_replies;
-    bool m_hangUpAfterPair = false;
-    bool m_ended = false;
-    bool m_closed = false;
-};
+using ScriptedChannel = test::ScriptedTerminal;
 
 const std::string MAC = "AA:BB:CC:DD:EE:01";
 const std::string PAIR = "pair " + MAC;
@@ -530,7 +452,7 @@ TEST(PairingDialogue, AForgottenDeviceIsScannedForAgain)
 
 TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
 {
-    ScriptedChannel channel(ScriptedChannel::Replies{}, /*hang_up_after_pair=*/true);
+    ScriptedChannel channel(ScriptedChannel::Replies{}, 300, /*hangUpAfterPair=*/true);
     const auto start = Clock::now();
     try {
         pairInteractive(channel, MAC, {}, 1);

@@ -1,85 +1,10 @@
 #include "support/fake_transport.h"
+#include "support/scripted_terminal.h"
 
 #include "transport/ssh_errors.h"
 
-#include <chrono>
-#include <thread>
 
 namespace keyferry::test {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// bluetoothctl's prompt as BlueZ 5.66 prints it.
-const std::string PROMPT = "\x1b[0;94m[bluetooth]\x1b[0m# ";
-
-// A terminal that answers each line it is sent with scripted bursts.
-class ScriptedTerminal final : public Terminal {
-public:
-    ScriptedTerminal(std::map<std::string, std::deque<std::vector<std::string>>> replies, int intervalMs)
-        : m_replies(std::move(replies))
-        , m_intervalMs(intervalMs)
-    {
-        queue("Agent registered\r\n" + PROMPT);
-    }
-
-    void send(std::string_view text) override
-    {
-        std::string line(text.substr(0, text.size() - (text.ends_with('\n') ? 1 : 0)));
-        queue(line + "\r\n");
-        auto reply = m_replies.find(line);
-        if (reply == m_replies.end() || reply->second.empty()) {
-            queue(PROMPT);
-            return;
-        }
-        const auto bursts = reply->second.front();
-        reply->second.pop_front();
-        for (std::size_t i = 0; i < bursts.size(); ++i)
-            queue(bursts[i], std::chrono::milliseconds(m_intervalMs * static_cast<int>(i + 1)));
-    }
-
-    std::string recv(std::size_t maxBytes) override
-    {
-        if (m_bursts.empty() || m_bursts.front().at > Clock::now())
-            return {};
-        std::string chunk = m_bursts.front().text.substr(0, maxBytes);
-        m_bursts.front().text.erase(0, chunk.size());
-        if (m_bursts.front().text.empty())
-            m_bursts.pop_front();
-        return chunk;
-    }
-
-    bool waitReadable(double seconds) override
-    {
-        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(seconds));
-        while (Clock::now() < until) {
-            if (!m_bursts.empty() && m_bursts.front().at <= Clock::now())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !m_bursts.empty() && m_bursts.front().at <= Clock::now();
-    }
-
-    void close() override {}
-
-private:
-    struct Burst {
-        std::string text;
-        Clock::time_point at;
-    };
-    void queue(const std::string& text, Clock::duration delay = {})
-    {
-        m_bursts.push_back({text, Clock::now() + delay});
-    }
-
-    std::deque<Burst> m_bursts;
-    std::map<std::string, std::deque<std::vector<std::string>>> m_replies;
-    int m_intervalMs;
-};
-
-} // namespace
 
 void FakeTransport::on(const std::string& prefix, Reply reply)
 {
