@@ -3,7 +3,6 @@
 
 #include "transport/ssh_errors.h"
 
-
 namespace keyferry::test {
 
 void FakeTransport::on(const std::string& prefix, Reply reply)
