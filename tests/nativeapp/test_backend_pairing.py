@@ -230,7 +230,11 @@ class Scanning(unittest.TestCase):
         self.tablet.state("bluetoothctl", "known", "AA:00:00:00:00:07 Keys Connected: yes\\n\tConnected: yes\n")
         self.tablet.state("bluetoothctl", "battery/AA:00:00:00:00:07", "80")
         name, connected, battery = bluetooth.device_info(self.tablet.dev, "AA:00:00:00:00:07")
-        self.assertEqual((name, connected, battery), ("Keys Connected: yes", False, 80))
+        # bluetoothd reports a battery only while the device is connected.
+        self.assertEqual((name, connected, battery), ("Keys Connected: yes", False, None))
+        self.tablet.state("bluetoothctl", "connected", "AA:00:00:00:00:07\n")
+        self.assertEqual(bluetooth.device_info(self.tablet.dev, "AA:00:00:00:00:07"),
+                         ("Keys Connected: yes", True, 80))
 
 
 if __name__ == "__main__":
