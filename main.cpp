@@ -1,6 +1,5 @@
 #include "app.h"
 #include "command_line.h"
-#include "device_card.h"
 #include "host/diagnostics_log.h"
 #include "host/resource_dir.h"
 #include "main_screen.h"
@@ -93,10 +92,10 @@ int main(int argc, char* argv[])
 
     keyferry::App app;
     if (!commandLine.options.host.isEmpty())
-        app.mainScreen().deviceCard()->proposeAddress(commandLine.options.host);
+        app.mainScreen().proposeAddress(commandLine.options.host);
     QObject::connect(&instance, &keyferry::SingleInstance::raiseRequested, &app, [&app](const QString& host) {
         if (!host.isEmpty())
-            app.mainScreen().deviceCard()->proposeAddress(host);
+            app.mainScreen().proposeAddress(host);
         keyferry::bringToFront(app);
     });
     app.show();

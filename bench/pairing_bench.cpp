@@ -8,6 +8,7 @@
 
 #include "app.h"
 #include "keyboard/bluetooth.h"
+#include "main_screen.h"
 
 #include "passkey_dialog.h"
 #include "styles.h"
@@ -147,6 +148,7 @@ int main(int argc, char* argv[])
     std::vector<double> dialogDelays;
     keyferry::App app;
     app.show();
+    spin(5000, [&app] { return app.mainScreen().hasCards(); });
     const auto child = [&app]<class T>(T*, const char* name) {
         return app.findChild<T*>(QString::fromLatin1(name));
     };

@@ -1,15 +1,17 @@
 // How the window behaves for its user:
 //
 //   window_bench startup
-//       starts KeyFerry's window and a bare Qt Widgets window seven times each
+//       starts KeyFerry's window and a bare Qt Widgets window 31 times each
 //       and prints the median time from spawning the process to its first
-//       painted window, and the resident memory then.
+//       painted window, and the resident memory then; and for KeyFerry also
+//       the time until its cards, which follow the first frame, are painted.
 //   window_bench stalls ADDRESS PASSWORD
 //       the longest stalls of the interface's event loop while connecting,
 //       while the link monitor runs, and while a 20-second command holds the
 //       session.
 
 #include "app.h"
+#include "main_screen.h"
 #include "operations/operation.h"
 #include "tablet_session.h"
 #include "transport/transport.h"
@@ -73,21 +75,31 @@ long rssKb()
     return -1;
 }
 
-// Reports the first paint of a window, then quits.
+// Reports when the window's first frame was painted, and when the frame in
+// which a widget whose name starts with `lastPrefix` (the window's last part
+// to appear) was painted, then quits. A frame is painted once the event loop
+// is back from the paint events it began with.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(long spawnNs)
+    FirstPaint(long spawnNs, QString lastPrefix)
         : m_spawnNs(spawnNs)
+        , m_lastPrefix(std::move(lastPrefix))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        if (!m_firstSeen) {
+            m_firstSeen = true;
+            QTimer::singleShot(0, [this] { m_firstMs = sinceSpawnMs(); });
+        }
+        if (!m_lastSeen && watched->objectName().startsWith(m_lastPrefix)) {
+            m_lastSeen = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%.1f %ld\n", static_cast<double>(nowNs() - m_spawnNs) / 1e6, rssKb());
+                std::printf("%.1f %.1f %ld\n", m_firstMs, sinceSpawnMs(), rssKb());
                 QApplication::quit();
             });
         }
@@ -95,8 +107,13 @@ protected:
     }
 
 private:
+    double sinceSpawnMs() const { return static_cast<double>(nowNs() - m_spawnNs) / 1e6; }
+
     long m_spawnNs;
-    bool m_done = false;
+    QString m_lastPrefix;
+    bool m_firstSeen = false;
+    bool m_lastSeen = false;
+    double m_firstMs = -1;
 };
 
 // Measures the longest gap between ticks of a fast timer on the event loop.
@@ -140,6 +157,7 @@ int stalls(const QString& address, const QString& password)
 {
     keyferry::App app;
     app.show();
+    spin(500, [&] { return app.mainScreen().hasCards(); });
     spin(500);
     auto* status = app.findChild<QLabel*>(QStringLiteral("connectionStatus"));
     StallMeter meter;
@@ -177,8 +195,14 @@ int stalls(const QString& address, const QString& password)
     return 0;
 }
 
-// Spawns `self paint KIND NOW` and reads back "PAINT_MS RSS_KB".
-std::pair<double, long> measureOnce(const char* self, const char* kind)
+struct Start {
+    double firstPaintMs = -1;
+    double completeMs = -1; // all of the window painted
+    long rssKb = -1;
+};
+
+// Spawns `self paint KIND NOW` and reads back what it printed.
+Start measureOnce(const char* self, const char* kind)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -197,36 +221,45 @@ std::pair<double, long> measureOnce(const char* self, const char* kind)
     ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    double ms = -1;
-    long kb = -1;
+    Start start;
     if (n > 0)
-        std::sscanf(buf, "%lf %ld", &ms, &kb);
-    return {ms, kb};
+        std::sscanf(buf, "%lf %lf %ld", &start.firstPaintMs, &start.completeMs, &start.rssKb);
+    return start;
+}
+
+template <class T> T median(std::vector<Start>& starts, T Start::*field)
+{
+    std::sort(starts.begin(), starts.end(),
+              [field](const Start& a, const Start& b) { return a.*field < b.*field; });
+    return starts[starts.size() / 2].*field;
 }
 
 int startup(const char* self)
 {
     // Runs alternate between the two programs, so that a busy moment of the
-    // machine weighs on both alike.
-    constexpr int RUNS = 15;
-    std::vector<std::pair<double, long>> minimal, keyferry;
+    // machine weighs on both alike; a median of many keeps one slow moment
+    // from deciding the figure.
+    constexpr int RUNS = 31;
+    std::vector<Start> minimal, keyferry;
     measureOnce(self, "minimal"); // warms the file cache for both
     measureOnce(self, "keyferry");
     for (int i = 0; i < RUNS; ++i) {
         minimal.push_back(measureOnce(self, "minimal"));
         keyferry.push_back(measureOnce(self, "keyferry"));
     }
-    std::sort(minimal.begin(), minimal.end());
-    std::sort(keyferry.begin(), keyferry.end());
-    const auto [min_ms, min_kb] = minimal[RUNS / 2];
-    const auto [kf_ms, kf_kb] = keyferry[RUNS / 2];
+    const double minimalMs = median(minimal, &Start::firstPaintMs);
+    const double firstMs = median(keyferry, &Start::firstPaintMs);
+    const double completeMs = median(keyferry, &Start::completeMs);
+    const long minimalKb = median(minimal, &Start::rssKb);
+    const long keyferryKb = median(keyferry, &Start::rssKb);
     std::printf(
         "Start-up to the first painted window, median of %d (target: at most 1.2 x the minimal program)\n",
         RUNS);
-    std::printf("  minimal Qt Widgets  %7.1f ms  %7ld KiB resident\n", min_ms, min_kb);
-    std::printf("  KeyFerry            %7.1f ms  %7ld KiB resident\n", kf_ms, kf_kb);
-    std::printf("  ratio               %7.2f     %7.2f\n", kf_ms / min_ms,
-                static_cast<double>(kf_kb) / static_cast<double>(min_kb));
+    std::printf("  minimal Qt Widgets      %7.1f ms  %7ld KiB resident\n", minimalMs, minimalKb);
+    std::printf("  KeyFerry                %7.1f ms  %7ld KiB resident\n", firstMs, keyferryKb);
+    std::printf("  ratio                   %7.2f     %7.2f\n", firstMs / minimalMs,
+                static_cast<double>(keyferryKb) / static_cast<double>(minimalKb));
+    std::printf("  KeyFerry, cards painted %7.1f ms  (%.2f x)\n", completeMs, completeMs / minimalMs);
     return 0;
 }
 
@@ -240,9 +273,12 @@ int main(int argc, char* argv[])
         return startup(argv[0]);
     if (mode == "paint" && argc == 4) {
         // One measured start; the parent gave the moment it spawned us.
-        FirstPaint probe(std::stol(argv[3]));
+        const bool minimal = std::string(argv[2]) == "minimal";
+        // KeyFerry's cards are the last part of its window to appear; they
+        // are painted together.
+        FirstPaint probe(std::stol(argv[3]), minimal ? QString() : QStringLiteral("card_"));
         application.installEventFilter(&probe);
-        if (std::string(argv[2]) == "minimal") {
+        if (minimal) {
             QLabel window(QStringLiteral("Hello"));
             window.resize(480, 960);
             window.show();

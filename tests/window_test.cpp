@@ -138,6 +138,25 @@ private slots:
         QCOMPARE(m_app->session().state(), TabletSession::State::Disconnected);
     }
 
+    // The window paints its frame first and its cards in the next frame; what
+    // came in meanwhile (an address from the command line) and the keyboard
+    // focus a new window gives its first field are not lost.
+    void theCardsFollowTheFirstFrameWithTheAddressAndFocusGivenBefore()
+    {
+        m_link = std::make_shared<test::FakeTransport>();
+        m_app = std::make_unique<App>(m_link);
+        m_app->mainScreen().proposeAddress(QStringLiteral("192.168.1.40"));
+        QVERIFY(m_app->findChildren<Card*>().isEmpty());
+        m_app->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
+        m_ui = std::make_unique<test::WindowDriver>(*m_app);
+        QCOMPARE(m_app->findChildren<Card*>().size(), 4);
+        QCOMPARE(m_ui->edit(QStringLiteral("addressEdit"))->text(), QStringLiteral("192.168.1.40"));
+        QTRY_COMPARE(QApplication::focusWidget(), m_ui->edit(QStringLiteral("addressEdit")));
+        for (Card* card : m_app->findChildren<Card*>())
+            QVERIFY(card->isVisible());
+    }
+
     void startsFromTheSavedSettings()
     {
         auto cfg = config::load();

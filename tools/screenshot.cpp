@@ -10,6 +10,7 @@
 
 #include "app.h"
 #include "layout_picture.h"
+#include "main_screen.h"
 #include "styles.h"
 #include "translation.h"
 
@@ -81,7 +82,7 @@ int main(int argc, char* argv[])
     }
     keyferry::App app;
     app.show();
-    waitUntil([&] { return app.isVisible(); }, 5000);
+    waitUntil([&] { return app.mainScreen().hasCards(); }, 5000);
 
     if (argc == 4) {
         auto* status = app.findChild<QLabel*>(QStringLiteral("connectionStatus"));

@@ -14,6 +14,7 @@
 #include "tablet_session.h"
 #include "update_notice.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -21,12 +22,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace keyferry {
 
 MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_model(model)
+    , m_settings(settings)
 {
     setAttribute(Qt::WA_StyledBackground);
     auto* outer = new QVBoxLayout(this);
@@ -77,16 +81,10 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
     m_updateNotice = new UpdateNotice(session, model, body);
     column->addWidget(m_updateNotice);
 
-    m_deviceCard = new DeviceCard(session, model, settings, body);
-    m_serviceCard = new ServiceCard(session, model, body);
-    m_keyboardCard = new KeyboardCard(session, model, body);
-    m_nativeAppCard = new NativeAppCard(session, model, body);
-    for (QWidget* card : {static_cast<QWidget*>(m_deviceCard), static_cast<QWidget*>(m_serviceCard),
-                          static_cast<QWidget*>(m_keyboardCard), static_cast<QWidget*>(m_nativeAppCard)}) {
-        column->addSpacing(8);
-        column->addWidget(card);
-    }
+    // The cards come just after the column's first paint (see eventFilter).
     column->addStretch();
+    m_column = column;
+    body->installEventFilter(this);
 
     // The cards show the tablet's real state after each connection.
     connect(&session, &TabletSession::connected, this, [this](const QString& address) {
@@ -98,6 +96,43 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
             m_model.forgetVerification();
     });
     connect(m_updateNotice, &UpdateNotice::restored, this, &MainScreen::probe);
+}
+
+void MainScreen::buildCards()
+{
+    if (m_deviceCard)
+        return;
+    QWidget* body = m_column->parentWidget();
+    m_deviceCard = new DeviceCard(m_session, m_model, m_settings, body);
+    m_serviceCard = new ServiceCard(m_session, m_model, body);
+    m_keyboardCard = new KeyboardCard(m_session, m_model, body);
+    m_nativeAppCard = new NativeAppCard(m_session, m_model, body);
+    // Above the stretch that keeps the column at the top.
+    int at = m_column->count() - 1;
+    for (QWidget* card : {static_cast<QWidget*>(m_deviceCard), static_cast<QWidget*>(m_serviceCard),
+                          static_cast<QWidget*>(m_keyboardCard), static_cast<QWidget*>(m_nativeAppCard)}) {
+        m_column->insertSpacing(at++, 8);
+        m_column->insertWidget(at++, card);
+        card->show();
+    }
+    if (!m_proposedAddress.isEmpty())
+        m_deviceCard->proposeAddress(std::exchange(m_proposedAddress, QString()));
+    // The window took no focus while it had nothing to focus; the first
+    // field takes it now, as it would have when the window appeared.
+    if (isActiveWindow() && !window()->focusWidget())
+        focusNextChild();
+    // The credential store can take a moment to answer (and loads its own
+    // libraries): the cards are shown first.
+    QTimer::singleShot(0, m_deviceCard, &DeviceCard::fillRememberedPassword);
+    emit cardsBuilt();
+}
+
+void MainScreen::proposeAddress(const QString& address)
+{
+    if (m_deviceCard)
+        m_deviceCard->proposeAddress(address);
+    else
+        m_proposedAddress = address;
 }
 
 void MainScreen::probe()
@@ -136,15 +171,15 @@ void MainScreen::showNotice(const QString& text)
     m_noticeLabel->show();
 }
 
-void MainScreen::paintEvent(QPaintEvent* event)
+bool MainScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::paintEvent(event);
-    if (m_firstPaintDone)
-        return;
-    m_firstPaintDone = true;
-    // The credential store can take a moment to answer (and loads its own
-    // libraries): the window is shown first.
-    QTimer::singleShot(0, m_deviceCard, &DeviceCard::fillRememberedPassword);
+    if (watched == m_column->parentWidget() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Building and laying out the cards takes longer than the rest of the
+        // window: the window appears first, and they follow in the next frame.
+        QTimer::singleShot(0, this, &MainScreen::buildCards);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace keyferry

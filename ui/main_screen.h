@@ -1,12 +1,14 @@
 #pragma once
 
 // The window's content: a scrolling column with the logo, a notice line for
-// problems with the settings file, and the four cards.
+// problems with the settings file, and the four cards. The cards are built
+// just after the window's first paint, so that the window appears at once.
 
 #include <QPixmap>
 #include <QWidget>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace keyferry {
 
@@ -26,21 +28,33 @@ class MainScreen final : public QWidget {
 public:
     MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
 
+    // Null until the cards are built.
     DeviceCard* deviceCard() const { return m_deviceCard; }
     KeyboardCard* keyboardCard() const { return m_keyboardCard; }
+    bool hasCards() const { return m_deviceCard != nullptr; }
+
+    // Puts an address in the Device card, now or once it is built.
+    void proposeAddress(const QString& address);
+
+signals:
+    void cardsBuilt();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildLogoRow(QWidget* parent);
+    void buildCards();
     void showNotice(const QString& text);
     // Reads what the tablet really has (after every connection).
     void probe();
 
     TabletSession& m_session;
     TabletModel& m_model;
+    Settings& m_settings;
     QString m_address;
+    QString m_proposedAddress;
+    QVBoxLayout* m_column = nullptr;
 
     DeviceCard* m_deviceCard = nullptr;
     ServiceCard* m_serviceCard = nullptr;
@@ -49,7 +63,6 @@ private:
     QLabel* m_noticeLabel = nullptr;
     UpdateNotice* m_updateNotice = nullptr;
     QPixmap m_logo;
-    bool m_firstPaintDone = false;
 };
 
 } // namespace keyferry

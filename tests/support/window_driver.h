@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "card.h"
+#include "main_screen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,9 +22,16 @@ namespace keyferry::test {
 
 class WindowDriver {
 public:
-    explicit WindowDriver(QWidget& window)
+    // Waits for the cards, which the window builds just after it first
+    // paints, and for them to be laid out: a layout that grows the column
+    // asks its scroll area for another.
+    explicit WindowDriver(App& window)
         : m_window(window)
     {
+        if (!QTest::qWaitFor([&window] { return window.mainScreen().hasCards(); }, 5000))
+            throw std::runtime_error("the window built no cards");
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 
     template <class T> T* find(const QString& name) const
