@@ -124,7 +124,6 @@ void MainScreen::buildCards()
     // The credential store can take a moment to answer (and loads its own
     // libraries): the cards are shown first.
     QTimer::singleShot(0, m_deviceCard, &DeviceCard::fillRememberedPassword);
-    emit cardsBuilt();
 }
 
 void MainScreen::proposeAddress(const QString& address)

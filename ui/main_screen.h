@@ -28,16 +28,10 @@ class MainScreen final : public QWidget {
 public:
     MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
 
-    // Null until the cards are built.
-    DeviceCard* deviceCard() const { return m_deviceCard; }
-    KeyboardCard* keyboardCard() const { return m_keyboardCard; }
     bool hasCards() const { return m_deviceCard != nullptr; }
 
     // Puts an address in the Device card, now or once it is built.
     void proposeAddress(const QString& address);
-
-signals:
-    void cardsBuilt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
