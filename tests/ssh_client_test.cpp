@@ -228,6 +228,22 @@ TEST_F(SshClientTest, CuttingTheLinkFailsTheRunningCommandAndIsConnectedTurnsFal
     EXPECT_EQ(m_ssh.exec("echo back", 3).out, "back\n");
 }
 
+TEST_F(SshClientTest, CuttingTheLinkWhileAWriteWaitsForRoomIsALostLink)
+{
+    // The shell sleeps and reads nothing: once the tablet's input buffers
+    // are full (a raw terminal keeps what it cannot take), the channel's
+    // window stays shut and the write waits for room.
+    auto channel = m_ssh.openTerminal();
+    channel->send("stty raw -echo; sleep 60\n");
+    auto writing = std::async(std::launch::async, [&] { channel->send(std::string(8 << 20, 'x')); });
+    ASSERT_EQ(writing.wait_for(std::chrono::seconds(2)), std::future_status::timeout)
+        << "the write found room";
+    sim::cutSessions();
+    // Not a stall reported once the write's limit runs out.
+    EXPECT_THROW(writing.get(), LinkLostError);
+    EXPECT_FALSE(m_ssh.isConnected());
+}
+
 TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
 {
     sim::linkDown();

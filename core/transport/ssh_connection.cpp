@@ -369,7 +369,12 @@ void ChannelIo::writeAll(std::string_view data, const Deadline& deadline)
             // Writing into a full window would block, so write only what the peer can take.
             const uint32_t window = ssh_channel_window_size(m_channel);
             if (window == 0) {
-                ssh_channel_poll(m_channel, 0); // lets window adjustments arrive
+                // Lets window adjustments arrive, and learns of a link lost
+                // meanwhile. A poll takes in packets only while its stream
+                // holds no unread data: unread replies on one leave the other.
+                if (ssh_channel_poll(m_channel, 0) == SSH_ERROR ||
+                    ssh_channel_poll(m_channel, 1) == SSH_ERROR)
+                    throwSessionError(s);
                 return 0;
             }
             const auto chunk = static_cast<uint32_t>(std::min<std::size_t>(data.size(), window));
