@@ -7,7 +7,8 @@ not yet translated counts, and then fails on any entry that is unfinished,
 vanished or obsolete, or whose translation drops or adds a placeholder
 (%1 to %99, %n, %L1) or an accelerator mark (&).  The device logic's fixed
 messages, listed for the translators in ui/operations/device_messages.cpp,
-must still be word for word what core/ says.  Prints one line per fault.
+must still be word for word what core/ says, and the on-device app must
+name each keyboard language as the desktop does.  Prints one line per fault.
 
     tools/check-translations.py
 """
@@ -96,6 +97,24 @@ def check_device_messages(ts_file, faults):
                 faults.append(f"ui/operations/device_messages.cpp: core/ no longer says {source!r}")
 
 
+def translations_in(ts_file, context_name):
+    """Source -> translation of one context of a .ts file."""
+    for context in ET.parse(ts_file).getroot().iter("context"):
+        if context.findtext("name") == context_name:
+            return {m.findtext("source"): m.findtext("translation") for m in context.iter("message")}
+    return {}
+
+
+def check_language_names(folder, language, faults):
+    """The on-device app names every keyboard language as the desktop does."""
+    desktop = translations_in(Path(folder) / "translations" / f"keyferry_{language}.ts", "Languages")
+    app = translations_in(Path(folder) / "nativeapp" / "translations" / f"keyferry_app_{language}.ts", "Texts")
+    for source, name in desktop.items():
+        if app.get(source) != name:
+            faults.append(f"nativeapp/translations/keyferry_app_{language}.ts: {source!r} is "
+                          f"{app.get(source)!r} on the tablet but {name!r} on the desktop")
+
+
 def main():
     faults = []
     with tempfile.TemporaryDirectory() as temp:
@@ -113,6 +132,8 @@ def main():
                     for message in context.iter("message"):
                         check_message(where, message, faults)
         check_device_messages(Path(temp) / "translations" / "keyferry_de.ts", faults)
+        for language in LANGUAGES:
+            check_language_names(temp, language, faults)
     for fault in faults:
         print(fault)
     if faults:
