@@ -7,8 +7,9 @@ not yet translated counts, and then fails on any entry that is unfinished,
 vanished or obsolete, or whose translation drops or adds a placeholder
 (%1 to %99, %n, %L1) or an accelerator mark (&).  The device logic's fixed
 messages, listed for the translators in ui/operations/device_messages.cpp,
-must still be word for word what core/ says, and the on-device app must
-name each keyboard language as the desktop does.  Prints one line per fault.
+must still be word for word what core/ says; the names listed for the
+translators must be the layout catalogue's, and the on-device app must name
+each keyboard language as the desktop does.  Prints one line per fault.
 
     tools/check-translations.py
 """
@@ -105,9 +106,18 @@ def translations_in(ts_file, context_name):
     return {}
 
 
+CATALOGUE_ENTRY = re.compile(r'\{"[a-z_]+", "([^"]+)", \w+Layout\}')
+
+
 def check_language_names(folder, language, faults):
-    """The on-device app names every keyboard language as the desktop does."""
+    """The desktop translates exactly the catalogue's language names, and the
+    on-device app names every one as the desktop does."""
     desktop = translations_in(Path(folder) / "translations" / f"keyferry_{language}.ts", "Languages")
+    catalogue = CATALOGUE_ENTRY.findall((ROOT / "layouts" / "layouts.cpp").read_text(encoding="utf-8"))
+    if sorted(desktop) != sorted(catalogue):
+        faults.append(f"translations/keyferry_{language}.ts: the language names "
+                      f"{sorted(set(desktop) ^ set(catalogue))} are not both in the catalogue "
+                      "(layouts/layouts.cpp) and listed in ui/tablet/keyboard_layouts.cpp")
     app = translations_in(Path(folder) / "nativeapp" / "translations" / f"keyferry_app_{language}.ts", "Texts")
     for source, name in desktop.items():
         if app.get(source) != name:
