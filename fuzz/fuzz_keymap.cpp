@@ -1,8 +1,9 @@
 // The keymap table check, the table's identity and the patch on arbitrary
-// library bytes, and the saved library's record on arbitrary text. The first
-// byte picks a layout; the rest is the library's start (for the ELF checks)
-// and, laid at the table's place, its keymap table.
+// library bytes, and the records and the tablet's table dump on arbitrary
+// text. The first byte picks a layout; the rest is the library's start (for
+// the ELF checks) and, laid at the table's place, its keymap table.
 #include "language/backup_record.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 
@@ -26,10 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     libraryProblem(rest);
     keymapTableProblem(rest);
-    // A record is read only as it is written.
-    if (const auto record = parseBackupRecord(rest); record && formatBackupRecord(*record) != rest)
+    // Records are read only as they are written, and what is read of one
+    // writes back to what reads the same.
+    if (const auto record = parseBackupRecord(rest); record && record->sha256.size() != 64)
         std::abort();
-    imgVersionOf(rest);
+    const KeymapRecord record = parseKeymapRecord(rest);
+    if (parseKeymapRecord(formatKeymapRecord(record)) != record)
+        std::abort();
+    if (const auto table = tableFromDump(rest); table && table->size() != KEYMAP_TABLE_SIZE)
+        std::abort();
     if (const std::string digest = sha256FromOutput(rest); !digest.empty() && digest.size() != 64)
         std::abort();
 
@@ -53,17 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sound && !keymapTableProblem(patched).empty())
         std::abort();
 
-    // A known table and the stock library of its build never disagree: the
-    // stock library is stock, of the same build, and patched for the layout
-    // the table carries gives the library back.
+    // A table that carries a layout is that layout's patch of itself, and
+    // patching never changes which build a library is.
     const KeymapIdentity identity = identifyLibraryTable(library);
-    const auto stock = stockLibraryOf(library);
-    if (identity.isKnown() != stock.has_value())
-        std::abort();
-    if (stock && (!identifyLibraryTable(*stock).isStock() || !sameBuild(*stock, library)))
-        std::abort();
-    if (stock && identity.kind == KeymapIdentity::Kind::Layout &&
-        patchBinary(*stock, identity.layoutKeys.front()) != library)
+    for (const auto& key : identity.layoutKeys)
+        if (patchBinary(library, key) != library)
+            std::abort();
+    if (buildDigest(patched) != buildDigest(library))
         std::abort();
     return 0;
 }

@@ -2,8 +2,10 @@
 // shape of the tablet, what it sends, and that a lost link never escapes it.
 #include "host/config.h"
 #include "keyboard/bluetooth.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "probe/device_probe.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 #include "transport/ssh_client.h"
 
@@ -35,8 +37,8 @@ const std::string READ_KEYBOARD = "cat /home/root/.keyferry-keyboard 2>/dev/null
 const std::string PAIRED = "bluetoothctl devices Paired";
 const std::string READ_VERSION = ". /etc/os-release && echo \"$IMG_VERSION\"";
 const std::string READ_LAYOUT = "cat /home/root/.keyferry-layout 2>/dev/null";
-const std::string TABLE_DIGEST = "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 "
-                                 "2>/dev/null | sha256sum";
+const std::string TABLE_DUMP = "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 "
+                               "2>/dev/null | od -An -v -tx1";
 
 std::string infoOf(const std::string& mac)
 {
@@ -82,7 +84,7 @@ protected:
     {
         m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
         for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, ENABLE_SYMLINK_PATH,
-                                    WANTS_LINK.c_str(), KEYBOARD_MAC_PATH, LAYOUT_FILE})
+                                    WANTS_LINK.c_str(), KEYBOARD_MAC_PATH, LAYOUT_FILE, KEYMAP_RECORD_PATH})
             std::filesystem::remove(host(p));
         std::filesystem::remove_all(host(SCRIPT_DIR));
         sim::resetBluetooth();
@@ -174,7 +176,7 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
         expected.push_back(UNIT_FILE_TEST);
     expected.push_back(READ_KEYBOARD);
     expected.insert(expected.end(), c.bluetoothCommands.begin(), c.bluetoothCommands.end());
-    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT, TABLE_DIGEST});
+    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT, TABLE_DUMP});
     EXPECT_EQ(sim::commands(), expected);
 }
 
@@ -295,20 +297,16 @@ TEST_F(DeviceProbe, ReadsTheFirmwareVersionAndLeavesItEmptyWhenTheTabletHasNone)
     EXPECT_TRUE(state.reached);
 }
 
-// The library as a tablet may hold it: build 1 or 2 around the stock table,
-// or one layout's patch of it, or a table no layout makes.
+// The library as a tablet may hold it: the firmware's own of build 1 or 2,
+// or one layout's patch of it.
 struct LibraryShape {
     unsigned build = 1;
-    std::string patchedFor = ""; // empty: the stock table
-    bool strangeTable = false;
+    std::string patchedFor = ""; // empty: the firmware's own table
 };
 
 std::string libraryOf(const LibraryShape& shape)
 {
-    auto table = test::stockTable();
-    if (shape.strangeTable)
-        table[5].unicode = 'x';
-    const std::string library = test::fakeLibepaper(table, shape.build);
+    const std::string library = test::stockLibrary(shape.build);
     return shape.patchedFor.empty() ? library : patchBinary(library, shape.patchedFor);
 }
 
@@ -316,8 +314,8 @@ struct LayoutCase {
     const char* label;
     std::optional<std::string> layoutFile = std::nullopt; // none: no file on the tablet
     LibraryShape library = {};
-    // The saved copy in KeyFerry's folder: build 1's stock library.
-    bool backup = true;
+    // KeyFerry's record, with build 1's stock table.
+    bool record = true;
     // What the probe finds:
     std::string key = "";
     std::string libraryKeymap = "stock";
@@ -335,8 +333,12 @@ TEST_P(ProbeLayout, ReadsWhatTheLibrarysOwnTableIs)
 {
     const auto& c = GetParam();
     writeFile(host(LIBEPAPER_PATH), libraryOf(c.library));
-    if (c.backup)
-        writeFile(host(BACKUP_PATH), test::fakeLibepaper());
+    if (c.record) {
+        const std::string stock = test::stockLibrary(1);
+        KeymapRecord record;
+        record.keepStock({buildDigest(stock), sha256Hex(stock), std::string(keymapTableOf(stock))});
+        writeFile(host(KEYMAP_RECORD_PATH), formatKeymapRecord(record));
+    }
     if (c.layoutFile)
         writeFile(host(LAYOUT_FILE), *c.layoutFile);
     sim::clearCommands();
@@ -348,7 +350,7 @@ TEST_P(ProbeLayout, ReadsWhatTheLibrarysOwnTableIs)
     EXPECT_EQ(state.libraryKeymap, c.libraryKeymap);
     EXPECT_EQ(state.layoutActive, c.active);
     EXPECT_TRUE(state.reached);
-    EXPECT_EQ(sim::commands().back(), TABLE_DIGEST);
+    EXPECT_EQ(sim::commands().back(), TABLE_DUMP);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,8 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .key = "de",
                    .libraryKeymap = "de"},
         LayoutCase{.label = "GermanOnTheStockLibrary", .layoutFile = "de", .key = "de", .active = false},
-        // What a firmware update leaves: another build's stock library; the
-        // saved copy is the old build's, so the two differ all the same.
+        // What a firmware update leaves: another build's stock library, with
+        // a table of its own.
         LayoutCase{.label = "GermanOnANewBuildsStockLibrary",
                    .layoutFile = "de",
                    .library = {.build = 2},
@@ -372,10 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .library = {.build = 2, .patchedFor = "de"},
                    .key = "de",
                    .libraryKeymap = "de"},
-        LayoutCase{.label = "GermanWithoutASavedCopy",
+        LayoutCase{.label = "GermanWithoutARecord",
                    .layoutFile = "de",
                    .library = {.patchedFor = "de"},
-                   .backup = false,
+                   .record = false,
                    .key = "de",
                    .libraryKeymap = "de"},
         LayoutCase{.label = "GermanOnTheFrenchLibrary",
@@ -384,21 +386,17 @@ INSTANTIATE_TEST_SUITE_P(
                    .key = "de",
                    .libraryKeymap = "fr",
                    .active = false},
-        LayoutCase{.label = "GermanOnAnUnknownTable",
-                   .layoutFile = "de",
-                   .library = {.strangeTable = true},
-                   .key = "de",
-                   .libraryKeymap = "unknown",
-                   .active = false},
         LayoutCase{.label = "FinnishOnTheNordicTable",
                    .layoutFile = "fi",
                    .library = {.patchedFor = "sv"},
                    .key = "fi",
                    .libraryKeymap = "fi"},
         LayoutCase{.label = "NoLayoutFileIsUs", .key = "us"},
+        // The other root partition's restore took the layout file; this
+        // one's library still types Italian.
         LayoutCase{.label = "NoLayoutFileOnAPatchedLibrary",
                    .library = {.patchedFor = "it"},
-                   .key = "us",
+                   .key = "it",
                    .libraryKeymap = "it"},
         // A chosen US layout has brackets where the stock table has dead keys.
         LayoutCase{.label = "UsFileOnTheUsLibrary",
@@ -415,17 +413,18 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{.label = "EmptyFileNamesNoLayout", .layoutFile = "\n", .key = ""}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
-TEST_F(DeviceProbe, ALibraryTooShortOrMissingHasAnUnknownTable)
+TEST_F(DeviceProbe, ALibraryTooShortOrMissingLeavesTheTableUnread)
 {
     writeFile(host(LAYOUT_FILE), "de");
     writeFile(host(LIBEPAPER_PATH), test::fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100));
     DeviceState state = verifyDeviceState(m_ssh, "", "");
-    EXPECT_EQ(state.libraryKeymap, "unknown");
-    EXPECT_FALSE(state.layoutActive);
+    EXPECT_EQ(state.libraryKeymap, "");
+    EXPECT_TRUE(state.layoutActive);
+    EXPECT_TRUE(state.reached);
 
     std::filesystem::remove(host(LIBEPAPER_PATH));
     state = verifyDeviceState(m_ssh, "", "");
-    EXPECT_EQ(state.libraryKeymap, "unknown");
+    EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.reached);
 }
 
@@ -508,8 +507,7 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
 
 TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
 {
-    const std::string stock = test::fakeLibepaper();
-    writeFile(host(LIBEPAPER_PATH), stock);
+    writeFile(host(LIBEPAPER_PATH), test::stockLibrary(1));
     install(m_ssh);
     saveKeyboardMac(m_ssh, KEYS);
     applyLayout(m_ssh, "de");
@@ -522,21 +520,20 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     ASSERT_TRUE(before.layoutActive);
     const auto keyboardFile = readFile(host(KEYBOARD_MAC_PATH));
     const auto layoutFile = readFile(host(LAYOUT_FILE));
-    const auto backup = readFile(host(BACKUP_PATH));
+    const auto record = readFile(host(KEYMAP_RECORD_PATH));
     const auto script = readFile(host(SCRIPT_REMOTE_PATH));
 
     sim::simulateFirmwareUpdate("3.28.0.1", 2);
 
     EXPECT_EQ(readFile(host(KEYBOARD_MAC_PATH)), keyboardFile);
     EXPECT_EQ(readFile(host(LAYOUT_FILE)), layoutFile);
-    EXPECT_TRUE(readFile(host(BACKUP_PATH)) == backup);
+    EXPECT_TRUE(readFile(host(KEYMAP_RECORD_PATH)) == record);
     EXPECT_EQ(readFile(host(SCRIPT_REMOTE_PATH)), script);
     for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     for (const std::string& p : {std::string(ENABLE_SYMLINK_PATH), WANTS_LINK})
         EXPECT_FALSE(std::filesystem::is_symlink(host(p))) << p;
-    const std::string newer = test::fakeLibepaper(test::stockTable(), 2);
-    EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == newer);
+    EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == test::stockLibrary(2));
     const std::string release = readFile(host("/etc/os-release"));
     EXPECT_NE(release.find("IMG_VERSION=\"3.28.0.1\"\n"), std::string::npos) << release;
     EXPECT_NE(release.find("VERSION_ID=4.0.1055\n"), std::string::npos) << release;

@@ -17,6 +17,7 @@
 #include "companion/native_app_steps.h"
 #include "host/config.h"
 #include "keyboard/bluetooth.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
@@ -202,10 +203,20 @@ void appTablet(const AppSystemFiles& files, bool installed)
 
 std::vector<Flow> flows()
 {
-    static const std::string stock = test::fakeLibepaper();
+    static const std::string stock = test::stockLibrary(1);
     static const std::string de = patchBinary(stock, "de");
     static const std::string fr = patchBinary(stock, "fr");
-    static const std::string record = "firmware=3.22.4.2\nsha256=" + sha256Hex(stock) + "\n";
+    // KeyFerry's record after switching to German, and then to French; and
+    // what an earlier version kept instead.
+    static const auto recordOf = [](const std::vector<std::string>& installed) {
+        KeymapRecord record;
+        record.keepStock({buildDigest(stock), sha256Hex(stock), std::string(keymapTableOf(stock))});
+        for (const auto& key : installed)
+            record.recordInstalled({sha256Hex(patchBinary(stock, key)), key, sha256Hex(stock)});
+        return formatKeymapRecord(record);
+    };
+    static const std::string recordDe = recordOf({"de"}), recordFr = recordOf({"de", "fr"});
+    static const std::string earlierRecord = "firmware=3.22.4.2\nsha256=" + sha256Hex(stock) + "\n";
     static Payload oldPayload("1"), newPayload("2");
     const std::string link = std::string("-> ") + SERVICE_PERSISTENT_PATH;
 
@@ -214,8 +225,9 @@ std::vector<Flow> flows()
         // The device flows meet the tablet's real waits.
         sim::restoreRealWaits();
         put(LIBEPAPER_PATH, de);
-        put(BACKUP_PATH, stock);
-        put(BACKUP_RECORD_PATH, record);
+        put(KEYMAP_RECORD_PATH, recordDe);
+        put(BACKUP_PATH, std::nullopt);
+        put(BACKUP_RECORD_PATH, std::nullopt);
         put(LAYOUT_FILE, "de");
         put(SCRIPT_REMOTE_PATH, oldPayload.script, true);
         put(SERVICE_PERSISTENT_PATH, oldPayload.unit);
@@ -257,13 +269,32 @@ std::vector<Flow> flows()
     all.push_back({"language switch",
                    switchedWithService,
                    [](SSHClient& ssh) { applyLayout(ssh, "fr"); },
-                   {{LIBEPAPER_PATH, {de, fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"de", "fr"}}},
-                   {{LIBEPAPER_PATH, {fr}}, {BACKUP_PATH, {stock}}, {LAYOUT_FILE, {"fr"}}}});
-    all.push_back({"restore",
-                   switchedWithService,
-                   [](SSHClient& ssh) { restoreOriginal(ssh); },
-                   {{LIBEPAPER_PATH, {de, stock}}, {BACKUP_PATH, {stock}, true}, {LAYOUT_FILE, {"de"}, true}},
-                   {{LIBEPAPER_PATH, {stock}}}});
+                   {{LIBEPAPER_PATH, {de, fr}},
+                    {KEYMAP_RECORD_PATH, {recordDe, recordFr}},
+                    {LAYOUT_FILE, {"de", "fr"}}},
+                   {{LIBEPAPER_PATH, {fr}}, {KEYMAP_RECORD_PATH, {recordFr}}, {LAYOUT_FILE, {"fr"}}}});
+    // A tablet an earlier version switched: its saved library becomes the
+    // record's stock table, and goes only once the record is saved.
+    all.push_back(
+        {"language switch after an earlier version",
+         [=] {
+             switchedWithService();
+             put(KEYMAP_RECORD_PATH, std::nullopt);
+             put(BACKUP_PATH, stock);
+             put(BACKUP_RECORD_PATH, earlierRecord);
+         },
+         [](SSHClient& ssh) { applyLayout(ssh, "fr"); },
+         {{LIBEPAPER_PATH, {de, fr}},
+          {KEYMAP_RECORD_PATH, {recordOf({"fr"})}, true},
+          {BACKUP_PATH, {stock}, true},
+          {LAYOUT_FILE, {"de", "fr"}}},
+         {{LIBEPAPER_PATH, {fr}}, {KEYMAP_RECORD_PATH, {recordOf({"fr"})}}, {LAYOUT_FILE, {"fr"}}}});
+    all.push_back(
+        {"restore",
+         switchedWithService,
+         [](SSHClient& ssh) { restoreOriginal(ssh); },
+         {{LIBEPAPER_PATH, {de, stock}}, {KEYMAP_RECORD_PATH, {recordDe}, true}, {LAYOUT_FILE, {"de"}, true}},
+         {{LIBEPAPER_PATH, {stock}}}});
     all.push_back({"service install",
                    switchedWithService,
                    [](SSHClient& ssh) { install(ssh, newPayload.folder.path()); },
@@ -335,7 +366,8 @@ std::vector<Flow> flows()
 
 // Files a whole run must have removed.
 const std::map<std::string, std::vector<std::string>> GONE_AFTER = {
-    {"restore", {BACKUP_PATH, LAYOUT_FILE}},
+    {"restore", {KEYMAP_RECORD_PATH, LAYOUT_FILE}},
+    {"language switch after an earlier version", {BACKUP_PATH, BACKUP_RECORD_PATH}},
     {"service uninstall",
      {SCRIPT_REMOTE_PATH, SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH, LAYOUT_FILE}},
     {"app uninstall",

@@ -7,7 +7,7 @@
 #include "app.h"
 #include "card.h"
 #include "host/config.h"
-#include "language/backup_record.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "questions.h"
 #include "safety/tablet_guard.h"
@@ -31,17 +31,25 @@ namespace sim = keyferry::test::sim;
 namespace {
 
 const std::string MAC = "AA:BB:CC:00:00:09";
-const std::string FIRST = "3.22.4.2"; // the simulated Move's own firmware, build 1
 const std::string SECOND = "3.28.0.1";
 
 std::string stockOf(unsigned build)
 {
-    return test::fakeLibepaper(test::stockTable(), build);
+    return test::stockLibrary(build);
 }
 
 bool onTablet(const std::string& p)
 {
     return std::filesystem::exists(sim::path(p));
+}
+
+// Whether KeyFerry's record keeps the stock table of a build.
+bool keepsStockOf(unsigned build)
+{
+    if (!onTablet(KEYMAP_RECORD_PATH))
+        return false;
+    const auto record = parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)));
+    return record.stockLibraryFor(stockOf(build)) == stockOf(build);
 }
 
 bool interfaceRuns()
@@ -94,25 +102,23 @@ private:
         closeWindow();
     }
 
-    // What every road must end with. An empty key: the stock library, no
-    // saved copy (a restore forgets it), and US English on the next connection.
-    void expectTablet(const std::string& layoutKey, unsigned build, const std::string& firmware,
+    // What every road must end with. An empty key: the stock library, this
+    // build forgotten by the record (a restore forgets it), and US English
+    // on the next connection. Otherwise the build's stock library patched
+    // for the key, by the rules alone, and its stock table kept.
+    void expectTablet(const std::string& layoutKey, unsigned build,
                       QString shown = QStringLiteral("US English"))
     {
         const std::string stock = stockOf(build);
         const std::string live = test::readFile(sim::path(LIBEPAPER_PATH));
-        QVERIFY2(live == (layoutKey.empty() ? stock : patchBinary(stock, layoutKey)),
-                 ("the library is not " + (layoutKey.empty() ? "stock" : layoutKey) + " on build " +
-                  std::to_string(build))
-                     .c_str());
         if (layoutKey.empty()) {
-            QVERIFY(!onTablet(BACKUP_PATH));
+            QVERIFY2(live == stock, ("the library is not stock on build " + std::to_string(build)).c_str());
+            QVERIFY(!keepsStockOf(build));
             QVERIFY(!onTablet(LAYOUT_FILE));
         } else {
-            QVERIFY2(test::readFile(sim::path(BACKUP_PATH)) == stock,
-                     "the saved copy is not this build's stock");
-            QCOMPARE(test::readFile(sim::path(BACKUP_RECORD_PATH)),
-                     formatBackupRecord({firmware, sha256Hex(stock)}));
+            const std::string deviation = test::patchDeviation(stock, live, layoutKey);
+            QVERIFY2(deviation.empty(), ("build " + std::to_string(build) + ": " + deviation).c_str());
+            QVERIFY2(keepsStockOf(build), "the record lacks this build's stock table");
             QCOMPARE(test::readFile(sim::path(LAYOUT_FILE)), layoutKey);
         }
         QVERIFY(interfaceRuns());
@@ -168,7 +174,7 @@ private slots:
         uninstall(ssh);
         test::writeFile(sim::path("/etc/os-release"), m_osRelease);
         test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
-        for (const char* p : {BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
+        for (const char* p : {KEYMAP_RECORD_PATH, BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
             std::filesystem::remove(sim::path(p));
     }
 
@@ -205,7 +211,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
                                   30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 10000);
-        expectTablet("de", 2, SECOND, QStringLiteral("German"));
+        expectTablet("de", 2, QStringLiteral("German"));
         if (QTest::currentTestFailed())
             return;
         expectNothingToSay();
@@ -226,7 +232,7 @@ private slots:
         QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("French"));
         QVERIFY(!m_ui->visible(QStringLiteral("updateNotice")));
         pickLanguage(QStringLiteral("Italian"));
-        expectTablet("it", 2, SECOND, QStringLiteral("Italian"));
+        expectTablet("it", 2, QStringLiteral("Italian"));
         if (QTest::currentTestFailed())
             return;
 
@@ -236,7 +242,7 @@ private slots:
             ssh.connect(sim::host(), sim::password());
             restoreOriginal(ssh);
         }
-        expectTablet("", 2, SECOND);
+        expectTablet("", 2);
     }
 
     void aSwitchThenAnUpdateThenARestore()
@@ -256,7 +262,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"),
                                   60000);
         disableService();
-        expectTablet("", 2, SECOND);
+        expectTablet("", 2);
     }
 
     // The update went to the other partition; after "Set Up Again" there the
@@ -274,7 +280,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->visible(QStringLiteral("updateNotice")), 120000);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 10000);
         closeWindow();
-        QVERIFY(test::readFile(sim::path(BACKUP_PATH)) == stockOf(2));
+        QVERIFY(keepsStockOf(2));
 
         sim::bootPartition(first);
         openAndConnect();
@@ -284,13 +290,15 @@ private slots:
         QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
         QVERIFY(m_ui->text(QStringLiteral("languageStatus")) != QStringLiteral("Not active on the Move"));
 
-        // A switch patches this build, whose stock library becomes the saved copy.
+        // A switch patches this build, from its own stock table.
         pickLanguage(QStringLiteral("Spanish"));
-        expectTablet("es", 1, FIRST, QStringLiteral("Spanish"));
+        expectTablet("es", 1, QStringLiteral("Spanish"));
         if (QTest::currentTestFailed())
             return;
         disableService();
-        expectTablet("", 1, FIRST);
+        expectTablet("", 1);
+        // The other partition still runs French on its build: its stock table stays.
+        QVERIFY(keepsStockOf(2));
     }
 
     void aRestoreOnTheOlderPartitionPutsItsOwnStockLibraryBack()
@@ -312,7 +320,8 @@ private slots:
         QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Not active on the Move"));
         disableService();
         QVERIFY2(test::readFile(sim::path(LIBEPAPER_PATH)) == stockOf(1), "the German library stayed");
-        QVERIFY(!onTablet(BACKUP_PATH));
+        QVERIFY(!keepsStockOf(1));
+        QVERIFY(keepsStockOf(2));
         QVERIFY(interfaceRuns());
     }
 };

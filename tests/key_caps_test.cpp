@@ -32,9 +32,12 @@ std::map<uint16_t, std::vector<TableEntry>> levelsOf(const std::string& library)
     return keys;
 }
 
+// The picture shows the US characters on the keys a layout leaves alone, as a
+// US firmware table has them: it is checked against such a table (the fixed
+// one of earlier rounds). A firmware whose table differs there types its own.
 TEST(KeyCaps, EveryLayoutShowsWhatThePatchedLibraryTypes)
 {
-    const std::string stock = test::fakeLibepaper();
+    const std::string stock = test::stockLibrary(1, 0);
     for (const auto& [key, name, producer] : layouts()) {
         SCOPED_TRACE(key);
         const auto table = levelsOf(patchBinary(stock, key));

@@ -3,6 +3,7 @@
 // switch the language.
 #include "app.h"
 #include "host/config.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "language_row.h"
 #include "passkey_dialog.h"
@@ -429,7 +430,7 @@ private slots:
     void aLanguageChosenWhileDisconnectedIsSavedAndSwitchedToOnConnect()
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
-        std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         saveKeyboardInSettings(A, "Keys-To-Go");
         test::openWindow(m_app, m_ui);
         sim::clearCommands();
@@ -448,7 +449,7 @@ private slots:
     void aSwitchShowsEachStepAndEndsApplied()
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
-        std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         std::filesystem::remove(sim::path(LAYOUT_FILE)); // nothing chosen on the tablet yet
         saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();
@@ -472,7 +473,7 @@ private slots:
     void aFailedSwitchShowsTheErrorCutTo60Characters()
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::otherBuildLibepaper());
-        std::filesystem::remove(sim::path(BACKUP_PATH));
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();
         pickLanguage(QStringLiteral("Spanish"));

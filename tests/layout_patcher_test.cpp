@@ -1,5 +1,6 @@
 #include "host/config.h"
 #include "language/backup_record.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <functional>
 #include <future>
 #include <set>
 #include <thread>
@@ -130,10 +132,14 @@ TEST(PatchBinaryErrors, UnknownLayoutsAndShortFilesAreRefused)
 
 TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
 {
+    for (const unsigned seed : test::roadSeeds()) {
+        const std::string stock = test::stockLibrary(1, seed);
+        EXPECT_EQ(keymapTableProblem(stock), "") << seed;
+        for (const auto& entry : layouts::layouts())
+            EXPECT_EQ(keymapTableProblem(patchBinary(stock, entry.key)), "") << seed << " " << entry.key;
+        EXPECT_EQ(keymapTableProblem(test::stockLibrary(2, seed)), "") << seed;
+    }
     const std::string stock = fakeLibepaper();
-    EXPECT_EQ(keymapTableProblem(stock), "");
-    for (const auto& [key, name, producer] : layouts::layouts())
-        EXPECT_EQ(keymapTableProblem(patchBinary(stock, key)), "") << key;
     EXPECT_NE(keymapTableProblem(test::otherBuildLibepaper()), "");
     EXPECT_NE(keymapTableProblem(stock.substr(0, US_KEYMAP_OFFSET + 1000)), "");
     EXPECT_NE(keymapTableProblem(""), "");
@@ -146,76 +152,93 @@ TEST(KeymapTableCheck, KnowsTheTableInEveryStateAndNothingElse)
 
 // --- What a table is ---------------------------------------------------------------
 
-std::string tableOf(const std::string& library)
+TEST(KeymapIdentity, EveryFirmwaresTableIsStockAndEachPatchCarriesItsLayoutAlone)
 {
-    return library.substr(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE);
-}
-
-TEST(KeymapIdentity, TheSimulatedMovesLibraryCarriesTheStockTableTheProgramKnows)
-{
-    EXPECT_TRUE(tableOf(fakeLibepaper()) == stockKeymapTable());
-    EXPECT_TRUE(identifyLibraryTable(fakeLibepaper()).isStock());
-}
-
-TEST(KeymapIdentity, EachLayoutsPatchIsThatLayoutOnEveryBuild)
-{
-    for (const unsigned build : {1u, 2u}) {
-        const std::string stock = fakeLibepaper(test::stockTable(), build);
-        for (const auto& [key, name, producer] : layouts::layouts()) {
-            const std::string patched = patchBinary(stock, key);
-            const KeymapIdentity identity = identifyLibraryTable(patched);
-            EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Layout) << key;
-            EXPECT_TRUE(identity.carries(key)) << key;
-            EXPECT_EQ(identity.name(key), key);
-            // The digest the tablet computes names it as the bytes do.
-            EXPECT_EQ(identifyKeymapDigest(sha256Hex(tableOf(patched))).layoutKeys, identity.layoutKeys)
-                << key;
-            // Patching touches only the table: the stock table in its place is the stock library.
-            EXPECT_TRUE(stockLibraryOf(patched) == stock) << key;
+    for (const unsigned seed : test::roadSeeds()) {
+        for (const unsigned build : {1u, 2u}) {
+            const std::string stock = test::stockLibrary(build, seed);
+            const std::string where = "seed " + std::to_string(seed) + ", build " + std::to_string(build);
+            EXPECT_TRUE(identifyLibraryTable(stock).isStock()) << where;
+            EXPECT_EQ(identifyLibraryTable(stock).name("de"), "stock") << where;
+            for (const auto& entry : layouts::layouts()) {
+                const std::string patched = patchBinary(stock, entry.key);
+                EXPECT_EQ(test::patchDeviation(stock, patched, entry.key), "") << where;
+                const KeymapIdentity identity = identifyLibraryTable(patched);
+                EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Layout) << where << " " << entry.key;
+                EXPECT_EQ(identity.name(entry.key), entry.key) << where;
+                // Layouts that write the same fields (Swedish and Finnish) are one answer.
+                const bool nordic = entry.key == "sv" || entry.key == "fi";
+                const std::vector<std::string> expected =
+                    nordic ? std::vector<std::string>{"sv", "fi"} : std::vector<std::string>{entry.key};
+                EXPECT_EQ(identity.layoutKeys, expected) << where;
+            }
         }
     }
 }
 
-TEST(KeymapIdentity, OnlyLayoutsThatAgreeOnEveryKeyShareATable)
+TEST(KeymapIdentity, OnlyTheFieldsAPatchWritesAreCompared)
 {
-    const KeymapIdentity nordic = identifyLibraryTable(patchBinary(fakeLibepaper(), "fi"));
-    EXPECT_EQ(nordic.layoutKeys, (std::vector<std::string>{"sv", "fi"}));
-    EXPECT_EQ(nordic.name("fi"), "fi");
-    EXPECT_EQ(nordic.name("de"), "sv");
-    std::set<std::string> tables;
-    for (const auto& [key, name, producer] : layouts::layouts())
-        tables.insert(tableOf(patchBinary(fakeLibepaper(), key)));
-    EXPECT_EQ(tables.size(), layouts::layouts().size() - 1);
-    // The US layout's patch is no stock table: brackets where the stock one has dead keys.
-    EXPECT_FALSE(identifyLibraryTable(patchBinary(fakeLibepaper(), "us")).isStock());
-}
-
-TEST(KeymapIdentity, AnythingElseIsUnknownAndNeverStock)
-{
-    auto oneChanged = test::stockTable();
-    oneChanged[5].unicode = 'x';
-    const std::pair<const char*, std::string> cases[] = {
-        {"a patch of a patch", patchBinary(patchBinary(fakeLibepaper(), "fr_ca"), "de")},
-        {"one entry changed", fakeLibepaper(oneChanged)},
-        {"the table elsewhere", test::otherBuildLibepaper()},
-        {"cut short", fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100)},
-        {"empty", ""},
-    };
-    for (const auto& [name, library] : cases) {
-        const KeymapIdentity identity = identifyLibraryTable(library);
-        EXPECT_EQ(identity.kind, KeymapIdentity::Kind::Unknown) << name;
-        EXPECT_EQ(identity.name("de"), "unknown") << name;
-        EXPECT_FALSE(stockLibraryOf(library)) << name;
+    const std::string stock = fakeLibepaper();
+    const std::string german = patchBinary(stock, "de");
+    // Keycode 30 is A; its plain entry is the table's first of that key with
+    // the lowest modifier byte.
+    std::size_t plainA = ENTRY_COUNT;
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i) {
+        const auto e = entryAt(german, i);
+        if (e.keycode == 30 && (plainA == ENTRY_COUNT || e.modifiers < entryAt(german, plainA).modifiers))
+            plainA = i;
     }
-    EXPECT_FALSE(identifyKeymapDigest("").isKnown());
+    ASSERT_LT(plainA, ENTRY_COUNT);
+    const std::size_t at = US_KEYMAP_OFFSET + ENTRY_SIZE * plainA;
+
+    std::string reservedChanged = german;
+    reservedChanged[at + 12] = static_cast<char>(reservedChanged[at + 12] ^ 0x5A);
+    std::string flagsChanged = german;
+    flagsChanged[at + 9] = static_cast<char>(flagsChanged[at + 9] ^ 0x10);
+    std::string characterChanged = german;
+    characterChanged[at + 2] = 'z';
+    const std::pair<const char*, std::pair<std::string, bool>> cases[] = {
+        {"reserved bytes", {reservedChanged, true}},
+        {"flags", {flagsChanged, true}},
+        {"a character the patch writes", {characterChanged, false}},
+        {"a patch over another", {patchBinary(patchBinary(stock, "fr_ca"), "de"), true}},
+    };
+    for (const auto& [name, library] : cases)
+        EXPECT_EQ(identifyLibraryTable(library.first).carries("de"), library.second) << name;
+    EXPECT_TRUE(identifyLibraryTable(characterChanged).isStock());
+    // A US patch is no firmware table: it has brackets where the firmware has dead keys.
+    EXPECT_FALSE(identifyLibraryTable(patchBinary(stock, "us")).isStock());
 }
 
-TEST(KeymapIdentity, TheTabletsDigestIsReadOnlyWhenItIsOne)
+TEST(KeymapIdentity, TheTableIsReadFromTheTabletsOwnDump)
 {
-    const std::string digest = sha256Hex(stockKeymapTable());
     EXPECT_EQ(
-        tableDigestCommand(LIBEPAPER_PATH),
-        "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 2>/dev/null | sha256sum");
+        tableDumpCommand(LIBEPAPER_PATH),
+        "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 2>/dev/null | od -An -v "
+        "-tx1");
+    // What od prints, run here on the table: GNU's and BusyBox's.
+    const std::string library = test::stockLibrary(1, 3);
+    const std::string table(keymapTableOf(library));
+    const auto file = std::filesystem::temp_directory_path() / "keyferry-table-dump";
+    test::writeFile(file, library);
+    for (const std::string od : {"od", "busybox od"}) {
+        const std::string dump = test::sim::capture(
+            "dd if=" + file.string() + " bs=16 skip=9483 count=211 2>/dev/null | " + od + " -An -v -tx1");
+        const auto read = tableFromDump(dump);
+        ASSERT_TRUE(read) << od;
+        EXPECT_TRUE(*read == table) << od;
+        EXPECT_FALSE(tableFromDump(dump.substr(0, dump.size() / 2))) << od;
+        EXPECT_FALSE(tableFromDump(dump + " 00\n")) << od;
+    }
+    std::filesystem::remove(file);
+    for (const std::string& junk : {std::string(), std::string("od: not found\n"), std::string(6752, '0'),
+                                    std::string(" 0g") + std::string(3375 * 3, ' ')})
+        EXPECT_FALSE(tableFromDump(junk)) << junk.substr(0, 20);
+}
+
+TEST(KeymapIdentity, ADigestIsReadOnlyWhenItIsOne)
+{
+    const std::string digest = sha256Hex("KeyFerry");
     EXPECT_EQ(sha256FromOutput(digest + "  -\n"), digest);
     std::string upper = digest;
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -227,14 +250,91 @@ TEST(KeymapIdentity, TheTabletsDigestIsReadOnlyWhenItIsOne)
         EXPECT_EQ(sha256FromOutput(junk), "") << junk.substr(0, 70);
 }
 
-// --- The saved library's record --------------------------------------------------------
+// --- The keymap record ----------------------------------------------------------------
+
+TEST(KeymapRecordFormat, ReadsBackWhatItWritesAndLeavesOutWhatItCannotRead)
+{
+    const std::string stock = fakeLibepaper();
+    const StockTable kept{buildDigest(stock), sha256Hex(stock), std::string(keymapTableOf(stock))};
+    const InstalledLibrary installed{sha256Hex(patchBinary(stock, "de")), "de", sha256Hex(stock)};
+    KeymapRecord record;
+    record.keepStock(kept);
+    record.recordInstalled(installed);
+    const std::string text = formatKeymapRecord(record);
+    EXPECT_EQ(text.substr(0, 19), "keyferry-keymaps 1\n");
+    EXPECT_EQ(parseKeymapRecord(text), record);
+
+    const std::string stockLine = text.substr(19, text.find('\n', 19) + 1 - 19);
+    const std::string installedLine = text.substr(19 + stockLine.size());
+    std::string badTable = stockLine;
+    badTable[200] = 'G';
+    const std::pair<const char*, std::string> damaged[] = {
+        {"a line cut short", text.substr(0, text.size() - 1)},
+        {"an unknown layout",
+         stockLine + "installed " + installed.digest + " xx " + installed.stockDigest + "\n"},
+        {"a table not in hex", badTable + installedLine},
+        {"a table too short", stockLine.substr(0, stockLine.size() - 3) + "\n" + installedLine},
+        {"upper-case digits",
+         stockLine + "installed " + std::string(64, 'A') + " de " + installed.stockDigest + "\n"},
+        {"carriage returns", stockLine.substr(0, stockLine.size() - 1) + "\r\n" + installedLine},
+    };
+    for (const auto& [name, bad] : damaged) {
+        const KeymapRecord read = parseKeymapRecord(bad);
+        EXPECT_NE(read, record) << name;
+        // The lines that are whole stay.
+        EXPECT_TRUE(read.stock.empty() || read.stock.front() == kept) << name;
+        EXPECT_TRUE(read.installed.empty() || read.installed.front() == installed) << name;
+    }
+    EXPECT_TRUE(parseKeymapRecord("").empty());
+    EXPECT_TRUE(parseKeymapRecord(std::string(100000, 'x') + "\n").empty());
+}
+
+TEST(KeymapRecordFormat, AKeptTableServesOnlyItsOwnBuild)
+{
+    const std::string one = test::stockLibrary(1), two = test::stockLibrary(2);
+    KeymapRecord record;
+    record.keepStock({buildDigest(one), sha256Hex(one), std::string(keymapTableOf(one))});
+    for (const auto& entry : layouts::layouts())
+        EXPECT_EQ(record.stockLibraryFor(patchBinary(one, entry.key)), one) << entry.key;
+    EXPECT_FALSE(record.stockLibraryFor(two));
+    EXPECT_FALSE(record.stockLibraryFor(patchBinary(two, "de")));
+    EXPECT_FALSE(record.stockLibraryFor(one.substr(0, 100)));
+    // A table that does not give back the recorded stock library serves nothing.
+    KeymapRecord wrong = record;
+    wrong.stock.front().table[5] = static_cast<char>(wrong.stock.front().table[5] ^ 1);
+    EXPECT_FALSE(wrong.stockLibraryFor(one));
+}
+
+TEST(KeymapRecordFormat, KeepsAFewInstallsPerStockLibraryAndForgetsABuildWhole)
+{
+    const std::string one = test::stockLibrary(1), two = test::stockLibrary(2);
+    KeymapRecord record;
+    record.keepStock({buildDigest(one), sha256Hex(one), std::string(keymapTableOf(one))});
+    record.keepStock({buildDigest(two), sha256Hex(two), std::string(keymapTableOf(two))});
+    record.recordInstalled({sha256Hex(patchBinary(two, "it")), "it", sha256Hex(two)});
+    for (const char* key : {"de", "fr", "es", "it", "ru", "de"})
+        record.recordInstalled({sha256Hex(patchBinary(one, key)), key, sha256Hex(one)});
+    ASSERT_EQ(record.installed.size(), 5u);
+    EXPECT_EQ(record.installed.front().layoutKey, "it"); // the other build's stays
+    EXPECT_EQ(record.installed.back().layoutKey, "de");
+    EXPECT_FALSE(record.installedAs(sha256Hex(patchBinary(one, "fr"))));
+    EXPECT_TRUE(record.installedAs(sha256Hex(patchBinary(one, "de"))));
+
+    record.forgetBuild(buildDigest(one));
+    EXPECT_EQ(record.stock.size(), 1u);
+    EXPECT_EQ(record.installed.size(), 1u);
+    EXPECT_TRUE(record.stockLibraryFor(two));
+    record.forgetBuild(buildDigest(two));
+    EXPECT_TRUE(record.empty());
+}
+
+// --- The record of earlier versions ------------------------------------------------------
 
 TEST(BackupRecordFormat, OnlyARecordAsWrittenIsRead)
 {
     const std::string digest = sha256Hex("KeyFerry");
-    const BackupRecord record{"3.22.4.2", digest};
-    EXPECT_EQ(formatBackupRecord(record), "firmware=3.22.4.2\nsha256=" + digest + "\n");
-    EXPECT_EQ(parseBackupRecord(formatBackupRecord(record)), record);
+    const std::string written = "firmware=3.22.4.2\nsha256=" + digest + "\n";
+    EXPECT_EQ(parseBackupRecord(written), (BackupRecord{"3.22.4.2", digest}));
     EXPECT_EQ(parseBackupRecord("firmware=\nsha256=" + digest + "\n"), (BackupRecord{"", digest}));
     for (const std::string& text :
          {"firmware=3.22.4.2\nsha256=" + digest, "sha256=" + digest + "\nfirmware=3.22.4.2\n",
@@ -246,23 +346,34 @@ TEST(BackupRecordFormat, OnlyARecordAsWrittenIsRead)
         EXPECT_FALSE(parseBackupRecord(text)) << text.substr(0, 70);
 }
 
-TEST(BackupRecordFormat, TheFirmwareIsOsReleasesImgVersion)
+// --- On the simulated Move ---------------------------------------------------------
+
+std::string osRelease(const std::string& firmware)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"ID=codex\nIMG_VERSION=\"3.22.4.2\"\n", "3.22.4.2"},
-        {"IMG_VERSION='3.22.4.2'\r\n", "3.22.4.2"},
-        {"IMG_VERSION=3.22.4.2", "3.22.4.2"},
-        {"IMG_VERSION=1\nIMG_VERSION=2\n", "2"},
-        {" IMG_VERSION=3\n", ""},
-        {"ID=codex\n", ""},
-        {"IMG_VERSION=\"3.22; reboot\"\n", ""},
-        {"IMG_VERSION=" + std::string(60000, '1') + "\n", ""},
-    };
-    for (const auto& [text, version] : cases)
-        EXPECT_EQ(imgVersionOf(text), version) << text.substr(0, 40);
+    return "ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION=\"" + firmware + "\"\n";
 }
 
-// --- On the simulated Move ---------------------------------------------------------
+bool onTablet(const std::string& path)
+{
+    return std::filesystem::exists(sim::path(path));
+}
+
+KeymapRecord recordOnTablet()
+{
+    return onTablet(KEYMAP_RECORD_PATH) ? parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)))
+                                        : KeymapRecord{};
+}
+
+// What an earlier version left on a tablet it switched: the whole stock
+// library in its folder, with the record of it that its later releases wrote.
+void placeEarlierCopy(const std::string& stock, bool withRecord = true)
+{
+    std::filesystem::create_directories(sim::path(SCRIPT_DIR));
+    test::writeFile(sim::path(BACKUP_PATH), stock);
+    if (withRecord)
+        test::writeFile(sim::path(BACKUP_RECORD_PATH),
+                        "firmware=3.22.4.2\nsha256=" + sha256Hex(stock) + "\n");
+}
 
 class LayoutPatcherOnMove : public testing::Test {
 protected:
@@ -272,10 +383,9 @@ protected:
         sim::setTimeScale(GUARD_SCALE);
         test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
         test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
-        std::filesystem::remove(sim::path(BACKUP_PATH));
-        std::filesystem::remove(sim::path(BACKUP_RECORD_PATH));
-        std::filesystem::remove(sim::path(LAYOUT_FILE));
-        std::filesystem::remove(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
+        for (const char* stale : {BACKUP_PATH, BACKUP_RECORD_PATH, KEYMAP_RECORD_PATH, LAYOUT_FILE,
+                                  "/usr/lib/plugins/platforms/.libepaper.keyferry-new"})
+            std::filesystem::remove(sim::path(stale));
         m_ssh.connect(sim::host(), sim::password());
         m_ssh.exec("systemctl start xochitl");
         sim::clearCommands();
@@ -289,11 +399,6 @@ protected:
         sim::clearState("df", "available-kb");
         sim::clearState("systemctl", "fail-start/xochitl.service");
         test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
-    }
-
-    static std::string osRelease(const std::string& firmware)
-    {
-        return "ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION=\"" + firmware + "\"\n";
     }
 
     // What a fresh login finds on the tablet.
@@ -323,6 +428,12 @@ protected:
         return it == cmds.end() ? 0 : static_cast<int>(it - cmds.begin()) + 1;
     }
 
+    static int stops()
+    {
+        const auto cmds = sim::commands();
+        return static_cast<int>(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"));
+    }
+
     static constexpr double GUARD_SCALE = 0.05;
 
     std::string live() const { return test::readFile(sim::path(LIBEPAPER_PATH)); }
@@ -335,18 +446,39 @@ protected:
         return messages;
     }
 
-    const std::string m_stock = fakeLibepaper();
+    // Switching must fail with this text at its start, changing nothing.
+    void expectRefusal(const std::function<void()>& operation, const std::string& start)
+    {
+        const std::string before = live();
+        const KeymapRecord record = recordOnTablet();
+        const bool layoutFile = onTablet(LAYOUT_FILE);
+        sim::clearCommands();
+        try {
+            operation();
+            ADD_FAILURE() << "it went through";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(start, 0), 0u) << e.what();
+        }
+        EXPECT_TRUE(live() == before);
+        EXPECT_EQ(recordOnTablet(), record);
+        EXPECT_EQ(onTablet(LAYOUT_FILE), layoutFile);
+        EXPECT_EQ(stops(), 0);
+        EXPECT_TRUE(interfaceRunning());
+    }
+
+    const std::string m_stock = test::stockLibrary(1);
     test::TempHome m_home;
     SSHClient m_ssh{config::knownHostsFile()};
 };
 
-TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
+TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTheInterface)
 {
     EXPECT_EQ(switchTo("de"), (std::vector<std::string>{
                                   "Downloading library...", "Backing up original libepaper.so...",
                                   "Patching for de...", "Restarting display app...", "Layout applied"}));
     EXPECT_TRUE(live() == patchBinary(m_stock, "de"));
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
+    EXPECT_EQ(recordOnTablet().stockLibraryFor(live()), m_stock);
+    EXPECT_TRUE(recordOnTablet().installedAs(sha256Hex(live())));
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
     EXPECT_TRUE(interfaceRunning());
 
@@ -359,203 +491,76 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchBacksUpPatchesAndRestartsTheInterface)
     EXPECT_LT(at("mount -o remount,rw /"), at("mount -o remount,ro /"));
     EXPECT_LT(at("mount -o remount,ro /"), at("systemctl start xochitl"));
     EXPECT_LT(at("systemctl start xochitl"), static_cast<long>(cmds.size()));
-    EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new")));
+    EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
+
+    // The same language again has nothing to install: the screen stays on.
+    sim::clearCommands();
+    EXPECT_EQ(switchTo("de"),
+              (std::vector<std::string>{"Downloading library...", "Patching for de...", "Layout applied"}));
+    EXPECT_EQ(stops(), 0);
 }
 
-TEST_F(LayoutPatcherOnMove, EverySwitchStartsAgainFromTheStockTable)
+TEST_F(LayoutPatcherOnMove, RestoringWithNothingKeptOnlyLooks)
 {
-    switchTo("de");
-    for (const std::string key : {"fr", "us", "fr_ca"}) {
-        EXPECT_EQ(switchTo(key),
-                  (std::vector<std::string>{"Downloading library...", "Patching for " + key + "...",
-                                            "Restarting display app...", "Layout applied"}));
-        EXPECT_TRUE(live() == patchBinary(m_stock, key)) << key;
-        EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), key);
-    }
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-}
-
-TEST_F(LayoutPatcherOnMove, RestoringPutsTheStockLibraryBackAndForgetsTheLayout)
-{
-    switchTo("ru");
     restoreOriginal(m_ssh);
+    EXPECT_EQ(sim::commands(),
+              (std::vector<std::string>{
+                  "test -e /home/root/.keyferry-keymaps || test -f /home/root/.keyferry/libepaper.so.orig",
+                  tableDumpCommand(LIBEPAPER_PATH)}));
     EXPECT_TRUE(live() == m_stock);
-    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
-    EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
-    EXPECT_TRUE(interfaceRunning());
+
+    // A library that holds a layout all the same is never reported restored.
+    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "fr"));
+    expectRefusal([&] { restoreOriginal(m_ssh); },
+                  "The Move's display library already holds a keyboard "
+                  "language (fr), and KeyFerry has no copy of this firmware's "
+                  "original library; nothing was changed.");
 }
 
-TEST_F(LayoutPatcherOnMove, RestoringWithoutABackupOnlyLooks)
+TEST_F(LayoutPatcherOnMove, ALibraryWithoutItsTableIsRefusedAndNothingChanges)
 {
-    restoreOriginal(m_ssh);
-    EXPECT_EQ(sim::commands(), std::vector<std::string>{"test -f /home/root/.keyferry/libepaper.so.orig"});
-}
-
-TEST_F(LayoutPatcherOnMove, ALibraryOfAnotherBuildIsRefusedAndNothingChanges)
-{
-    const std::string other = test::otherBuildLibepaper();
-    test::writeFile(sim::path(LIBEPAPER_PATH), other);
-    try {
-        switchTo("de");
-        FAIL() << "patched an unknown build";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("This firmware is not supported; nothing was changed.", 0), 0u);
+    for (const auto& library : {test::otherBuildLibepaper(), m_stock.substr(0, US_KEYMAP_OFFSET + 4096)}) {
+        test::writeFile(sim::path(LIBEPAPER_PATH), library);
+        expectRefusal([&] { switchTo("de"); }, "This firmware is not supported; nothing was changed.");
+        EXPECT_FALSE(onTablet(KEYMAP_RECORD_PATH));
     }
-    EXPECT_TRUE(live() == other);
-    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
-    EXPECT_FALSE(std::filesystem::exists(sim::path(LAYOUT_FILE)));
-    const auto cmds = sim::commands();
-    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
-    EXPECT_TRUE(interfaceRunning());
 }
 
-TEST_F(LayoutPatcherOnMove, TheSavedCopyIsTheStockLibraryOfTheRunningBuildWithItsRecord)
+TEST_F(LayoutPatcherOnMove, APatchedLibraryWithoutItsStockTableIsRefused)
 {
-    switchTo("de");
-    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.22.4.2\nsha256=" + sha256Hex(m_stock) + "\n");
-
-    // The same firmware with a live library cut short: the copy recorded for
-    // this firmware, stock by its table, stays the source and the copy.
-    test::writeFile(sim::path(LIBEPAPER_PATH), m_stock.substr(0, US_KEYMAP_OFFSET + 4096));
-    switchTo("fr");
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
-
-    // A firmware update brings its own library, whose stock copy takes the copy's place.
-    const std::string newer = fakeLibepaper(test::stockTable(), 2);
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), newer);
-    switchTo("de");
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == newer);
-    EXPECT_TRUE(live() == patchBinary(newer, "de"));
-    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.23.0.1\nsha256=" + sha256Hex(newer) + "\n");
-
-    // After another update a restore leaves that firmware's stock library alone.
-    const std::string newest = fakeLibepaper(test::stockTable(), 3);
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.24.0.1"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), newest);
-    restoreOriginal(m_ssh);
-    EXPECT_TRUE(live() == newest);
-    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
-    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
-}
-
-TEST_F(LayoutPatcherOnMove, APatchedLibraryIsNeverTakenForStockAfterAnUpdate)
-{
-    // German on build 1; an update to build 2, then a switch to French that
-    // left the saved copy and its record as they were (what the on-device
-    // app of an earlier version did).
-    switchTo("de");
-    const std::string newer = fakeLibepaper(test::stockTable(), 2);
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(newer, "fr"));
-
-    switchTo("it");
-    EXPECT_TRUE(live() == patchBinary(newer, "it"));
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == newer);
-    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.23.0.1\nsha256=" + sha256Hex(newer) + "\n");
-    restoreOriginal(m_ssh);
-    EXPECT_TRUE(live() == newer);
-    EXPECT_TRUE(interfaceRunning());
-}
-
-TEST_F(LayoutPatcherOnMove, TheOlderPartitionBootedUnderANewerRecordIsReadRight)
-{
-    // German on build 1; the update to build 2 (with a switch there) went to
-    // the other partition; the tablet then boots the first one again.
-    switchTo("de");
-    const std::string germanOnOlder = live();
-    const std::string newer = fakeLibepaper(test::stockTable(), 2);
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), newer);
-    switchTo("fr");
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), germanOnOlder);
-
-    // Restoring takes neither the newer build's copy nor the German library for the stock one.
-    restoreOriginal(m_ssh);
-    EXPECT_TRUE(live() == m_stock);
-    EXPECT_TRUE(interfaceRunning());
-
-    test::writeFile(sim::path(LIBEPAPER_PATH), germanOnOlder);
-    test::writeFile(sim::path(BACKUP_PATH), newer);
-    switchTo("it");
-    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-    EXPECT_EQ(test::readFile(sim::path(BACKUP_RECORD_PATH)),
-              "firmware=3.22.4.2\nsha256=" + sha256Hex(m_stock) + "\n");
-}
-
-TEST_F(LayoutPatcherOnMove, ATableNoLayoutMadeIsNeverTakenForStock)
-{
-    auto strangeTable = test::stockTable();
-    strangeTable[5].unicode = 'x';
-    const std::string strange = fakeLibepaper(strangeTable);
-    test::writeFile(sim::path(LIBEPAPER_PATH), strange);
-    try {
-        switchTo("de");
-        FAIL() << "switched from an unknown table";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("The Move's keyboard table is neither the stock one nor one of "
-                                              "KeyFerry's layouts",
-                                              0),
-                  0u)
-            << e.what();
-    }
-    EXPECT_TRUE(live() == strange);
-    EXPECT_FALSE(std::filesystem::exists(sim::path(BACKUP_PATH)));
-    const auto cmds = sim::commands();
-    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
-
-    // A stock copy of this very build is the stock library; one of another build is not.
-    test::writeFile(sim::path(BACKUP_PATH), fakeLibepaper(test::stockTable(), 2));
-    restoreOriginal(m_ssh);
-    EXPECT_TRUE(live() == strange);
-    test::writeFile(sim::path(BACKUP_PATH), m_stock);
-    switchTo("it");
-    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
-}
-
-TEST_F(LayoutPatcherOnMove, ALiveLibraryThatIsNotWholeIsRefusedAfterAnUpdate)
-{
-    switchTo("de");
-    const std::string cutShort = fakeLibepaper(test::stockTable(), 2).substr(0, US_KEYMAP_OFFSET + 4096);
-    test::writeFile(sim::path("/etc/os-release"), osRelease("3.23.0.1"));
-    test::writeFile(sim::path(LIBEPAPER_PATH), cutShort);
-    EXPECT_THROW(switchTo("fr"), std::runtime_error);
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-    EXPECT_TRUE(live() == cutShort);
-}
-
-TEST_F(LayoutPatcherOnMove, ABackupFromAVersionWithoutARecordIsKeptWhenItIsOfThisBuild)
-{
-    // An earlier version kept the stock copy without a record; the live
-    // library is patched.
-    test::writeFile(sim::path(BACKUP_PATH), m_stock);
+    // German on a build whose stock table was never kept (the record lost, or
+    // an earlier version's copy of another build only).
     test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "de"));
-    EXPECT_EQ(switchTo("fr").at(1), "Patching for fr...");
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
-    EXPECT_TRUE(std::filesystem::exists(sim::path(BACKUP_RECORD_PATH)));
+    placeEarlierCopy(test::stockLibrary(2));
+    const std::string refusal =
+        "The Move's display library already holds a keyboard language (de), and "
+        "KeyFerry has no copy of this firmware's original library; nothing was changed.";
+    expectRefusal([&] { switchTo("fr"); }, refusal);
+    expectRefusal([&] { restoreOriginal(m_ssh); }, refusal);
+    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == test::stockLibrary(2));
+
+    // A library KeyFerry installed is known as such whatever its table holds.
+    std::string odd = patchBinary(m_stock, "de");
+    odd[US_KEYMAP_OFFSET + 2] = static_cast<char>(odd[US_KEYMAP_OFFSET + 2] ^ 1);
+    KeymapRecord record;
+    record.recordInstalled({sha256Hex(odd), "it", sha256Hex(m_stock)});
+    test::writeFile(sim::path(KEYMAP_RECORD_PATH), formatKeymapRecord(record));
+    test::writeFile(sim::path(LIBEPAPER_PATH), odd);
+    expectRefusal([&] { switchTo("fr"); },
+                  "The Move's display library already holds a keyboard language (it)");
 }
 
-TEST_F(LayoutPatcherOnMove, ADamagedSavedCopyIsNeverInstalledAndGivesWayToTheStockLibrary)
+TEST_F(LayoutPatcherOnMove, ARecordThatCannotBeReadStopsEverything)
 {
     switchTo("de");
-    auto damaged = test::readFile(sim::path(BACKUP_PATH));
-    damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
-    test::writeFile(sim::path(BACKUP_PATH), damaged);
-    switchTo("fr");
-    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
-    EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == m_stock);
-
-    test::writeFile(sim::path(BACKUP_PATH), damaged);
-    restoreOriginal(m_ssh);
-    EXPECT_TRUE(live() == m_stock);
-    EXPECT_TRUE(interfaceRunning());
+    const std::string german = live();
+    std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
+    std::filesystem::create_directory(sim::path(KEYMAP_RECORD_PATH));
+    expectRefusal([&] { switchTo("fr"); },
+                  "Could not read KeyFerry's record on the Move; nothing was changed");
+    expectRefusal([&] { restoreOriginal(m_ssh); },
+                  "Could not read KeyFerry's record on the Move; nothing was changed");
+    std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
 }
 
 TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot)
@@ -583,11 +588,10 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
     cutter.join();
     // The upload broke off before anything was stopped: no partial file on
     // the root, the interface never went down.
-    EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/lib/plugins/platforms/.libepaper.keyferry-new")));
+    EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
     EXPECT_TRUE(live() == before);
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
-    const auto cmds = sim::commands();
-    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 1); // the first switch's
+    EXPECT_EQ(stops(), 1); // the first switch's
 
     m_ssh.connect(sim::host(), sim::password());
     switchTo("fr");
@@ -643,8 +647,7 @@ TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
         EXPECT_NE(std::string(e.what()).find("Not enough free space on the Move"), std::string::npos)
             << e.what();
     }
-    const auto cmds = sim::commands();
-    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"), 0);
+    EXPECT_EQ(stops(), 0);
     EXPECT_TRUE(live() == before);
     EXPECT_TRUE(interfaceRunning());
 }
@@ -659,13 +662,130 @@ TEST_F(LayoutPatcherOnMove, ASwitchAndARestoreNeverInterleave)
         switchTo("it");
         restoring.get();
         // Either order leaves one of the two whole states.
-        const bool stockState = live() == m_stock && !std::filesystem::exists(sim::path(BACKUP_PATH));
+        const bool stockState = live() == m_stock && !onTablet(KEYMAP_RECORD_PATH) && !onTablet(LAYOUT_FILE);
         const bool switchedState = live() == patchBinary(m_stock, "it") &&
-                                   test::readFile(sim::path(BACKUP_PATH)) == m_stock &&
+                                   recordOnTablet().stockLibraryFor(live()) == m_stock &&
                                    test::readFile(sim::path(LAYOUT_FILE)) == "it";
         EXPECT_TRUE(stockState || switchedState) << round;
     }
 }
+
+// --- The roads, over firmware tables drawn from many seeds ------------------------------
+
+class KeymapRoadsOnMove : public LayoutPatcherOnMove, public testing::WithParamInterface<unsigned> {
+protected:
+    std::string stockOf(unsigned build) const { return test::stockLibrary(build, GetParam()); }
+
+    void SetUp() override
+    {
+        LayoutPatcherOnMove::SetUp();
+        if (!IsSkipped())
+            test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+    }
+
+    // The live library is the build's stock one patched for the key, by the
+    // rules alone, and the tablet knows where it came from.
+    void expectSwitched(unsigned build, const std::string& key)
+    {
+        EXPECT_EQ(test::patchDeviation(stockOf(build), live(), key), "") << "build " << build;
+        EXPECT_EQ(recordOnTablet().stockLibraryFor(live()), stockOf(build)) << key;
+        EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), key);
+        EXPECT_TRUE(interfaceRunning());
+    }
+
+    void expectStock(unsigned build)
+    {
+        EXPECT_TRUE(live() == stockOf(build)) << "not the stock library of build " << build;
+        EXPECT_FALSE(onTablet(LAYOUT_FILE));
+        EXPECT_TRUE(interfaceRunning());
+    }
+
+    // An update to the other root partition: another build, with its own table.
+    void bootBuild(const std::string& library, const std::string& firmware)
+    {
+        test::writeFile(sim::path("/etc/os-release"), osRelease(firmware));
+        test::writeFile(sim::path(LIBEPAPER_PATH), library);
+    }
+};
+
+TEST_P(KeymapRoadsOnMove, SwitchesWriteTheDocumentedFieldsAndARestoreGivesBackTheStockLibrary)
+{
+    for (const char* key : {"de", "fr_ca", "us"}) {
+        switchTo(key);
+        expectSwitched(1, key);
+    }
+    restoreOriginal(m_ssh);
+    expectStock(1);
+    EXPECT_FALSE(onTablet(KEYMAP_RECORD_PATH));
+}
+
+TEST_P(KeymapRoadsOnMove, EachRootPartitionGetsItsOwnBuildsStockLibraryBack)
+{
+    switchTo("de");
+    const std::string germanOnFirst = live();
+
+    // The update boots the other partition, whose library is the firmware's own.
+    bootBuild(stockOf(2), "3.28.0.1");
+    switchTo("de");
+    expectSwitched(2, "de");
+    const std::string germanOnSecond = live();
+    EXPECT_EQ(recordOnTablet().stock.size(), 2u);
+
+    // The update fails to start: the first partition, German, runs again.
+    bootBuild(germanOnFirst, "3.22.4.2");
+    switchTo("it");
+    expectSwitched(1, "it");
+    restoreOriginal(m_ssh);
+    expectStock(1);
+
+    // The second partition still holds German on its build, and its stock table is kept.
+    bootBuild(germanOnSecond, "3.28.0.1");
+    restoreOriginal(m_ssh);
+    expectStock(2);
+    EXPECT_FALSE(onTablet(KEYMAP_RECORD_PATH));
+}
+
+TEST_P(KeymapRoadsOnMove, ATabletAnEarlierVersionSetUpSwitchesAndRestores)
+{
+    for (const bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord ? "with its record" : "without a record");
+        test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(1), "de"));
+        test::writeFile(sim::path(LAYOUT_FILE), "de");
+        placeEarlierCopy(stockOf(1), withRecord);
+
+        EXPECT_EQ(switchTo("fr").at(1), "Patching for fr...");
+        expectSwitched(1, "fr");
+        EXPECT_FALSE(onTablet(BACKUP_PATH));
+        EXPECT_FALSE(onTablet(BACKUP_RECORD_PATH));
+        restoreOriginal(m_ssh);
+        expectStock(1);
+
+        // Its copy may be of the build the other partition runs.
+        placeEarlierCopy(stockOf(2), withRecord);
+        test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(2), "es"));
+        restoreOriginal(m_ssh);
+        expectStock(2);
+        EXPECT_FALSE(onTablet(BACKUP_PATH));
+    }
+}
+
+TEST_P(KeymapRoadsOnMove, AnEarlierVersionsDamagedCopyIsNeverTakenForStock)
+{
+    std::string damaged = stockOf(1);
+    damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
+    placeEarlierCopy(stockOf(1));
+    test::writeFile(sim::path(BACKUP_PATH), damaged);
+    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(1), "de"));
+    expectRefusal([&] { switchTo("fr"); },
+                  "The Move's display library already holds a keyboard language (de)");
+    // On a stock library the damaged copy only goes.
+    test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+    switchTo("fr");
+    expectSwitched(1, "fr");
+    EXPECT_FALSE(onTablet(BACKUP_PATH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeymapRoadsOnMove, testing::ValuesIn(test::roadSeeds()));
 
 } // namespace
 } // namespace keyferry

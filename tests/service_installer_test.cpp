@@ -1,4 +1,5 @@
 #include "host/config.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "service/service_installer.h"
 #include "transport/ssh_client.h"
@@ -149,7 +150,7 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
 {
     const std::string stock = test::fakeLibepaper();
     writeFile(host(LIBEPAPER_PATH), stock);
-    std::filesystem::remove(host(BACKUP_PATH));
+    std::filesystem::remove(host(KEYMAP_RECORD_PATH));
     install(m_ssh);
     saveKeyboardMac(m_ssh, KEYBOARD);
     applyLayout(m_ssh, "de");
@@ -159,8 +160,8 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     uninstall(m_ssh);
     EXPECT_EQ(sim::commands().back(), "systemctl daemon-reload");
     EXPECT_FALSE(serviceActive());
-    for (const char* p :
-         {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR, LAYOUT_FILE})
+    for (const char* p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, KEYBOARD_MAC_PATH, SCRIPT_DIR,
+                          LAYOUT_FILE, KEYMAP_RECORD_PATH})
         EXPECT_FALSE(std::filesystem::exists(host(p))) << p;
     EXPECT_EQ(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");
     EXPECT_TRUE(readFile(host(LIBEPAPER_PATH)) == stock);

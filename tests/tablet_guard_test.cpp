@@ -2,6 +2,7 @@
 // armed while another one still has a duty takes the duty over, and no other
 // command comes between the steps a guard covers.
 #include "host/config.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
@@ -30,7 +31,7 @@ protected:
         REQUIRE_SIM();
         sim::setTimeScale(GUARD_SCALE);
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
-        for (const char* stale : {BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
+        for (const char* stale : {KEYMAP_RECORD_PATH, BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
             std::filesystem::remove(sim::path(stale));
         m_ssh.connect(sim::host(), sim::password());
         m_ssh.exec("systemctl start xochitl");

@@ -8,8 +8,7 @@ namespace {
 
 constexpr std::string_view FIRMWARE_KEY = "firmware=";
 constexpr std::string_view SHA256_KEY = "sha256=";
-// Firmware versions are short dotted numbers; the bound keeps a record small
-// whatever a tablet's os-release holds.
+// Firmware versions are short dotted numbers.
 constexpr std::size_t MAX_VERSION = 64;
 
 bool isVersionText(std::string_view text)
@@ -39,12 +38,6 @@ std::string_view nextLine(std::string_view text, std::size_t& at)
 
 } // namespace
 
-std::string formatBackupRecord(const BackupRecord& record)
-{
-    return std::string(FIRMWARE_KEY) + record.firmware + "\n" + std::string(SHA256_KEY) + record.sha256 +
-           "\n";
-}
-
 std::optional<BackupRecord> parseBackupRecord(std::string_view text)
 {
     if (text.empty() || text.back() != '\n')
@@ -59,28 +52,6 @@ std::optional<BackupRecord> parseBackupRecord(std::string_view text)
     if (!isVersionText(record.firmware) || !isDigest(record.sha256))
         return std::nullopt;
     return record;
-}
-
-std::string imgVersionOf(std::string_view osRelease)
-{
-    constexpr std::string_view KEY = "IMG_VERSION=";
-    std::string_view value;
-    bool found = false;
-    for (std::size_t at = 0; at < osRelease.size();) {
-        const std::string_view line = nextLine(osRelease, at);
-        if (line.starts_with(KEY)) {
-            // As the shell reads the file, the last assignment wins.
-            value = line.substr(KEY.size());
-            found = true;
-        }
-    }
-    if (!found)
-        return {};
-    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
-        value.remove_suffix(1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return isVersionText(value) ? std::string(value) : std::string();
 }
 
 } // namespace keyferry

@@ -1,16 +1,14 @@
 #pragma once
 
-// The record kept beside the saved stock library: which firmware the tablet
-// ran when the copy was made, and the copy's SHA-256. The desktop program and
-// the on-device app write and read it alike:
+// The record earlier versions kept beside their saved stock library: which
+// firmware the tablet ran when the copy was made, and the copy's SHA-256.
+// Read when such a copy is taken into the keymap record (keymap_record.h):
 //
 //   firmware=3.22.4.2
 //   sha256=<64 lower-case hex digits>
 //
-// two lines, in this order, each ended by a line feed. The copy is always a
-// library whose table was proven stock, so the record says which build's
-// stock library it is: a digest that differs from the stock library of the
-// running build means the copy is of another build.
+// two lines, in this order, each ended by a line feed. A copy whose digest
+// differs from its record is damaged.
 
 #include <optional>
 #include <string>
@@ -25,13 +23,7 @@ struct BackupRecord {
     bool operator==(const BackupRecord&) const = default;
 };
 
-std::string formatBackupRecord(const BackupRecord& record);
-
-// Empty for anything but a record as formatBackupRecord writes it.
+// Empty for anything but a record of that form.
 std::optional<BackupRecord> parseBackupRecord(std::string_view text);
-
-// IMG_VERSION of an /etc/os-release text, without the quotes around it; empty
-// when the text has none, or one no firmware version looks like.
-std::string imgVersionOf(std::string_view osRelease);
 
 } // namespace keyferry

@@ -1,10 +1,12 @@
 #include "language/keymap_table.h"
 
 #include "layouts.h"
-#include "safety/tablet_guard.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace keyferry {
@@ -19,8 +21,8 @@ struct Target {
     uint32_t shiftQt;
 };
 
-// The stock table has dead accents on these two keys; without a row of the
-// layout they get the US brackets.
+// The firmware's table has dead accents on these two keys; without a row of
+// the layout they get the US brackets.
 constexpr Target DEAD_KEY_DEFAULTS[] = {
     {26, 0x5B, 0x7B, 0x5B, 0x7B},
     {27, 0x5D, 0x7D, 0x5D, 0x7D},
@@ -79,43 +81,30 @@ std::vector<Target> targetsOf(const layouts::Layout& layout)
     return targets;
 }
 
-// One table this program knows: the stock one (empty key) or a layout's patch of it.
-struct KnownTable {
-    std::string layoutKey;
-    std::string table;
-    std::string digest;
-};
-
-const std::vector<KnownTable>& knownTables()
+// Every layout's targets, built once: a table is told by patching it for
+// each layout in turn.
+const std::vector<Target>& targetsFor(const std::string& layoutKey)
 {
-    static const std::vector<KnownTable> tables = [] {
-        std::vector<KnownTable> known;
-        const std::string& stock = stockKeymapTable();
-        known.push_back({{}, stock, sha256Hex(stock)});
-        for (const auto& [key, name, producer] : layouts::layouts()) {
-            std::string patched = stock;
-            patchKeymapTable(patched, 0, key);
-            known.push_back({key, patched, sha256Hex(patched)});
-        }
-        return known;
+    static const std::map<std::string, std::vector<Target>> all = [] {
+        std::map<std::string, std::vector<Target>> targets;
+        for (const auto& entry : layouts::layouts())
+            targets.emplace(entry.key, targetsOf(entry.produce()));
+        return targets;
     }();
-    return tables;
+    const auto it = all.find(layoutKey);
+    if (it == all.end()) {
+        layouts::getLayoutMappings(layoutKey); // throws the catalogue's own error
+        throw std::invalid_argument("Unknown layout: " + layoutKey);
+    }
+    return it->second;
 }
 
-template <class Matches> KeymapIdentity identify(Matches matches)
+std::set<uint16_t> keycodesOf(const std::vector<Target>& targets)
 {
-    KeymapIdentity identity;
-    for (const auto& known : knownTables()) {
-        if (!matches(known))
-            continue;
-        if (known.layoutKey.empty()) {
-            identity.kind = KeymapIdentity::Kind::Stock;
-            return identity;
-        }
-        identity.kind = KeymapIdentity::Kind::Layout;
-        identity.layoutKeys.push_back(known.layoutKey);
-    }
-    return identity;
+    std::set<uint16_t> keycodes;
+    for (const auto& t : targets)
+        keycodes.insert(t.keycode);
+    return keycodes;
 }
 
 bool isHexDigit(char c)
@@ -123,12 +112,19 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
 } // namespace
 
 int patchKeymapTable(std::string& data, std::size_t offset, const std::string& layoutKey,
                      std::vector<uint16_t>* missingKeycodes)
 {
-    const auto targets = targetsOf(layouts::getLayoutMappings(layoutKey));
+    const auto& targets = targetsFor(layoutKey);
     if (data.size() < offset + KEYMAP_TABLE_SIZE)
         throw std::runtime_error("The display library is too short to hold its keyboard table (" +
                                  std::to_string(data.size()) + " bytes)");
@@ -172,53 +168,101 @@ bool KeymapIdentity::carries(std::string_view layoutKey) const
 
 std::string KeymapIdentity::name(std::string_view preferred) const
 {
-    switch (kind) {
-    case Kind::Stock: return "stock";
-    case Kind::Layout: return carries(preferred) ? std::string(preferred) : layoutKeys.front();
-    case Kind::Unknown: break;
-    }
-    return "unknown";
+    if (kind == Kind::Stock)
+        return "stock";
+    return carries(preferred) ? std::string(preferred) : layoutKeys.front();
 }
 
 KeymapIdentity identifyKeymapTable(std::string_view table)
 {
-    return identify([&](const KnownTable& known) { return table == known.table; });
+    if (table.size() != KEYMAP_TABLE_SIZE)
+        throw std::invalid_argument("a keymap table is " + std::to_string(KEYMAP_TABLE_SIZE) + " bytes long");
+    const std::string original(table);
+    std::vector<std::pair<std::string, std::set<uint16_t>>> carried; // layout, the keys it sets
+    for (const auto& entry : layouts::layouts()) {
+        std::string patched = original;
+        if (patchKeymapTable(patched, 0, entry.key) > 0 && patched == original)
+            carried.emplace_back(entry.key, keycodesOf(targetsFor(entry.key)));
+    }
+    // A layout that sets some of another's keys to the same values (US to
+    // the UK's) is carried by every table that carries the other; the table
+    // is the one that sets more.
+    KeymapIdentity identity;
+    for (const auto& [key, keycodes] : carried) {
+        const bool inAnother = std::any_of(carried.begin(), carried.end(), [&](const auto& other) {
+            return other.second.size() > keycodes.size() &&
+                   std::includes(other.second.begin(), other.second.end(), keycodes.begin(), keycodes.end());
+        });
+        if (!inAnother)
+            identity.layoutKeys.push_back(key);
+    }
+    if (!identity.layoutKeys.empty())
+        identity.kind = KeymapIdentity::Kind::Layout;
+    return identity;
 }
 
 KeymapIdentity identifyLibraryTable(std::string_view library)
 {
-    if (library.size() < US_KEYMAP_OFFSET + KEYMAP_TABLE_SIZE)
-        return {};
-    return identifyKeymapTable(library.substr(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE));
+    return identifyKeymapTable(keymapTableOf(library));
 }
 
-KeymapIdentity identifyKeymapDigest(std::string_view sha256Hex)
+std::string_view keymapTableOf(std::string_view library)
 {
-    return identify([&](const KnownTable& known) { return sha256Hex == known.digest; });
+    if (library.size() < KEYMAP_TABLE_END)
+        throw std::invalid_argument("the library is too short to hold its keymap table");
+    return library.substr(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE);
 }
 
-std::optional<std::string> stockLibraryOf(const std::string& library)
+std::string withKeymapTable(std::string_view library, std::string_view table)
 {
-    if (!identifyLibraryTable(library).isKnown())
-        return std::nullopt;
-    std::string stock = library;
-    stock.replace(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE, stockKeymapTable());
-    return stock;
+    if (library.size() < KEYMAP_TABLE_END || table.size() != KEYMAP_TABLE_SIZE)
+        throw std::invalid_argument("a keymap table goes whole into a library long enough to hold it");
+    std::string result(library);
+    result.replace(US_KEYMAP_OFFSET, KEYMAP_TABLE_SIZE, table);
+    return result;
 }
 
-bool sameBuild(std::string_view a, std::string_view b)
+std::string buildDigest(std::string_view library)
 {
-    constexpr std::size_t end = US_KEYMAP_OFFSET + KEYMAP_TABLE_SIZE;
-    return a.size() == b.size() && a.size() >= end &&
-           a.substr(0, US_KEYMAP_OFFSET) == b.substr(0, US_KEYMAP_OFFSET) && a.substr(end) == b.substr(end);
+    if (library.size() < KEYMAP_TABLE_END)
+        throw std::invalid_argument("the library is too short to hold its keymap table");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(library.data(), static_cast<qsizetype>(US_KEYMAP_OFFSET)));
+    hash.addData(QByteArrayView(library.data() + KEYMAP_TABLE_END,
+                                static_cast<qsizetype>(library.size() - KEYMAP_TABLE_END)));
+    return hash.result().toHex().toStdString();
 }
 
-std::string tableDigestCommand(const std::string& libraryPath)
+std::string tableDumpCommand(const std::string& libraryPath)
 {
     static_assert(US_KEYMAP_OFFSET % ENTRY_SIZE == 0, "dd skips whole entries");
     return "dd if=" + libraryPath + " bs=" + std::to_string(ENTRY_SIZE) +
            " skip=" + std::to_string(US_KEYMAP_OFFSET / ENTRY_SIZE) +
-           " count=" + std::to_string(ENTRY_COUNT) + " 2>/dev/null | sha256sum";
+           " count=" + std::to_string(ENTRY_COUNT) + " 2>/dev/null | od -An -v -tx1";
+}
+
+std::optional<std::string> tableFromDump(std::string_view dump)
+{
+    // od prints two hex digits per byte, separated by blanks and line ends.
+    std::string table;
+    table.reserve(KEYMAP_TABLE_SIZE);
+    for (std::size_t at = 0; at < dump.size();) {
+        const char c = dump[at];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            ++at;
+            continue;
+        }
+        if (at + 1 >= dump.size() || !isHexDigit(c) || !isHexDigit(dump[at + 1]) ||
+            table.size() == KEYMAP_TABLE_SIZE)
+            return std::nullopt;
+        if (at + 2 < dump.size() && isHexDigit(dump[at + 2]))
+            return std::nullopt;
+        table.push_back(static_cast<char>(hexValue(c) << 4 | hexValue(dump[at + 1])));
+        at += 2;
+    }
+    if (table.size() != KEYMAP_TABLE_SIZE)
+        return std::nullopt;
+    return table;
 }
 
 std::string sha256FromOutput(std::string_view out)

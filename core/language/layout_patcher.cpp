@@ -1,6 +1,7 @@
 #include "language/layout_patcher.h"
 
 #include "language/backup_record.h"
+#include "language/keymap_record.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
@@ -32,8 +33,7 @@ constexpr std::size_t TABLE_SIZE = KEYMAP_TABLE_SIZE;
 constexpr const char* LIBEPAPER_TEMP = "/usr/lib/plugins/platforms/.libepaper.keyferry-new";
 constexpr const char* LIBEPAPER_DIR = "/usr/lib/plugins/platforms";
 constexpr const char* NEW_LIBRARY_TEMP = "/home/root/.keyferry/.libepaper.keyferry-new";
-constexpr const char* BACKUP_TEMP = "/home/root/.keyferry/.libepaper.orig.keyferry-new";
-constexpr const char* BACKUP_RECORD_TEMP = "/home/root/.keyferry/.libepaper.orig.firmware.keyferry-new";
+constexpr const char* KEYMAP_RECORD_TEMP = "/home/root/.keyferry-keymaps.keyferry-new";
 constexpr const char* LAYOUT_TEMP = "/home/root/.keyferry-layout.keyferry-new";
 
 uint16_t readU16(const std::string& data, std::size_t at)
@@ -69,23 +69,40 @@ std::mutex& patcherMutex()
         problem + ".");
 }
 
-[[noreturn]] void refuseUnknownTable()
+[[noreturn]] void refuseWithoutStockCopy(const std::string& layoutKey)
 {
     throw std::runtime_error(
-        "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no stock "
-        "copy of this firmware's library is saved; nothing was changed.\n"
-        "A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.");
+        "The Move's display library already holds a keyboard language (" + layoutKey +
+        "), and KeyFerry has no copy of this firmware's original library; nothing was changed.\n"
+        "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's own.");
 }
 
 using Report = std::function<void(const std::string&)>;
 
-// The firmware the tablet runs, as /etc/os-release names it; empty when it does not.
-std::string firmwareVersion(Transport& ssh)
+// KeyFerry's record of the libraries it wrote. A record that is there but
+// cannot be read stops the operation: saving over it would lose the stock
+// tables of other builds.
+KeymapRecord readKeymapRecord(Transport& ssh)
 {
-    return imgVersionOf(ssh.exec("grep '^IMG_VERSION=' /etc/os-release", 10).out);
+    const std::string path = KEYMAP_RECORD_PATH;
+    const auto result = execChecked(ssh, "cat " + path + " 2>/dev/null || test ! -e " + path, 10,
+                                    "Could not read KeyFerry's record on the Move; nothing was changed");
+    return parseKeymapRecord(result.out);
 }
 
-std::optional<BackupRecord> readBackupRecord(Transport& ssh)
+// `failure` leads the error, should the record not be saved.
+void saveKeymapRecord(Transport& ssh, const KeymapRecord& record, const std::string& failure)
+{
+    if (record.empty()) {
+        execChecked(ssh, std::string("rm -f ") + KEYMAP_RECORD_PATH, 5, failure);
+        return;
+    }
+    const std::string text = formatKeymapRecord(record);
+    requireFreeSpace(ssh, {{"/home/root", 2 * text.size()}});
+    writeFileWhole(ssh, KEYMAP_RECORD_PATH, KEYMAP_RECORD_TEMP, text, failure);
+}
+
+std::optional<BackupRecord> readLegacyBackupRecord(Transport& ssh)
 {
     const auto result = ssh.exec(std::string("cat ") + BACKUP_RECORD_PATH + " 2>/dev/null", 10);
     if (result.exitCode != 0)
@@ -93,60 +110,57 @@ std::optional<BackupRecord> readBackupRecord(Transport& ssh)
     return parseBackupRecord(result.out);
 }
 
-// The SHA-256 of a file on the tablet, computed there; empty when it cannot be read.
-std::string tabletDigest(Transport& ssh, const std::string& path)
+// Earlier versions kept the whole stock library of one build in their
+// folder, with a record of its digest from the later ones. Its table joins
+// the record under its own build (which need not be the running one: the
+// other root partition may run it), unless the copy is damaged or is no stock
+// library. Returns whether such a copy was there, to be removed once the
+// record is saved.
+bool takeInEarlierCopy(Transport& ssh, KeymapRecord& record)
 {
-    const auto result = ssh.exec("sha256sum " + path + " 2>/dev/null", 30);
-    return result.exitCode == 0 ? sha256FromOutput(result.out) : std::string();
-}
-
-// The stock library of the build the tablet runs. Only two things prove a
-// library stock: the live library's own table being known (stock, or a
-// layout's patch of it, which the stock table replaces), or a saved copy
-// whose table is the stock one and which is of this build (equal to the live
-// library outside the table, or recorded for this firmware with its digest).
-// Empty when neither holds; `liveProblem` then says what is wrong with the
-// live library, when anything is.
-std::optional<std::string> stockOfRunningBuild(Transport& ssh, const std::string& live,
-                                               const std::string& firmware, std::string& liveProblem)
-{
-    liveProblem = libraryProblem(live);
-    if (liveProblem.empty())
-        if (auto stock = stockLibraryOf(live))
-            return stock;
-    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)
-        return std::nullopt;
-    const std::string backup = ssh.downloadBytes(BACKUP_PATH);
-    if (!identifyLibraryTable(backup).isStock() || !libraryProblem(backup).empty())
-        return std::nullopt;
-    const auto record = readBackupRecord(ssh);
-    const bool recordedForThisFirmware =
-        record && !firmware.empty() && record->firmware == firmware && record->sha256 == sha256Hex(backup);
-    if (sameBuild(backup, live) || recordedForThisFirmware)
-        return backup;
-    return std::nullopt;
-}
-
-// Makes the saved copy the given stock library, with its record. A copy
-// already equal to it is kept as it is.
-void keepStockCopy(Transport& ssh, const std::string& stock, const std::string& live,
-                   const std::string& firmware, const Report& report)
-{
-    const std::string digest = sha256Hex(stock);
-    const char* failure = "Could not save a copy of the original display library; nothing was changed";
-    if (tabletDigest(ssh, BACKUP_PATH) != digest) {
-        report("Backing up original libepaper.so...");
-        requireFreeSpace(ssh, {{SCRIPT_DIR, 2 * stock.size()}});
-        if (stock == live)
-            execChecked(ssh, installFileCommand(LIBEPAPER_PATH, BACKUP_TEMP, BACKUP_PATH, digest), 30,
-                        failure);
-        else
-            writeFileWhole(ssh, BACKUP_PATH, BACKUP_TEMP, stock, failure);
+    if (ssh.exec(std::string("test -f ") + BACKUP_PATH, 10).exitCode != 0)
+        return false;
+    const std::string copy = ssh.downloadBytes(BACKUP_PATH);
+    const auto earlierRecord = readLegacyBackupRecord(ssh);
+    const std::string digest = sha256Hex(copy);
+    const bool intact = !earlierRecord || earlierRecord->sha256 == digest;
+    if (!intact || !libraryProblem(copy).empty() || !identifyLibraryTable(copy).isStock()) {
+        qCWarning(lcPatcher)
+            << "The saved library of an earlier version is damaged or not the original; it is dropped";
+        return true;
     }
-    const BackupRecord record{firmware, digest};
-    if (readBackupRecord(ssh) != record)
-        writeFileWhole(ssh, BACKUP_RECORD_PATH, BACKUP_RECORD_TEMP, formatBackupRecord(record),
-                       "Could not record which firmware the saved library belongs to; nothing was changed");
+    if (!record.stockLibraryFor(copy))
+        record.keepStock({buildDigest(copy), digest, std::string(keymapTableOf(copy))});
+    return true;
+}
+
+void removeEarlierCopy(Transport& ssh)
+{
+    ssh.exec(std::string("rm -f ") + BACKUP_PATH + " " + BACKUP_RECORD_PATH, 5);
+}
+
+// The stock library of the live library's build: the kept table of its build
+// when there is one. Otherwise the live library itself, when it is the
+// firmware's own: not a library KeyFerry installed, and its table carries no
+// layout. Empty when neither holds (a patched library whose original is lost).
+std::optional<std::string> stockOfRunningBuild(const KeymapRecord& record, const std::string& live,
+                                               bool& stockIsLive)
+{
+    stockIsLive = false;
+    if (auto kept = record.stockLibraryFor(live))
+        return kept;
+    if (record.installedAs(sha256Hex(live)) || !identifyLibraryTable(live).isStock())
+        return std::nullopt;
+    stockIsLive = true;
+    return live;
+}
+
+// The name of what the live library holds, for a refusal.
+std::string heldLayout(const KeymapRecord& record, const std::string& live)
+{
+    if (const auto* installed = record.installedAs(sha256Hex(live)))
+        return installed->layoutKey;
+    return identifyLibraryTable(live).name();
 }
 
 // The dark period: the library is already on the tablet at `source`, checked.
@@ -178,7 +192,6 @@ std::string keymapTableProblem(const std::string& data)
 {
     if (data.size() < US_KEYMAP_OFFSET + TABLE_SIZE)
         return "the file is only " + std::to_string(data.size()) + " bytes long";
-    bool escape = false;
     std::map<uint16_t, uint32_t> letterCapital; // keycode -> Qt key code of its US letter
     for (const auto& row : layouts::usLetters())
         letterCapital[row.keycode] = row.qtKey;
@@ -190,12 +203,9 @@ std::string keymapTableProblem(const std::string& data)
         const auto flags = static_cast<unsigned char>(data[at + 9]);
         if (keycode == 0 || keycode > 0x2FF || (flags & ~0x1Fu) != 0)
             return "entry " + std::to_string(i) + " is no key";
-        escape = escape || (keycode == 1 && qtcode == layouts::Key_Escape);
         if (const auto it = letterCapital.find(keycode); it != letterCapital.end() && it->second == qtcode)
             lettersFound.insert(keycode);
     }
-    if (!escape)
-        return "there is no Escape key";
     for (const auto& [keycode, capital] : letterCapital)
         if (!lettersFound.contains(keycode))
             return "keycode " + std::to_string(keycode) + " does not carry its letter";
@@ -264,19 +274,30 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
 
     execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
                 std::string("Could not create ") + SCRIPT_DIR);
-    const std::string firmware = firmwareVersion(ssh);
     report("Downloading library...");
     const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
-    std::string liveProblem;
-    const auto stock = stockOfRunningBuild(ssh, live, firmware, liveProblem);
-    if (!stock) {
-        if (!liveProblem.empty())
-            refuseUnsupported(liveProblem);
-        refuseUnknownTable();
+    if (const std::string problem = libraryProblem(live); !problem.empty())
+        refuseUnsupported(problem);
+    KeymapRecord record = readKeymapRecord(ssh);
+    const bool earlierCopy = takeInEarlierCopy(ssh, record);
+    bool stockIsLive = false;
+    const auto stock = stockOfRunningBuild(record, live, stockIsLive);
+    if (!stock)
+        refuseWithoutStockCopy(heldLayout(record, live));
+    if (stockIsLive) {
+        report("Backing up original libepaper.so...");
+        record.keepStock({buildDigest(live), sha256Hex(live), std::string(keymapTableOf(live))});
     }
-    keepStockCopy(ssh, *stock, live, firmware, report);
     report("Patching for " + layoutKey + "...");
-    deployBinary(ssh, patchBinary(*stock, layoutKey), report);
+    const std::string patched = patchBinary(*stock, layoutKey);
+    // Recorded before it is installed: should the link drop in between, the
+    // record names a library that never arrived, which misleads nothing.
+    record.recordInstalled({sha256Hex(patched), layoutKey, sha256Hex(*stock)});
+    saveKeymapRecord(ssh, record, "Could not save KeyFerry's record on the Move; nothing was changed");
+    if (earlierCopy)
+        removeEarlierCopy(ssh);
+    if (patched != live)
+        deployBinary(ssh, patched, report);
     writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, "Could not record the layout on the Move");
     report("Layout applied");
 }
@@ -284,32 +305,39 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
 void restoreOriginal(Transport& ssh)
 {
     std::lock_guard lock(patcherMutex());
-    if (ssh.exec(std::string("test -f ") + BACKUP_PATH).exitCode != 0)
+    const std::string anythingSaved =
+        std::string("test -e ") + KEYMAP_RECORD_PATH + " || test -f " + BACKUP_PATH;
+    if (ssh.exec(anythingSaved, 10).exitCode != 0) {
+        // Nothing to put back, unless the library holds a layout all the
+        // same (its record lost): that must not pass for a restore.
+        const auto dump = ssh.exec(tableDumpCommand(LIBEPAPER_PATH), 10);
+        const auto table = dump.exitCode == 0 ? tableFromDump(dump.out) : std::nullopt;
+        if (table && !identifyKeymapTable(*table).isStock())
+            refuseWithoutStockCopy(identifyKeymapTable(*table).name());
         return;
-    const std::string firmware = firmwareVersion(ssh);
-    const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
-    std::string liveProblem;
-    if (const auto stock = stockOfRunningBuild(ssh, live, firmware, liveProblem)) {
-        if (*stock != live) {
-            const std::string digest = sha256Hex(*stock);
-            if (tabletDigest(ssh, BACKUP_PATH) == digest) {
-                requireFreeSpace(ssh, {{LIBEPAPER_DIR, stock->size()}});
-                installLibrary(ssh, BACKUP_PATH, digest);
-            } else {
-                deployBinary(ssh, *stock, {});
-            }
-        }
-    } else {
-        // Nothing proves what the original of this library is: it stays.
-        qCWarning(lcPatcher).noquote()
-            << "The installed libepaper.so has a keyboard table KeyFerry does not know"
-            << (liveProblem.empty() ? QString()
-                                    : QStringLiteral(" (%1)").arg(QString::fromStdString(liveProblem)))
-            << "and no stock copy of its build is saved; leaving it as it is";
     }
-    ssh.exec(std::string("rm -f ") + LAYOUT_FILE, 5);
-    ssh.exec(std::string("rm -f ") + BACKUP_PATH, 5);
-    ssh.exec(std::string("rm -f ") + BACKUP_RECORD_PATH, 5);
+    const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
+    KeymapRecord record = readKeymapRecord(ssh);
+    const bool earlierCopy = takeInEarlierCopy(ssh, record);
+    // A library without the table where KeyFerry patches (another build) was
+    // never patched by it: there is nothing to put back on this build.
+    if (libraryProblem(live).empty()) {
+        bool stockIsLive = false;
+        const auto stock = stockOfRunningBuild(record, live, stockIsLive);
+        if (!stock)
+            refuseWithoutStockCopy(heldLayout(record, live));
+        if (*stock != live)
+            deployBinary(ssh, *stock, {});
+        // The other root partition may run another build, patched: its
+        // stock table stays.
+        record.forgetBuild(buildDigest(live));
+    }
+    saveKeymapRecord(ssh, record,
+                     "The original display library is back, but KeyFerry's record on the Move could not be "
+                     "updated");
+    if (earlierCopy)
+        removeEarlierCopy(ssh);
+    execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, "Could not forget the layout on the Move");
 }
 
 } // namespace keyferry

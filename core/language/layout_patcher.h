@@ -14,24 +14,27 @@ namespace keyferry {
 class Transport;
 
 inline constexpr const char* LIBEPAPER_PATH = "/usr/lib/plugins/platforms/libepaper.so";
+// The stock library an earlier version of KeyFerry kept, and its record
+// (language/backup_record.h): taken into the keymap record and removed.
 inline constexpr const char* BACKUP_PATH = "/home/root/.keyferry/libepaper.so.orig";
-// Which firmware the backup belongs to, and its SHA-256 (language/backup_record.h).
 inline constexpr const char* BACKUP_RECORD_PATH = "/home/root/.keyferry/libepaper.so.orig.firmware";
 inline constexpr const char* LAYOUT_FILE = "/home/root/.keyferry-layout";
 inline constexpr const char* SCRIPT_DIR = "/home/root/.keyferry";
 
 // Patches the stock library of the running build for the layout and installs
-// it, restarting the tablet's interface. The stock library comes from the
-// live one when its table is known (stock, or a layout's patch of it), else
-// from the saved copy when that is proven stock and of this build; nothing
-// else is ever taken for it. The saved copy is made that stock library, with
-// its record. Progress goes to status_cb.
+// it, restarting the tablet's interface. The stock library is the running
+// build's kept stock table in the live library, or the live library itself
+// when it is the firmware's own (see keymap_table.h); its table is then kept
+// in the keymap record (keymap_record.h) before anything changes, and so is
+// the digest of the library installed. A patched library whose stock table
+// was never kept is refused, changing nothing. Progress goes to statusCb.
 void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb = {});
 
-// Puts the stock library of the running build back (found as applyLayout
-// finds it) and forgets the layout and the saved copy; nothing to do without
-// a saved copy. A live library whose table is unknown, with no stock copy of
-// its build, is left as it is.
+// Puts the stock library of the running build back and forgets the layout and
+// what the record holds of this build; other builds' stock tables stay for
+// the other root partition. With nothing kept, there is nothing to do. A
+// patched library whose stock table was never kept is refused, changing
+// nothing.
 void restoreOriginal(Transport& ssh);
 
 // The library bytes with the table patched for the layout; same length.
@@ -42,8 +45,8 @@ std::string patchBinary(const std::string& data, const std::string& layoutKey);
 void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCallback& status);
 
 // Whether the bytes at the table's place look like a keyboard table: plausible
-// keycodes and flags, Escape, and the US letters' Qt key codes (which patching
-// never changes). An empty result means yes; otherwise what is wrong.
+// keycodes and flags, and the US letters' Qt key codes (which patching never
+// changes). An empty result means yes; otherwise what is wrong.
 std::string keymapTableProblem(const std::string& data);
 
 // Whether the bytes look like a whole library of the supported build: an ELF

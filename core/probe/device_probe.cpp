@@ -163,9 +163,9 @@ bool isCatalogueKey(const std::string& key)
 
 // A firmware update puts a stock library back but keeps the layout file in
 // the home folder: the file then names a layout the tablet no longer has.
-// What the library has is read from its own table, whose digest the tablet
-// computes; the digest names the table exactly, so no comparison with a
-// saved copy (of this build or another) is needed.
+// What the library has is read from its own table, which the tablet prints:
+// it carries a layout when every field that layout's patch writes holds its
+// value, and is the firmware's own otherwise.
 void probeLayout(Steps& steps, DeviceState& state)
 {
     const auto file = steps.ask(std::string("cat ") + LAYOUT_FILE + " 2>/dev/null");
@@ -173,13 +173,20 @@ void probeLayout(Steps& steps, DeviceState& state)
         state.layoutRead = true;
         state.layoutKey = file->exitCode == 0 ? trimmed(file->out) : "us";
     }
-    const auto table = steps.ask(tableDigestCommand(LIBEPAPER_PATH));
-    if (!table || table->exitCode != 0)
+    const auto dump = steps.ask(tableDumpCommand(LIBEPAPER_PATH));
+    const auto table = dump && dump->exitCode == 0 ? tableFromDump(dump->out) : std::nullopt;
+    if (!table)
         return;
-    const KeymapIdentity identity = identifyKeymapDigest(sha256FromOutput(table->out));
+    const KeymapIdentity identity = identifyKeymapTable(*table);
     state.libraryKeymap = identity.name(state.layoutKey);
-    if (file && file->exitCode == 0 && isCatalogueKey(state.layoutKey))
+    const bool layoutFileFound = file && file->exitCode == 0;
+    if (layoutFileFound && isCatalogueKey(state.layoutKey))
         state.layoutActive = identity.carries(state.layoutKey);
+    else if (file && !layoutFileFound && !identity.isStock())
+        // The layout file is gone (a restore on the other root partition)
+        // while this partition's library still holds a layout: that is the
+        // language the tablet types.
+        state.layoutKey = state.libraryKeymap;
 }
 
 } // namespace

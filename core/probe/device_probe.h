@@ -39,18 +39,18 @@ struct DeviceState {
     // The layout file was read; its key, "us" when there is none.
     bool layoutRead = false;
     std::string layoutKey;
-    // What the installed library's keymap table is, decided from the SHA-256
-    // of the table's bytes, computed on the tablet: "stock" (the firmware's
-    // own US table), a layout key (exactly that layout's patch of the stock
-    // table; layoutKey when the table carries it, else the first such layout
-    // in menu order), or "unknown" (neither: another firmware's table, or one
-    // changed by something else). Empty when the table could not be read.
+    // What the installed library's keymap table is, read from the table's
+    // bytes, which the tablet prints: a layout key (every field that layout's
+    // patch writes holds its value; layoutKey when the table carries it, else
+    // the first such layout in menu order), or "stock" (the firmware's own).
+    // Empty when the table could not be read. Without a layout file, a table
+    // that carries a layout gives layoutKey too.
     std::string libraryKeymap;
     // False when the layout file names a layout of the catalogue (US
     // included) that the installed library's table does not carry: a
     // firmware update put a stock library back, or the table is another
-    // layout's or unknown. True when there is no layout file, it names no
-    // layout of the catalogue, or the table could not be read.
+    // layout's. True when there is no layout file, it names no layout of the
+    // catalogue, or the table could not be read.
     bool layoutActive = true;
 };
 

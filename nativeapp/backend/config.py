@@ -168,13 +168,6 @@ def forget_keyboard(dev):
     dev.remove(KEYBOARD_MAC_PATH)
 
 
-def read_layout_key(dev, known_keys):
-    """The layout applied on the tablet; a missing file or an unknown key counts as "us"."""
-    text = dev.read_text(LAYOUT_FILE)
-    key = text.strip() if text is not None else ""
-    return key if key in known_keys else "us"
-
-
 def save_layout_key(dev, key):
     dev.write_atomically(LAYOUT_FILE, key.encode("ascii"))
 

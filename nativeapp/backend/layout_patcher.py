@@ -1,12 +1,16 @@
 """Switches the keyboard language by rewriting the built-in US keymap table of
 the display plugin, libepaper.so, and puts the stock library back. The same
-patch, table identity, checks, saved copy and record as the desktop program's,
-on the local files.
+patch, table identity, checks and keymap record as the desktop program's, on
+the local files.
 
-What a library is comes from its own table alone: the stock US table (which
-this module carries), exactly one layout's patch of it, or unknown. Only a
-known table, or a saved copy whose table is the stock one and which is of the
-running build, ever serves as the stock library.
+Nothing here knows the bytes of the firmware's own table; every firmware may
+have others. A table carries a layout when each field that layout's patch
+writes holds its value; any other table is the firmware's own. The build a
+library belongs to is told by its bytes outside the table, which patching
+never changes. The keymap record keeps the stock table of every build
+KeyFerry patched and the digest of every library it installed, so that a
+library the firmware brought is told from one KeyFerry wrote, and each build
+gets back its own stock bytes.
 
 Restarting the interface ends every process of its service, this backend
 included, so the app runs these in a transient unit of their own (see main.py).
@@ -18,6 +22,7 @@ import logging
 import os
 import struct
 import sys
+from collections import namedtuple
 from contextlib import contextmanager
 
 from .config import LAYOUT_FILE, SCRIPT_DIR, save_layout_key
@@ -31,243 +36,24 @@ except ImportError:  # run from elsewhere than the app folder
 log = logging.getLogger("keyferry.patcher")
 
 LIBEPAPER_PATH = "/usr/lib/plugins/platforms/libepaper.so"
+# What KeyFerry keeps about the libraries it wrote (see "The keymap record").
+KEYMAP_RECORD_PATH = "/home/root/.keyferry-keymaps"
+# The stock library an earlier version kept, and its record: taken into the
+# keymap record and removed.
 BACKUP_PATH = "/home/root/.keyferry/libepaper.so.orig"
-# Which firmware the saved copy belongs to, and its SHA-256 (see format_backup_record).
 BACKUP_RECORD_PATH = "/home/root/.keyferry/libepaper.so.orig.firmware"
-OS_RELEASE_PATH = "/etc/os-release"
 LOCK_PATH = "/tmp/keyferry-patcher.lock"
 
-# Where the keymap table lies in the supported builds of the library.
+# Where the keymap table lies in the library.
 US_KEYMAP_OFFSET = 151728
 ENTRY_SIZE = 16
 ENTRY_COUNT = 211
 TABLE_SIZE = ENTRY_SIZE * ENTRY_COUNT
+TABLE_END = US_KEYMAP_OFFSET + TABLE_SIZE
 
-# The stock table has dead accents on these two keys; without a row of the
+# The firmware's table has dead accents on these two keys; without a row of the
 # layout they get the US brackets: (keycode, plain, shift, plain_qt, shift_qt).
 DEAD_KEY_DEFAULTS = ((26, 0x5B, 0x7B, 0x5B, 0x7B), (27, 0x5D, 0x7D, 0x5D, 0x7D))
-
-# The stock US table, entry by entry as the library holds it (see the desktop
-# program's core/language/stock_keymap_table.cpp, of which this is a copy).
-# BEGIN STOCK TABLE
-STOCK_ENTRIES = (
-    "01001b000000000100000000a5a5a5a5",
-    "020031003100000000000000a5a5a5a5",
-    "020021002100000001000000a5a5a5a5",
-    "0200b900b900000002000000a5a5a5a5",
-    "030032003200000000000000a5a5a5a5",
-    "030040004000000001000000a5a5a5a5",
-    "0300b200b200000002000000a5a5a5a5",
-    "040033003300000000000000a5a5a5a5",
-    "040023002300000001000000a5a5a5a5",
-    "0400b300b300000002000000a5a5a5a5",
-    "050034003400000000000000a5a5a5a5",
-    "050024002400000001000000a5a5a5a5",
-    "0500bc00bc00000002000000a5a5a5a5",
-    "060035003500000000000000a5a5a5a5",
-    "060025002500000001000000a5a5a5a5",
-    "0600bd00bd00000002000000a5a5a5a5",
-    "070036003600000000000000a5a5a5a5",
-    "07005e005e00000001000000a5a5a5a5",
-    "0700be00be00000002000000a5a5a5a5",
-    "080037003700000000000000a5a5a5a5",
-    "080026002600000001000000a5a5a5a5",
-    "08007b007b00000002000000a5a5a5a5",
-    "090038003800000000000000a5a5a5a5",
-    "09002a002a00000001000000a5a5a5a5",
-    "09005b005b00000002000000a5a5a5a5",
-    "0a0039003900000000000000a5a5a5a5",
-    "0a0028002800000001000000a5a5a5a5",
-    "0a005d005d00000002000000a5a5a5a5",
-    "0b0030003000000000000000a5a5a5a5",
-    "0b0029002900000001000000a5a5a5a5",
-    "0b007d007d00000002000000a5a5a5a5",
-    "0c002d002d00000000000000a5a5a5a5",
-    "0c005f005f00000001000000a5a5a5a5",
-    "0c005c005c00000002000000a5a5a5a5",
-    "0d003d003d00000000000000a5a5a5a5",
-    "0d002b002b00000001000000a5a5a5a5",
-    "0d00b800b800000002000000a5a5a5a5",
-    "0e0008000300000100000000a5a5a5a5",
-    "0f0009000100000100000000a5a5a5a5",
-    "100071005100000000020000a5a5a5a5",
-    "100051005100000001020000a5a5a5a5",
-    "100011005100000004000000a5a5a5a5",
-    "110077005700000000020000a5a5a5a5",
-    "110057005700000001020000a5a5a5a5",
-    "110017005700000004000000a5a5a5a5",
-    "120065004500000000020000a5a5a5a5",
-    "120045004500000001020000a5a5a5a5",
-    "120005004500000004000000a5a5a5a5",
-    "130072005200000000020000a5a5a5a5",
-    "130052005200000001020000a5a5a5a5",
-    "130012005200000004000000a5a5a5a5",
-    "140074005400000000020000a5a5a5a5",
-    "140054005400000001020000a5a5a5a5",
-    "140014005400000004000000a5a5a5a5",
-    "150079005900000000020000a5a5a5a5",
-    "150059005900000001020000a5a5a5a5",
-    "150019005900000004000000a5a5a5a5",
-    "160075005500000000020000a5a5a5a5",
-    "160055005500000001020000a5a5a5a5",
-    "160015005500000004000000a5a5a5a5",
-    "170069004900000000020000a5a5a5a5",
-    "170049004900000001020000a5a5a5a5",
-    "170009004900000004000000a5a5a5a5",
-    "18006f004f00000000020000a5a5a5a5",
-    "18004f004f00000001020000a5a5a5a5",
-    "18000f004f00000004000000a5a5a5a5",
-    "190070005000000000020000a5a5a5a5",
-    "190050005000000001020000a5a5a5a5",
-    "190010005000000004000000a5a5a5a5",
-    "1a0002035212000100010100a5a5a5a5",
-    "1a0008035712000101010100a5a5a5a5",
-    "1a005b005b00000002000000a5a5a5a5",
-    "1b00b4005112000100010100a5a5a5a5",
-    "1b0060005012000101010100a5a5a5a5",
-    "1b005d005d00000002000000a5a5a5a5",
-    "1c000d000400000100000000a5a5a5a5",
-    "1d00ffff2100000100040400a5a5a5a5",
-    "1e0061004100000000020000a5a5a5a5",
-    "1e0041004100000001020000a5a5a5a5",
-    "1e0001004100000004000000a5a5a5a5",
-    "1f0073005300000000020000a5a5a5a5",
-    "1f0053005300000001020000a5a5a5a5",
-    "1f0013005300000004000000a5a5a5a5",
-    "200064004400000000020000a5a5a5a5",
-    "200044004400000001020000a5a5a5a5",
-    "200004004400000004000000a5a5a5a5",
-    "210066004600000000020000a5a5a5a5",
-    "210046004600000001020000a5a5a5a5",
-    "210006004600000004000000a5a5a5a5",
-    "220067004700000000020000a5a5a5a5",
-    "220047004700000001020000a5a5a5a5",
-    "220007004700000004000000a5a5a5a5",
-    "230068004800000000020000a5a5a5a5",
-    "230048004800000001020000a5a5a5a5",
-    "230008004800000004000000a5a5a5a5",
-    "24006a004a00000000020000a5a5a5a5",
-    "24004a004a00000001020000a5a5a5a5",
-    "24000a004a00000004000000a5a5a5a5",
-    "25006b004b00000000020000a5a5a5a5",
-    "25004b004b00000001020000a5a5a5a5",
-    "25000b004b00000004000000a5a5a5a5",
-    "26006c004c00000000020000a5a5a5a5",
-    "26004c004c00000001020000a5a5a5a5",
-    "26000c004c00000004000000a5a5a5a5",
-    "27003b003b00000000000000a5a5a5a5",
-    "27003a003a00000001000000a5a5a5a5",
-    "280027002700000000000000a5a5a5a5",
-    "280022002200000001000000a5a5a5a5",
-    "290060006000000000000000a5a5a5a5",
-    "29007e007e00000001000000a5a5a5a5",
-    "2a00ffff2000000100040100a5a5a5a5",
-    "2b005c005c00000000000000a5a5a5a5",
-    "2b007c007c00000001000000a5a5a5a5",
-    "2c007a005a00000000020000a5a5a5a5",
-    "2c005a005a00000001020000a5a5a5a5",
-    "2c001a005a00000004000000a5a5a5a5",
-    "2d0078005800000000020000a5a5a5a5",
-    "2d0058005800000001020000a5a5a5a5",
-    "2d0018005800000004000000a5a5a5a5",
-    "2e0063004300000000020000a5a5a5a5",
-    "2e0043004300000001020000a5a5a5a5",
-    "2e0003004300000004000000a5a5a5a5",
-    "2f0076005600000000020000a5a5a5a5",
-    "2f0056005600000001020000a5a5a5a5",
-    "2f0016005600000004000000a5a5a5a5",
-    "300062004200000000020000a5a5a5a5",
-    "300042004200000001020000a5a5a5a5",
-    "300002004200000004000000a5a5a5a5",
-    "31006e004e00000000020000a5a5a5a5",
-    "31004e004e00000001020000a5a5a5a5",
-    "31000e004e00000004000000a5a5a5a5",
-    "32006d004d00000000020000a5a5a5a5",
-    "32004d004d00000001020000a5a5a5a5",
-    "32000d004d00000004000000a5a5a5a5",
-    "33002c002c00000000000000a5a5a5a5",
-    "33003c003c00000001000000a5a5a5a5",
-    "3300ab00ab00000002000000a5a5a5a5",
-    "34002e002e00000000000000a5a5a5a5",
-    "34003e003e00000001000000a5a5a5a5",
-    "3400bb00bb00000002000000a5a5a5a5",
-    "35002f002f00000000000000a5a5a5a5",
-    "35003f003f00000001000000a5a5a5a5",
-    "3500bf00bf00000002000000a5a5a5a5",
-    "3600ffff2000000100040100a5a5a5a5",
-    "37002a002a00000000000000a5a5a5a5",
-    "3800ffff2300000100040800a5a5a5a5",
-    "390020002000000000000000a5a5a5a5",
-    "3a00ffff2400000100040000a5a5a5a5",
-    "3b00ffff3000000100000000a5a5a5a5",
-    "3c00ffff3100000100000000a5a5a5a5",
-    "3d00ffff3200000100000000a5a5a5a5",
-    "3e00ffff3300000100000000a5a5a5a5",
-    "3f00ffff3400000100000000a5a5a5a5",
-    "4000ffff3500000100000000a5a5a5a5",
-    "4100ffff3600000100000000a5a5a5a5",
-    "4200ffff3700000100000000a5a5a5a5",
-    "4300ffff3800000100000000a5a5a5a5",
-    "4400ffff3900000100000000a5a5a5a5",
-    "4700ffff1000000100000000a5a5a5a5",
-    "470030003000000001000000a5a5a5a5",
-    "4800ffff1100000100000000a5a5a5a5",
-    "480031003100000001000000a5a5a5a5",
-    "4900ffff1200000100000000a5a5a5a5",
-    "490032003200000001000000a5a5a5a5",
-    "4a00ffff1300000100000000a5a5a5a5",
-    "4a0033003300000001000000a5a5a5a5",
-    "4b00ffff1400000100000000a5a5a5a5",
-    "4b0034003400000001000000a5a5a5a5",
-    "4c00ffff1500000100000000a5a5a5a5",
-    "4c0035003500000001000000a5a5a5a5",
-    "4d00ffff1600000100000000a5a5a5a5",
-    "4d0036003600000001000000a5a5a5a5",
-    "4e00ffff1700000100000000a5a5a5a5",
-    "4e0037003700000001000000a5a5a5a5",
-    "4f00ffff1800000100000000a5a5a5a5",
-    "4f0038003800000001000000a5a5a5a5",
-    "5000ffff1900000100000000a5a5a5a5",
-    "500039003900000001000000a5a5a5a5",
-    "5100ffff1a00000100000000a5a5a5a5",
-    "510030003000000001000000a5a5a5a5",
-    "5200ffff1b00000100000000a5a5a5a5",
-    "520031003100000001000000a5a5a5a5",
-    "5300ffff1c00000100000000a5a5a5a5",
-    "530032003200000001000000a5a5a5a5",
-    "5700ffff3a00000100000000a5a5a5a5",
-    "5800ffff3b00000100000000a5a5a5a5",
-    "60000d000500000100000000a5a5a5a5",
-    "6100ffff2100000100040400a5a5a5a5",
-    "62002f002f00000000000000a5a5a5a5",
-    "6400ffff2300000100040200a5a5a5a5",
-    "6600ffff1000000100000000a5a5a5a5",
-    "6700ffff1100000100000000a5a5a5a5",
-    "6800ffff1200000100000000a5a5a5a5",
-    "6900ffff1300000100000000a5a5a5a5",
-    "6a00ffff1400000100000000a5a5a5a5",
-    "6b00ffff1500000100000000a5a5a5a5",
-    "6c00ffff1600000100000000a5a5a5a5",
-    "6d00ffff1700000100000000a5a5a5a5",
-    "6e00ffff1800000100000000a5a5a5a5",
-    "6f00ffff1900000100000000a5a5a5a5",
-    "7100ffff6000000100100000a5a5a5a5",
-    "7200ffff6100000100100000a5a5a5a5",
-    "7300ffff6200000100100000a5a5a5a5",
-    "7400ffff6300000100100000a5a5a5a5",
-    "7500ffff6400000100100000a5a5a5a5",
-    "7600ffff6500000100100000a5a5a5a5",
-    "7700ffff6600000100100000a5a5a5a5",
-    "7800ffff6700000100100000a5a5a5a5",
-    "7900ffff6800000100100000a5a5a5a5",
-    "7a00ffff6900000100100000a5a5a5a5",
-    "7b00ffff6a00000100100000a5a5a5a5",
-)
-# END STOCK TABLE
-
-UNKNOWN_TABLE = ("The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no stock "
-                 "copy of this firmware's library is saved; nothing was changed.\n"
-                 "A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.")
 
 
 class PatchError(Exception):
@@ -294,22 +80,12 @@ def sha256_hex(data):
     return hashlib.sha256(data).hexdigest()
 
 
-def stock_keymap_table():
-    """The stock table's bytes."""
-    return _STOCK_TABLE
-
-
-_STOCK_TABLE = bytes.fromhex("".join(STOCK_ENTRIES))
-assert len(_STOCK_TABLE) == TABLE_SIZE
-
-
 def keymap_table_problem(data):
     """Whether the bytes at the table's place look like a keyboard table:
-    plausible keycodes and flags, Escape, and the US letters' Qt key codes
-    (which patching never changes). Empty when they do; otherwise what is wrong."""
-    if len(data) < US_KEYMAP_OFFSET + TABLE_SIZE:
+    plausible keycodes and flags, and the US letters' Qt key codes (which
+    patching never changes). Empty when they do; otherwise what is wrong."""
+    if len(data) < TABLE_END:
         return "the file is only %d bytes long" % len(data)
-    escape = False
     letter_capital = {row[0]: row[3] for row in layouts.us_letters()}
     letters_found = set()
     for i in range(ENTRY_COUNT):
@@ -319,11 +95,8 @@ def keymap_table_problem(data):
         flags = data[at + 9]
         if keycode == 0 or keycode > 0x2FF or flags & ~0x1F:
             return "entry %d is no key" % i
-        escape = escape or (keycode == 1 and qtcode == layouts.KEY_ESCAPE)
         if letter_capital.get(keycode) == qtcode:
             letters_found.add(keycode)
-    if not escape:
-        return "there is no Escape key"
     for keycode in sorted(letter_capital):
         if keycode not in letters_found:
             return "keycode %d does not carry its letter" % keycode
@@ -331,7 +104,7 @@ def keymap_table_problem(data):
 
 
 def library_problem(data):
-    """Whether the bytes look like a whole library of a supported build: an ELF
+    """Whether the bytes look like a whole library of the supported build: an ELF
     file whose header tables lie inside it, with the keymap table in its place.
     Empty when they do; otherwise what is wrong."""
     if len(data) < 64 or data[:4] != b"\x7fELF":
@@ -410,86 +183,261 @@ def patch_binary(data, layout_key):
     return bytes(patched)
 
 
-# --- What a table is ---------------------------------------------------------------
-
-_known = None
-
-
-def _known_tables():
-    """(layout key, table) of every table this module knows: the stock one (key
-    None) and each layout's patch of it, in menu order."""
-    global _known
-    if _known is None:
-        known = [(None, _STOCK_TABLE)]
-        for key in layouts.LAYOUT_KEYS:
-            patched = bytearray(_STOCK_TABLE)
-            patch_table(patched, 0, key)
-            known.append((key, bytes(patched)))
-        _known = known
-    return _known
+# --- What a table is -------------------------------------------------------------------
+#
+# An identity is ("stock", []) for the firmware's own table, or ("layout",
+# [the layouts it carries, in menu order]): two layouts that write the same
+# fields, Swedish and Finnish, are one answer.
 
 
 def identify_table(table):
-    """("stock", []), ("layout", [keys whose patch this is, in menu order]) or
-    ("unknown", []) for a table's bytes."""
-    keys = []
-    for key, known in _known_tables():
-        if table == known:
-            if key is None:
-                return "stock", []
-            keys.append(key)
-    return ("layout", keys) if keys else ("unknown", [])
+    """What a table's own TABLE_SIZE bytes are: they carry a layout when
+    patching them for that layout writes at least one entry and changes no
+    byte. Of two layouts they carry, one that sets only some of the other's
+    keys is left out."""
+    if len(table) != TABLE_SIZE:
+        raise ValueError("a keymap table is %d bytes long" % TABLE_SIZE)
+    original = bytes(table)
+    carried = []  # (layout, the keys it sets)
+    for key in layouts.LAYOUT_KEYS:
+        patched = bytearray(original)
+        count, _missing = patch_table(patched, 0, key)
+        if count > 0 and patched == original:
+            carried.append((key, {target[0] for target in _targets_of(layouts.get_layout_mappings(key))}))
+    # A layout that sets some of another's keys to the same values (US to the
+    # UK's) is carried by every table that carries the other; the table is the
+    # one that sets more.
+    keys = [key for key, keycodes in carried if not any(keycodes < other for _other_key, other in carried)]
+    return ("layout", keys) if keys else ("stock", [])
 
 
 def identify_library(library):
-    """What the table at its place in the library is; a file too short is unknown."""
-    if len(library) < US_KEYMAP_OFFSET + TABLE_SIZE:
-        return "unknown", []
-    return identify_table(bytes(library[US_KEYMAP_OFFSET:US_KEYMAP_OFFSET + TABLE_SIZE]))
+    """What the table at its place in a library at least TABLE_END bytes long is."""
+    return identify_table(keymap_table_of(library))
 
 
 def identity_name(identity, preferred=None):
-    """"stock", "unknown", or a layout key: `preferred` when the table carries it, else the first."""
+    """"stock", or a layout key: `preferred` when the table carries it, else the first."""
     kind, keys = identity
-    if kind == "layout":
-        return preferred if preferred in keys else keys[0]
-    return kind
+    if kind != "layout":
+        return "stock"
+    return preferred if preferred in keys else keys[0]
 
 
 def live_table_identity(dev):
     """What the installed library's table is, read from the table's own bytes;
-    None when the library cannot be read."""
+    None when the library cannot be read or is too short to hold a table."""
     try:
         with open(dev.path(LIBEPAPER_PATH), "rb") as f:
             f.seek(US_KEYMAP_OFFSET)
-            return identify_table(f.read(TABLE_SIZE))
+            table = f.read(TABLE_SIZE)
     except OSError:
         return None
+    return identify_table(table) if len(table) == TABLE_SIZE else None
 
 
-def stock_library_of(library):
-    """The stock library of the library's own build (the stock table in its
-    table's place), when its table is known; None otherwise."""
-    if identify_library(library)[0] == "unknown":
+def keymap_table_of(library):
+    """The table's bytes in a library at least TABLE_END bytes long."""
+    if len(library) < TABLE_END:
+        raise ValueError("the library is too short to hold its keymap table")
+    return bytes(library[US_KEYMAP_OFFSET:TABLE_END])
+
+
+def with_keymap_table(library, table):
+    """The library with `table` in its table's place."""
+    if len(library) < TABLE_END or len(table) != TABLE_SIZE:
+        raise ValueError("a keymap table goes whole into a library long enough to hold it")
+    return bytes(library[:US_KEYMAP_OFFSET]) + bytes(table) + bytes(library[TABLE_END:])
+
+
+def build_digest(library):
+    """The SHA-256 of the library's bytes outside its table: which build of the
+    library it is. Patching never changes it."""
+    if len(library) < TABLE_END:
+        raise ValueError("the library is too short to hold its keymap table")
+    digest = hashlib.sha256()
+    digest.update(library[:US_KEYMAP_OFFSET])
+    digest.update(library[TABLE_END:])
+    return digest.hexdigest()
+
+
+# --- The keymap record -----------------------------------------------------------------
+#
+# What KeyFerry keeps on the tablet about the display libraries it wrote, one
+# text file of lines, written and read alike by the desktop program:
+#
+#   keyferry-keymaps 1
+#   stock <build> <stock library> <table>
+#   installed <library> <layout key> <stock library>
+#
+# <build> is build_digest() of a library, <stock library> and <library> are
+# SHA-256 digests of whole libraries, <table> is the build's stock table in
+# hexadecimal; each digest is 64 lower-case hex digits and every line ends
+# with a line feed. Lines that are not of this form (a damaged or hand-edited
+# file, or a newer version's) are left out when it is read.
+#
+# A kept table serves only a library of its own build, and only when putting
+# it into that library gives back exactly the recorded stock library. The file
+# lives beside the layout file, outside KeyFerry's folder, so that it outlives
+# the reconnect service: the other root partition may still run a library
+# patched on another build.
+
+_RECORD_HEADER = "keyferry-keymaps 1"
+# Two root partitions can each hold a library patched from one stock library;
+# a few more keep a switch that was cut short from pushing out the one in use.
+_INSTALLS_KEPT_PER_STOCK = 4
+_LOWER_HEX = frozenset("0123456789abcdef")
+
+StockTable = namedtuple("StockTable", "build stock_digest table")
+InstalledLibrary = namedtuple("InstalledLibrary", "digest layout_key stock_digest")
+
+
+def _is_digest(text):
+    return len(text) == 64 and all(c in _LOWER_HEX for c in text)
+
+
+class KeymapRecord:
+    def __init__(self, stock=(), installed=()):
+        self.stock = list(stock)
+        self.installed = list(installed)  # oldest first
+
+    def __eq__(self, other):
+        return isinstance(other, KeymapRecord) and (self.stock, self.installed) == (other.stock, other.installed)
+
+    def __repr__(self):
+        return "KeymapRecord(%r, %r)" % (self.stock, self.installed)
+
+    def empty(self):
+        return not self.stock and not self.installed
+
+    def stock_library_for(self, library):
+        """The stock library of `library`'s build, when a table of that build is
+        kept and gives back exactly its recorded stock library; else None."""
+        if len(library) < TABLE_END:
+            return None
+        build = build_digest(library)
+        for kept in self.stock:
+            if kept.build != build:
+                continue
+            candidate = with_keymap_table(library, kept.table)
+            if sha256_hex(candidate) == kept.stock_digest:
+                return candidate
         return None
-    end = US_KEYMAP_OFFSET + TABLE_SIZE
-    return bytes(library[:US_KEYMAP_OFFSET]) + _STOCK_TABLE + bytes(library[end:])
+
+    def installed_as(self, digest):
+        """The install of a library with this digest, when KeyFerry made one."""
+        for installed in reversed(self.installed):
+            if installed.digest == digest:
+                return installed
+        return None
+
+    def keep_stock(self, build, stock_digest, table):
+        """Keeps the build's stock table, replacing an earlier one of the build."""
+        self.stock = [kept for kept in self.stock if kept.build != build]
+        self.stock.append(StockTable(build, stock_digest, bytes(table)))
+
+    def record_installed(self, digest, layout_key, stock_digest):
+        """Records an install; only the newest few of one stock library are
+        kept, since only the newest can still be on a partition."""
+        self.installed = [i for i in self.installed if i.digest != digest]
+        self.installed.append(InstalledLibrary(digest, layout_key, stock_digest))
+        excess = sum(1 for i in self.installed if i.stock_digest == stock_digest) - _INSTALLS_KEPT_PER_STOCK
+        kept = []
+        for i in self.installed:
+            if excess > 0 and i.stock_digest == stock_digest:
+                excess -= 1  # the oldest go first
+            else:
+                kept.append(i)
+        self.installed = kept
+
+    def forget_build(self, build):
+        """Forgets a build: its stock table and what was installed from it."""
+        stock_digests = {kept.stock_digest for kept in self.stock if kept.build == build}
+        self.stock = [kept for kept in self.stock if kept.build != build]
+        self.installed = [i for i in self.installed if i.stock_digest not in stock_digests]
 
 
-def same_build(a, b):
-    """Both libraries come from the same build: equal but for the keymap table."""
-    end = US_KEYMAP_OFFSET + TABLE_SIZE
-    return (len(a) == len(b) and len(a) >= end and a[:US_KEYMAP_OFFSET] == b[:US_KEYMAP_OFFSET]
-            and a[end:] == b[end:])
+def format_keymap_record(record):
+    lines = [_RECORD_HEADER]
+    lines += ["stock %s %s %s" % (kept.build, kept.stock_digest, kept.table.hex()) for kept in record.stock]
+    lines += ["installed %s %s %s" % i for i in record.installed]
+    return "".join(line + "\n" for line in lines)
 
 
-# --- The saved copy's record ----------------------------------------------------------
+def _parse_stock(words):
+    if len(words) != 4 or words[0] != "stock" or not _is_digest(words[1]) or not _is_digest(words[2]):
+        return None
+    hex_table = words[3]
+    if len(hex_table) != 2 * TABLE_SIZE or not all(c in _LOWER_HEX for c in hex_table):
+        return None
+    return words[1], words[2], bytes.fromhex(hex_table)
+
+
+def _parse_installed(words):
+    if (len(words) != 4 or words[0] != "installed" or not _is_digest(words[1]) or not _is_digest(words[3])
+            or not layouts.is_layout_key(words[2])):
+        return None
+    return words[1], words[2], words[3]
+
+
+def parse_keymap_record(data):
+    """The record in a file's bytes: every line as format_keymap_record writes
+    it; any other line is left out, and so is a last line without its end,
+    which was never written whole."""
+    text = data.decode("latin-1") if isinstance(data, (bytes, bytearray)) else data
+    record = KeymapRecord()
+    for line in text.split("\n")[:-1]:
+        words = line.split(" ")
+        kept = _parse_stock(words)
+        if kept is not None:
+            record.keep_stock(*kept)
+            continue
+        installed = _parse_installed(words)
+        if installed is not None:
+            record.record_installed(*installed)
+    return record
+
+
+def read_keymap_record(dev):
+    """KeyFerry's record on this tablet; an empty one when there is none. A
+    record that is there but cannot be read stops the operation: saving over
+    it would lose the stock tables of other builds."""
+    try:
+        with open(dev.path(KEYMAP_RECORD_PATH), "rb") as f:
+            return parse_keymap_record(f.read())
+    except FileNotFoundError:
+        return KeymapRecord()
+    except OSError as e:
+        raise PatchError("Could not read KeyFerry's record on the Move; nothing was changed (%s)"
+                         % (e.strerror or e))
+
+
+SAVE_FAILED = "Could not save KeyFerry's record on the Move; nothing was changed"
+UPDATE_AFTER_RESTORE_FAILED = ("The original display library is back, but KeyFerry's record on the Move could not "
+                               "be updated")
+
+
+def save_keymap_record(dev, record, failure=SAVE_FAILED):
+    """Writes the record whole, or removes its file when nothing is left in it;
+    `failure` leads the error should that fail."""
+    try:
+        if record.empty():
+            dev.remove(KEYMAP_RECORD_PATH)
+        else:
+            dev.write_atomically(KEYMAP_RECORD_PATH, format_keymap_record(record).encode("ascii"))
+    except OSError as e:
+        raise PatchError("%s (%s)" % (failure, e.strerror or e))
+
+
+# --- What an earlier version kept ------------------------------------------------------
+#
+# Earlier versions kept the whole stock library of one build in KeyFerry's
+# folder, with a record of two lines, each ended by a line feed:
 #
 #   firmware=3.22.4.2
 #   sha256=<64 lower-case hex digits>
 #
-# two lines, in this order, each ended by a line feed; the desktop program
-# writes and reads the same.
+# A copy whose digest differs from its record is damaged.
 
 _MAX_VERSION = 64
 _VERSION_CHARACTERS = frozenset("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-_+")
@@ -499,53 +447,61 @@ def _is_version_text(text):
     return len(text) <= _MAX_VERSION and all(c in _VERSION_CHARACTERS for c in text)
 
 
-def format_backup_record(firmware, sha256):
-    return "firmware=%s\nsha256=%s\n" % (firmware, sha256)
-
-
 def parse_backup_record(text):
-    """(firmware, sha256), or None for anything but a record as format_backup_record writes it."""
+    """(firmware, sha256), or None for anything but a record of that form."""
     if not isinstance(text, str) or not text.endswith("\n"):
         return None
     lines = text[:-1].split("\n")
     if len(lines) != 2 or not lines[0].startswith("firmware=") or not lines[1].startswith("sha256="):
         return None
     firmware, digest = lines[0][len("firmware="):], lines[1][len("sha256="):]
-    if not _is_version_text(firmware) or len(digest) != 64 or any(c not in "0123456789abcdef" for c in digest):
+    if not _is_version_text(firmware) or not _is_digest(digest):
         return None
     return firmware, digest
 
 
-def img_version_of(os_release):
-    """IMG_VERSION of an /etc/os-release text without its quotes; empty when there
-    is none, or one no firmware version looks like."""
-    value = None
-    for line in os_release.split("\n"):
-        if line.startswith("IMG_VERSION="):
-            value = line[len("IMG_VERSION="):]  # as the shell reads it, the last one wins
-    if value is None:
-        return ""
-    value = value.rstrip("\r \t")
-    if len(value) >= 2 and value[0] in "\"'" and value[-1] == value[0]:
-        value = value[1:-1]
-    return value if _is_version_text(value) else ""
+def _take_in_earlier_copy(dev, record):
+    """Takes an earlier version's saved stock library into the record, under
+    its own build (which need not be the running one: the other root partition
+    may run it), unless the copy is damaged or no stock library. Returns
+    whether such a copy was there, to be removed once the record is saved."""
+    if not os.path.isfile(dev.path(BACKUP_PATH)):
+        return False
+    try:
+        copy = dev.read_bytes(BACKUP_PATH)
+    except OSError as e:
+        raise PatchError("Could not read the library an earlier version of KeyFerry saved; nothing was changed (%s)"
+                         % (e.strerror or e))
+    earlier = parse_backup_record(dev.read_text(BACKUP_RECORD_PATH))
+    digest = sha256_hex(copy)
+    intact = earlier is None or earlier[1] == digest
+    if not intact or library_problem(copy) or identify_library(copy)[0] != "stock":
+        log.warning("The saved library of an earlier version is damaged or not the original; it is dropped")
+        return True
+    if record.stock_library_for(copy) is None:
+        record.keep_stock(build_digest(copy), digest, keymap_table_of(copy))
+    return True
 
 
-def firmware_version(dev):
-    return img_version_of(dev.read_text(OS_RELEASE_PATH) or "")
+def _remove_earlier_copy(dev):
+    dev.remove(BACKUP_PATH)
+    dev.remove(BACKUP_RECORD_PATH)
 
 
-def read_backup_record(dev):
-    return parse_backup_record(dev.read_text(BACKUP_RECORD_PATH))
-
-
-# --- On the tablet ----------------------------------------------------------------------
+# --- On the tablet ---------------------------------------------------------------------
 
 
 def _refuse_unsupported(problem):
     raise PatchError("This firmware is not supported; nothing was changed.\n"
                      "Its display library (libepaper.so) has no keyboard table where KeyFerry expects one: "
                      "%s." % problem)
+
+
+def _refuse_without_stock_copy(layout_key):
+    raise PatchError("The Move's display library already holds a keyboard language (%s), and KeyFerry has no copy "
+                     "of this firmware's original library; nothing was changed.\n"
+                     "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's own."
+                     % layout_key)
 
 
 def _remount(dev, mode, limit, failure):
@@ -576,13 +532,6 @@ def _exclusive(dev):
         yield
 
 
-def _write_library(dev, path, data):
-    try:
-        dev.write_atomically(path, data, 0o755 if path == LIBEPAPER_PATH else 0o644)
-    except OSError as e:
-        raise PatchError("The library could not be written whole (%s); %s was left as it was" % (e, path))
-
-
 def _install_library(dev, data):
     """Stops the interface, writes the library inside the read-write bracket and
     starts the interface again, whatever happened in between."""
@@ -590,86 +539,107 @@ def _install_library(dev, data):
         # A stop that overruns still gets the interface started again below.
         dev.run(["systemctl", "stop", "xochitl"], 15)
         with writable_root(dev):
-            _write_library(dev, LIBEPAPER_PATH, data)
+            try:
+                dev.write_atomically(LIBEPAPER_PATH, data, 0o755)
+            except OSError as e:
+                raise PatchError("The library could not be written whole (%s); %s was left as it was"
+                                 % (e, LIBEPAPER_PATH))
     finally:
         started = dev.run(["systemctl", "start", "xochitl"], 15)
     if started.exit_code != 0:
         raise PatchError("Could not start the Move's interface again: " + started.err_or_out().strip())
 
 
-def _stock_of_running_build(dev, live, firmware):
-    """(the stock library of the running build, or None; what is wrong with the
-    live library, when anything is). Proof is the live library's own known
-    table, or a saved copy whose table is the stock one and which is of this
-    build (equal to the live library outside the table, or recorded for this
-    firmware with its digest)."""
-    problem = library_problem(live)
-    if not problem:
-        stock = stock_library_of(live)
-        if stock is not None:
-            return stock, ""
-    if not dev.exists(BACKUP_PATH):
-        return None, problem
-    backup = dev.read_bytes(BACKUP_PATH)
-    if identify_library(backup)[0] != "stock" or library_problem(backup):
-        return None, problem
-    record = read_backup_record(dev)
-    recorded = record is not None and firmware != "" and record == (firmware, sha256_hex(backup))
-    if same_build(backup, live) or recorded:
-        return backup, ""
-    return None, problem
+def _stock_of_running_build(record, live):
+    """(the stock library of the live library's build, whether it is the live
+    library itself). It is the kept table of its build when there is one;
+    otherwise the live library, when it is the firmware's own: not a library
+    KeyFerry installed, and its table carries no layout. (None, False) when
+    neither holds: a patched library whose original is lost."""
+    kept = record.stock_library_for(live)
+    if kept is not None:
+        return kept, False
+    if record.installed_as(sha256_hex(live)) is not None or identify_library(live)[0] != "stock":
+        return None, False
+    return live, True
 
 
-def _keep_stock_copy(dev, stock, firmware, report):
-    """Makes the saved copy the stock library, with its record; a copy already
-    equal to it stays as it is."""
-    saved = dev.read_bytes(BACKUP_PATH) if dev.exists(BACKUP_PATH) else None
-    if saved != stock:
-        report("Backing up original libepaper.so...")
-        _write_library(dev, BACKUP_PATH, stock)
-    record = format_backup_record(firmware, sha256_hex(stock))
-    if dev.read_text(BACKUP_RECORD_PATH) != record:
-        dev.write_atomically(BACKUP_RECORD_PATH, record.encode("ascii"))
+def _held_layout(record, live):
+    """The name of what the live library holds, for a refusal."""
+    installed = record.installed_as(sha256_hex(live))
+    if installed is not None:
+        return installed.layout_key
+    return identity_name(identify_library(live))
 
 
 def apply_layout(dev, layout_key, report=lambda message: None):
-    """Patches the stock library of the running build for the layout and installs
-    it, restarting the interface."""
+    """Patches the stock library of the running build for the layout and
+    installs it, restarting the interface. The stock library is the running
+    build's kept table in the live library, or the live library itself when it
+    is the firmware's own; its table is then kept in the record before anything
+    changes, and so is the digest of the library installed. A patched library
+    whose stock table was never kept is refused, changing nothing."""
     if not layouts.is_layout_key(layout_key):
         raise PatchError("Unknown layout: %r" % (layout_key,))
     with _exclusive(dev):
         dev.makedirs(SCRIPT_DIR)
-        firmware = firmware_version(dev)
         report("Reading library...")
         live = dev.read_bytes(LIBEPAPER_PATH)
-        stock, problem = _stock_of_running_build(dev, live, firmware)
+        problem = library_problem(live)
+        if problem:
+            _refuse_unsupported(problem)
+        record = read_keymap_record(dev)
+        earlier_copy = _take_in_earlier_copy(dev, record)
+        stock, stock_is_live = _stock_of_running_build(record, live)
         if stock is None:
-            if problem:
-                _refuse_unsupported(problem)
-            raise PatchError(UNKNOWN_TABLE)
-        _keep_stock_copy(dev, stock, firmware, report)
+            _refuse_without_stock_copy(_held_layout(record, live))
+        if stock_is_live:
+            report("Backing up original libepaper.so...")
+            record.keep_stock(build_digest(live), sha256_hex(live), keymap_table_of(live))
         report("Patching for %s..." % layout_key)
         patched = patch_binary(stock, layout_key)
-        report("Restarting display app...")
-        _install_library(dev, patched)
+        # Recorded before it is installed: should the install break off, the
+        # record names a library that never arrived, which misleads nothing.
+        record.record_installed(sha256_hex(patched), layout_key, sha256_hex(stock))
+        save_keymap_record(dev, record)
+        if earlier_copy:
+            _remove_earlier_copy(dev)
+        if patched != live:
+            report("Restarting display app...")
+            _install_library(dev, patched)
         save_layout_key(dev, layout_key)
         report("Layout applied")
 
 
 def restore_original(dev):
-    """Puts the stock library of the running build back and forgets the layout and
-    the saved copy; nothing to do without a saved copy. A live library whose
-    table is unknown, with no stock copy of its build, is left as it is."""
+    """Puts the stock library of the running build back and forgets the layout
+    and what the record holds of this build; other builds' stock tables stay for
+    the other root partition. With nothing kept there is nothing to do. A
+    patched library whose stock table was never kept is refused, changing
+    nothing."""
     with _exclusive(dev):
-        if not dev.exists(BACKUP_PATH):
+        if not (os.path.exists(dev.path(KEYMAP_RECORD_PATH)) or os.path.isfile(dev.path(BACKUP_PATH))):
+            # Nothing to put back, unless the library holds a layout all the
+            # same (its record lost): that must not pass for a restore.
+            identity = live_table_identity(dev)
+            if identity is not None and identity[0] == "layout":
+                _refuse_without_stock_copy(identity_name(identity))
             return
         live = dev.read_bytes(LIBEPAPER_PATH)
-        stock, problem = _stock_of_running_build(dev, live, firmware_version(dev))
-        if stock is None:
-            log.warning("The installed libepaper.so has a keyboard table KeyFerry does not know%s and no stock "
-                        "copy of its build is saved; leaving it as it is", " (%s)" % problem if problem else "")
-        elif stock != live:
-            _install_library(dev, stock)
+        record = read_keymap_record(dev)
+        earlier_copy = _take_in_earlier_copy(dev, record)
+        # A library without the table where KeyFerry patches (another build)
+        # was never patched by it: there is nothing to put back on this build.
+        if not library_problem(live):
+            stock, _stock_is_live = _stock_of_running_build(record, live)
+            if stock is None:
+                _refuse_without_stock_copy(_held_layout(record, live))
+            if stock != live:
+                _install_library(dev, stock)
+            # The other root partition may run another build, patched: its
+            # stock table stays.
+            record.forget_build(build_digest(live))
+        save_keymap_record(dev, record, UPDATE_AFTER_RESTORE_FAILED)
+        if earlier_copy:
+            _remove_earlier_copy(dev)
         dev.remove(LAYOUT_FILE)
-        dev.remove(BACKUP_PATH)
-        dev.remove(BACKUP_RECORD_PATH)

@@ -125,14 +125,23 @@ def key_caps_message():
                       separators=(",", ":"), ensure_ascii=False)
 
 
-def layout_active(dev, layout):
-    """False when the layout file names a layout that the installed library's
-    table does not carry (a software update put the stock table back)."""
+def layout_state(dev):
+    """(the layout the tablet types, whether the installed library carries it).
+
+    The layout file names the layout; an unknown one counts as "us". It is not
+    carried when the library's table does not hold it (a software update put
+    the firmware's own library back). Without a layout file (a restore on the
+    other root partition) a library that still holds a layout types that one."""
     text = dev.read_text(config.LAYOUT_FILE)
-    if text is None or text.strip() != layout:
-        return True  # no layout chosen on this tablet, or none the catalogue knows
     identity = layout_patcher.live_table_identity(dev)
-    return identity is None or (identity[0] == "layout" and layout in identity[1])
+    if text is None:
+        if identity is not None and identity[0] == "layout":
+            return layout_patcher.identity_name(identity), True
+        return "us", True
+    layout = text.strip()
+    if not layouts.is_layout_key(layout):
+        return "us", True
+    return layout, identity is None or layout in identity[1]
 
 
 class _ScreenPrompts(bluetooth.Prompts):
@@ -239,9 +248,8 @@ class Backend:
             enabled = service.is_enabled(dev)
         except Exception:
             enabled = False
-        layout = config.read_layout_key(dev, layouts.LAYOUT_KEYS)
-        self.update(keyboard=keyboard, serviceEnabled=enabled, layout=layout,
-                    layoutActive=layout_active(dev, layout))
+        layout, active = layout_state(dev)
+        self.update(keyboard=keyboard, serviceEnabled=enabled, layout=layout, layoutActive=active)
 
     def resume_task(self):
         """Follows a transient task that an earlier backend started."""

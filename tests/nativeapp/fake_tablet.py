@@ -1,14 +1,19 @@
 """A fake Move on the test machine: a temporary root with the tablet's folders
-and a synthetic display library, the simulated Move's fake tools on PATH, and
-their state and logs in a folder beside the root."""
+and the simulated Move's display library, the simulated Move's fake tools on
+PATH, and their state and logs in a folder beside the root.
 
+The library is the desktop tests' own simulated firmware library, written by
+the parity_dump program: a keymap table drawn from a seed that varies what the
+firmware's table may hold, and a build that varies every byte outside it. The
+same program tells where a patched library departs from the documented patch."""
+
+import atexit
 import os
-import random
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
+import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.dirname(os.path.dirname(HERE))
@@ -23,34 +28,67 @@ from backend.config import Device  # noqa: E402
 
 FAKES = os.path.join(HERE, "fakes")
 BLUEZ_START = os.path.join(PROJECT, "sim", "bluez", "start")
-LIBRARY_SIZE = 200000
 REAL_MOUNTS = bool(os.environ.get("KEYFERRY_TEST_MOUNTS"))
+PARITY_DUMP = os.environ.get("PARITY_DUMP") or os.path.join(PROJECT, "build", "tests", "nativeapp", "parity_dump")
+
+_libraries = None
+_road_seeds = None
 
 
-def stock_table():
-    """The stock table's entries as the app knows them: (keycode, unicode, qt,
-    modifiers, flags, special), the four reserved bytes left out."""
-    data = layout_patcher.stock_keymap_table()
-    return [struct.unpack_from("<HHIBBH", data, 16 * i) for i in range(layout_patcher.ENTRY_COUNT)]
+def _parity_dump(*args):
+    if not os.access(PARITY_DUMP, os.X_OK):
+        if os.environ.get("PARITY_DUMP"):
+            raise RuntimeError("PARITY_DUMP names no program: %s" % PARITY_DUMP)
+        raise unittest.SkipTest("build the parity_dump program, or name it in PARITY_DUMP")
+    done = subprocess.run([PARITY_DUMP] + [str(arg) for arg in args], capture_output=True)
+    if done.returncode != 0:
+        raise RuntimeError("parity_dump %s failed: %s" % (" ".join(map(str, args)), done.stderr.decode()))
+    return done.stdout.decode()
 
 
-def synthetic_library(table=None, build=1):
-    """A library of the given build (its bytes around the table), with the table
-    at its place; an ELF header whose tables lie inside the file."""
-    rng = random.Random(build)
-    data = bytearray(rng.getrandbits(8) for _ in range(LIBRARY_SIZE))
-    sections, section_header, program_headers, program_header = 30, 64, 8, 56
-    data[0:6] = b"\x7fELF\x02\x01"
-    struct.pack_into("<QQ", data, 0x20, 64, LIBRARY_SIZE - sections * section_header)
-    struct.pack_into("<HHHH", data, 0x36, program_header, program_headers, section_header, sections)
-    for i, (keycode, unicode, qt, mods, flags, special) in enumerate(table or stock_table()):
-        struct.pack_into("<HHIBBHI", data, layout_patcher.US_KEYMAP_OFFSET + 16 * i, keycode, unicode, qt, mods,
-                         flags, special, 0xA5A5A5A5)
-    return bytes(data)
+def table_seed():
+    """The seed of the fake tablets' tables: KEYFERRY_TABLE_SEED, or 1 without it."""
+    return int(os.environ.get("KEYFERRY_TABLE_SEED") or 1)
+
+
+def road_seeds():
+    """The seeds the desktop program's language roads run over."""
+    global _road_seeds
+    if _road_seeds is None:
+        _road_seeds = [int(seed) for seed in _parity_dump("road-seeds").split()]
+    return _road_seeds
+
+
+def stock_library(build=1, seed=None):
+    """The firmware's display library of a build, its table drawn from the seed."""
+    global _libraries
+    if _libraries is None:
+        _libraries = tempfile.mkdtemp(prefix="kf-libraries-")
+        atexit.register(shutil.rmtree, _libraries, True)
+    seed = table_seed() if seed is None else seed
+    path = os.path.join(_libraries, "stock-%d-%d.so" % (build, seed))
+    if not os.path.exists(path):
+        _parity_dump("library", seed, build, path)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def patch_deviation(stock, patched, layout_key):
+    """Where `patched` departs from what patching `stock` for the layout must
+    give by the documented rules alone (which fields of which entries a patch
+    writes, and with what); empty when it does not."""
+    with tempfile.TemporaryDirectory(prefix="kf-deviation-") as folder:
+        files = []
+        for name, data in (("stock", stock), ("patched", patched)):
+            files.append(os.path.join(folder, name))
+            with open(files[-1], "wb") as f:
+                f.write(data)
+        return _parity_dump("deviation", files[0], files[1], layout_key)
 
 
 class FakeTablet:
-    def __init__(self):
+    def __init__(self, library=None):
+        library = stock_library() if library is None else library
         self.tmp = tempfile.mkdtemp(prefix="kf-tablet-")
         self.root = os.path.join(self.tmp, "root")
         self.sim = os.path.join(self.tmp, "sim")
@@ -69,7 +107,7 @@ class FakeTablet:
                         DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(bus, "system_bus_socket"))
         self.dev = Device(self.root, self.env)
         self.mounted = False
-        self.write(layout_patcher.LIBEPAPER_PATH, synthetic_library())
+        self.write(layout_patcher.LIBEPAPER_PATH, library)
         if REAL_MOUNTS:
             usr = os.path.join(self.root, "usr")
             subprocess.run(["mount", "--bind", usr, usr], check=True)

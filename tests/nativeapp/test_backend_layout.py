@@ -1,185 +1,306 @@
-"""The language switch on the tablet itself: what a library's table is, the
-stock library of the running build, the saved copy and its record, the atomic
-replace inside the read-only bracket, and the restore."""
+"""The language switch on the tablet itself, over the tables the desktop
+program's roads meet: the fields a switch writes, the restore to the stock
+library byte for byte, a firmware update, the two root partitions, a tablet
+set up by an earlier version, and the refusals that change nothing; then the
+atomic replace inside the read-only bracket."""
 
 import os
 import unittest
 
-from fake_tablet import REAL_MOUNTS, FakeTablet, stock_table, synthetic_library
+from fake_tablet import REAL_MOUNTS, FakeTablet, patch_deviation, road_seeds, stock_library
 
-from backend import config, layout_patcher as lp
+from backend import config, layout_patcher as lp, main
 
 RW = "-o remount,rw /"
 RO = "-o remount,ro /"
+FIRST_SWITCH = ["Reading library...", "Backing up original libepaper.so...", "Patching for de...",
+                "Restarting display app...", "Layout applied"]
 
 
-def os_release(firmware):
-    return 'ID=codex\nVERSION_ID=4.0.1055\nIMG_VERSION="%s"\n' % firmware
+class Tablet(FakeTablet):
+    """A fake Move with the questions the roads ask of it."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def live(self):
+        return self.read(lp.LIBEPAPER_PATH)
+
+    def boot(self, library):
+        """What booting the other root partition, or a firmware update, does: another library."""
+        self.write(lp.LIBEPAPER_PATH, library)
+
+    def record(self):
+        """The keymap record as the desktop program would read it; None without its file."""
+        data = self.read(lp.KEYMAP_RECORD_PATH)
+        return None if data is None else lp.parse_keymap_record(data)
+
+    def kept_builds(self):
+        record = self.record()
+        return [] if record is None else [kept.build for kept in record.stock]
+
+    def layout(self):
+        data = self.read(config.LAYOUT_FILE)
+        return None if data is None else data.decode()
+
+    def switch(self, key):
+        reports = []
+        lp.apply_layout(self.dev, key, reports.append)
+        return reports
+
+    def snapshot(self):
+        """Every file the patcher may touch, and every command run so far."""
+        paths = (lp.LIBEPAPER_PATH, lp.KEYMAP_RECORD_PATH, config.LAYOUT_FILE, lp.BACKUP_PATH, lp.BACKUP_RECORD_PATH)
+        files = {path: os.listdir(self.path(path)) if os.path.isdir(self.path(path)) else self.read(path)
+                 for path in paths}
+        return files, sorted(self.all_commands())
+
+
+def legacy_record(library):
+    """The record an earlier version kept beside its copy of the stock library."""
+    return "firmware=3.22.4.2\nsha256=%s\n" % lp.sha256_hex(library)
+
+
+class Roads(unittest.TestCase):
+    """Each road on a fresh tablet for every seed of the desktop program's roads."""
+
+    def assert_patched(self, tablet, stock, key):
+        """The live library is `stock` with exactly the fields the layout's patch writes."""
+        self.assertEqual(patch_deviation(stock, tablet.live(), key), "")
+        self.assertNotEqual(tablet.live(), stock)
+        self.assertEqual(tablet.layout(), key)
+
+    def assert_restored(self, tablet, stock):
+        self.assertEqual(tablet.live(), stock)
+        self.assertIsNone(tablet.layout())
+        platforms = os.path.dirname(tablet.path(lp.LIBEPAPER_PATH))
+        self.assertEqual(os.listdir(platforms), ["libepaper.so"], "a temporary file was left behind")
+
+    def test_switches_write_the_documented_fields_and_a_restore_gives_the_stock_library_back(self):
+        for seed in road_seeds():
+            stock = stock_library(1, seed)
+            with self.subTest(seed=seed), Tablet(stock) as tablet:
+                self.assertEqual(tablet.switch("de"), FIRST_SWITCH)
+                self.assert_patched(tablet, stock, "de")
+                self.assertEqual(tablet.record().stock,
+                                 [(lp.build_digest(stock), lp.sha256_hex(stock), lp.keymap_table_of(stock))])
+                # Each later switch starts from the stock table, never from the last patch.
+                for key in ("fr_ca", "us"):
+                    reports = tablet.switch(key)
+                    self.assertNotIn("Backing up original libepaper.so...", reports)
+                    self.assert_patched(tablet, stock, key)
+                self.assertEqual(main.layout_state(tablet.dev), ("us", True))
+
+                lp.restore_original(tablet.dev)
+                self.assert_restored(tablet, stock)
+                self.assertIsNone(tablet.record(), "nothing is left to keep")
+                before = tablet.snapshot()
+                lp.restore_original(tablet.dev)
+                self.assertEqual(tablet.snapshot(), before, "a second restore has nothing to do")
+
+    def test_a_firmware_update_is_noticed_and_switching_again_works(self):
+        for seed in road_seeds():
+            stock = stock_library(1, seed)
+            with self.subTest(seed=seed), Tablet(stock) as tablet:
+                tablet.switch("de")
+                newer = stock_library(2, seed)
+                tablet.boot(newer)
+                self.assertEqual(main.layout_state(tablet.dev), ("de", False))
+
+                self.assertIn("Backing up original libepaper.so...", tablet.switch("de"))
+                self.assert_patched(tablet, newer, "de")
+                self.assertEqual(main.layout_state(tablet.dev), ("de", True))
+                self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock), lp.build_digest(newer)])
+
+                lp.restore_original(tablet.dev)
+                self.assert_restored(tablet, newer)
+                # The other partition may still run the older build, patched.
+                self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock)])
+
+    def test_each_root_partition_gets_its_own_builds_stock_library_back(self):
+        for seed in road_seeds():
+            older = stock_library(1, seed)
+            with self.subTest(seed=seed), Tablet(older) as tablet:
+                tablet.switch("de")
+                german_on_older = tablet.live()
+                newer = stock_library(2, seed)
+                tablet.boot(newer)  # the update went to the other partition
+                tablet.switch("fr")
+                french_on_newer = tablet.live()
+
+                tablet.boot(german_on_older)  # back to the first partition
+                self.assertEqual(tablet.switch("it")[1], "Patching for it...")
+                self.assert_patched(tablet, older, "it")
+                lp.restore_original(tablet.dev)
+                self.assert_restored(tablet, older)
+                self.assertEqual(tablet.kept_builds(), [lp.build_digest(newer)])
+
+                # The layout file went with the restore; the library still types French.
+                tablet.boot(french_on_newer)
+                self.assertEqual(main.layout_state(tablet.dev), ("fr", True))
+                lp.restore_original(tablet.dev)
+                self.assert_restored(tablet, newer)
+                self.assertIsNone(tablet.record())
+
+    def test_a_tablet_set_up_by_the_earlier_version_switches_and_restores(self):
+        # What an earlier version left: its whole copy of the stock library
+        # (with or without its record), and the live library patched from it.
+        for seed in road_seeds():
+            stock = stock_library(1, seed)
+            with self.subTest(seed=seed), Tablet(stock) as tablet:
+                for with_record in (True, False):
+                    for action in ("switch", "restore"):
+                        tablet.boot(lp.patch_binary(stock, "de"))
+                        config.save_layout_key(tablet.dev, "de")
+                        tablet.write(lp.BACKUP_PATH, stock)
+                        if with_record:
+                            tablet.write(lp.BACKUP_RECORD_PATH, legacy_record(stock))
+                        with self.subTest(record=with_record, action=action):
+                            if action == "switch":
+                                reports = tablet.switch("fr")
+                                self.assertNotIn("Backing up original libepaper.so...", reports)
+                                self.assert_patched(tablet, stock, "fr")
+                                self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock)])
+                            lp.restore_original(tablet.dev)
+                            self.assert_restored(tablet, stock)
+                            self.assertIsNone(tablet.record())
+                            self.assertFalse(tablet.dev.exists(lp.BACKUP_PATH))
+                            self.assertFalse(tablet.dev.exists(lp.BACKUP_RECORD_PATH))
+
+                # A copy of the build the other partition runs is kept for it.
+                newer = stock_library(2, seed)
+                tablet.write(lp.BACKUP_PATH, stock)
+                tablet.write(lp.BACKUP_RECORD_PATH, legacy_record(stock))
+                tablet.boot(newer)
+                tablet.switch("it")
+                self.assert_patched(tablet, newer, "it")
+                self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock), lp.build_digest(newer)])
+                self.assertFalse(tablet.dev.exists(lp.BACKUP_PATH))
+                tablet.boot(lp.patch_binary(stock, "de"))
+                lp.restore_original(tablet.dev)
+                self.assertEqual(tablet.live(), stock)
+
+
+class Refusals(unittest.TestCase):
+    """A patched library whose stock table is nowhere kept: the switch and the
+    restore say so and change nothing, whatever else the tablet holds."""
+
+    def setUp(self):
+        self.stock = stock_library(1)
+        self.tablet = Tablet(self.stock)
+        self.addCleanup(self.tablet.close)
+
+    def assert_refused(self, action, held):
+        before = self.tablet.snapshot()
+        reports = []
+        with self.assertRaises(lp.PatchError) as caught:
+            if action == "switch":
+                lp.apply_layout(self.tablet.dev, "fr", reports.append)
+            else:
+                lp.restore_original(self.tablet.dev)
+        self.assertEqual(str(caught.exception),
+                         "The Move's display library already holds a keyboard language (%s), and KeyFerry has no "
+                         "copy of this firmware's original library; nothing was changed.\n"
+                         "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's "
+                         "own." % held)
+        self.assertNotIn("Layout applied", reports)
+        self.assertEqual(self.tablet.snapshot(), before)
+
+    def test_a_patched_library_without_its_stock_table_is_refused(self):
+        newer = stock_library(2)
+        patched = lp.patch_binary(self.stock, "de")
+        other_builds_record = lp.KeymapRecord()
+        other_builds_record.keep_stock(lp.build_digest(newer), lp.sha256_hex(newer), lp.keymap_table_of(newer))
+        # A table of this build that does not give back its recorded stock library.
+        wrong_table = lp.KeymapRecord()
+        wrong_table.keep_stock(lp.build_digest(self.stock), lp.sha256_hex(newer), lp.keymap_table_of(self.stock))
+        wrong_table.record_installed(lp.sha256_hex(patched), "de", lp.sha256_hex(newer))
+        reserved = lp.US_KEYMAP_OFFSET + 12  # of the first entry
+        damaged = self.stock[:reserved] + bytes([self.stock[reserved] ^ 1]) + self.stock[reserved + 1:]
+        cases = [
+            # (what, live library, keymap record, earlier version's copy and record, layout named)
+            ("nothing saved", patched, None, None, "de"),
+            ("Swedish and Finnish are one table", lp.patch_binary(self.stock, "fi"), None, None, "sv"),
+            ("only another build's table", patched, other_builds_record, None, "de"),
+            ("a table that gives no stock library", patched, wrong_table, None, "de"),
+            ("an earlier copy damaged where no patch writes", patched, None,
+             (damaged, legacy_record(self.stock)), "de"),
+            ("an earlier copy that was itself patched", patched, None,
+             (lp.patch_binary(self.stock, "it"), None), "de"),
+            ("an earlier copy of no library", patched, None, (self.stock[:1000], None), "de"),
+        ]
+        for what, live, record, earlier, held in cases:
+            for action in ("switch", "restore"):
+                with self.subTest(what, action=action):
+                    self.tablet.boot(live)
+                    for path in (lp.KEYMAP_RECORD_PATH, lp.BACKUP_PATH, lp.BACKUP_RECORD_PATH):
+                        self.tablet.dev.remove(path)
+                    if record is not None:
+                        self.tablet.write(lp.KEYMAP_RECORD_PATH, lp.format_keymap_record(record))
+                    if earlier is not None:
+                        self.tablet.write(lp.BACKUP_PATH, earlier[0])
+                        if earlier[1] is not None:
+                            self.tablet.write(lp.BACKUP_RECORD_PATH, earlier[1])
+                    self.assert_refused(action, held)
+
+    def test_a_record_that_cannot_be_read_stops_everything(self):
+        os.makedirs(self.tablet.path(lp.KEYMAP_RECORD_PATH))
+        for action in ("switch", "restore"):
+            with self.subTest(action=action):
+                before = self.tablet.snapshot()
+                with self.assertRaises(lp.PatchError) as caught:
+                    if action == "switch":
+                        lp.apply_layout(self.tablet.dev, "de")
+                    else:
+                        lp.restore_original(self.tablet.dev)
+                self.assertTrue(str(caught.exception).startswith(
+                    "Could not read KeyFerry's record on the Move; nothing was changed"), str(caught.exception))
+                self.assertEqual(self.tablet.snapshot(), before)
 
 
 class LayoutSwitch(unittest.TestCase):
     def setUp(self):
-        self.tablet = FakeTablet()
+        self.stock = stock_library(1)
+        self.tablet = Tablet(self.stock)
         self.addCleanup(self.tablet.close)
-        self.tablet.write(lp.OS_RELEASE_PATH, os_release("3.22.4.2"))
-        self.stock = self.tablet.read(lp.LIBEPAPER_PATH)
-
-    def live(self):
-        return self.tablet.read(lp.LIBEPAPER_PATH)
-
-    def record(self):
-        return lp.parse_backup_record((self.tablet.read(lp.BACKUP_RECORD_PATH) or b"").decode())
-
-    def update_firmware(self, firmware, library):
-        """What an update does to the root: another version and the new build's library."""
-        self.tablet.write(lp.OS_RELEASE_PATH, os_release(firmware))
-        self.tablet.write(lp.LIBEPAPER_PATH, library)
-
-    def assert_saved_copy_is(self, library, firmware):
-        self.assertEqual(self.tablet.read(lp.BACKUP_PATH), library)
-        self.assertEqual(self.record(), (firmware, lp.sha256_hex(library)))
 
     def assert_untouched(self, live=None):
-        self.assertEqual(self.live(), live or self.stock)
-        self.assertIsNone(self.tablet.read(config.LAYOUT_FILE))
+        self.assertEqual(self.tablet.live(), live or self.stock)
+        self.assertIsNone(self.tablet.layout())
         platforms = os.path.dirname(self.tablet.path(lp.LIBEPAPER_PATH))
         self.assertEqual(os.listdir(platforms), ["libepaper.so"], "a temporary file was left behind")
 
-    def test_switches_from_the_stock_copy_and_restores_it(self):
-        reports = []
-        lp.apply_layout(self.tablet.dev, "de", reports.append)
-        self.assertEqual(self.live(), lp.patch_binary(self.stock, "de"))
-        self.assert_saved_copy_is(self.stock, "3.22.4.2")
-        self.assertEqual(self.tablet.read(config.LAYOUT_FILE), b"de")
-        self.assertEqual(reports, ["Reading library...", "Backing up original libepaper.so...", "Patching for de...",
-                                   "Restarting display app...", "Layout applied"])
+    def test_the_same_layout_again_leaves_the_interface_running(self):
+        self.tablet.switch("de")
+        reports = self.tablet.switch("de")
+        self.assertEqual(reports, ["Reading library...", "Patching for de...", "Layout applied"])
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
-        self.assertEqual(self.tablet.log("mount"), [RW, RO])
-
-        # The next switch starts from the stock table, not from the German one.
-        reports.clear()
-        lp.apply_layout(self.tablet.dev, "fr", reports.append)
-        self.assertNotIn("Backing up original libepaper.so...", reports)
-        self.assertEqual(self.live(), lp.patch_binary(self.stock, "fr"))
-        self.assert_saved_copy_is(self.stock, "3.22.4.2")
-
-        lp.restore_original(self.tablet.dev)
-        self.assert_untouched()
-        self.assertIsNone(self.tablet.read(lp.BACKUP_PATH))
-        self.assertIsNone(self.tablet.read(lp.BACKUP_RECORD_PATH))
-        lp.restore_original(self.tablet.dev)  # nothing left to do
-
-    def test_a_table_is_known_by_its_bytes_alone(self):
-        self.assertEqual(lp.identify_library(self.stock), ("stock", []))
-        self.assertEqual(lp.identify_library(lp.patch_binary(self.stock, "de")), ("layout", ["de"]))
-        # The US layout's patch is not the stock table: it has brackets where the stock one has dead keys.
-        self.assertEqual(lp.identify_library(lp.patch_binary(self.stock, "us")), ("layout", ["us"]))
-        # Swedish and Finnish keyboards are one keyboard: one table names both.
-        shared = lp.identify_library(lp.patch_binary(self.stock, "fi"))
-        self.assertEqual(shared, ("layout", ["sv", "fi"]))
-        self.assertEqual(lp.identity_name(shared, "fi"), "fi")
-        self.assertEqual(lp.identity_name(shared, "de"), "sv")
-        # Any other build with the same table is read the same way.
-        self.assertEqual(lp.identify_library(lp.patch_binary(synthetic_library(build=9), "ru")), ("layout", ["ru"]))
-        for name, library in (("a patch of a patch", lp.patch_binary(lp.patch_binary(self.stock, "fr_ca"), "de")),
-                              ("one entry changed",
-                               self.stock[:lp.US_KEYMAP_OFFSET + 2] + b"\x00\x00" + self.stock[lp.US_KEYMAP_OFFSET + 4:]),
-                              ("cut short", self.stock[:lp.US_KEYMAP_OFFSET + 100])):
-            with self.subTest(name):
-                self.assertEqual(lp.identify_library(library), ("unknown", []))
-                self.assertIsNone(lp.stock_library_of(library))
+        self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "de"), "")
 
     def test_refuses_a_library_without_its_table_and_changes_nothing(self):
-        table = stock_table()
-        table[3] = (0, 0, 0, 0, 0, 0)
-        self.tablet.write(lp.LIBEPAPER_PATH, synthetic_library(table))
-        self.stock = self.live()
+        at = lp.US_KEYMAP_OFFSET + 3 * lp.ENTRY_SIZE
+        self.stock = self.stock[:at] + b"\x00\x00" + self.stock[at + 2:]
+        self.tablet.boot(self.stock)
         with self.assertRaises(lp.PatchError) as caught:
             lp.apply_layout(self.tablet.dev, "de")
         self.assertIn("This firmware is not supported; nothing was changed.", str(caught.exception))
         self.assertIn("entry 3 is no key", str(caught.exception))
         self.assert_untouched()
-        self.assertIsNone(self.tablet.read(lp.BACKUP_PATH))
+        self.assertIsNone(self.tablet.record())
         self.assertEqual(self.tablet.log("systemctl"), [])
 
-    def test_an_unknown_table_is_never_taken_for_stock(self):
-        # Plausible as a table, but neither the stock one nor a layout's patch of it.
-        table = stock_table()
-        table[1] = (2, 0x31, 0x31, 0, 0, 7)
-        strange = synthetic_library(table)
-        self.tablet.write(lp.LIBEPAPER_PATH, strange)
-        with self.assertRaises(lp.PatchError) as caught:
-            lp.apply_layout(self.tablet.dev, "de")
-        self.assertEqual(str(caught.exception), lp.UNKNOWN_TABLE)
-        self.assert_untouched(strange)
-        self.assertIsNone(self.tablet.read(lp.BACKUP_PATH))
-
-        # A restore leaves it alone too, but forgets the other build's copy.
-        self.tablet.write(lp.BACKUP_PATH, synthetic_library(build=7))
+        # Nothing KeyFerry patches is there to restore: the record of this
+        # build goes, the other build's table stays.
+        newer = stock_library(2)
+        record = lp.KeymapRecord()
+        record.keep_stock(lp.build_digest(newer), lp.sha256_hex(newer), lp.keymap_table_of(newer))
+        self.tablet.write(lp.KEYMAP_RECORD_PATH, lp.format_keymap_record(record))
         lp.restore_original(self.tablet.dev)
-        self.assert_untouched(strange)
-        self.assertIsNone(self.tablet.read(lp.BACKUP_PATH))
-
-        # A stock copy of this very build is the stock library.
-        self.tablet.write(lp.BACKUP_PATH, self.stock)
-        lp.apply_layout(self.tablet.dev, "it")
-        self.assertEqual(self.live(), lp.patch_binary(self.stock, "it"))
-        lp.restore_original(self.tablet.dev)
-        self.assertEqual(self.live(), self.stock)
-
-    def test_a_saved_copy_that_is_not_stock_is_never_used_and_gives_way(self):
-        # What an earlier version could leave: a patched library as the "original".
-        self.tablet.write(lp.BACKUP_PATH, lp.patch_binary(self.stock, "fr"))
-        self.tablet.write(lp.LIBEPAPER_PATH, lp.patch_binary(self.stock, "fr"))
-        lp.apply_layout(self.tablet.dev, "de")
-        self.assertEqual(self.live(), lp.patch_binary(self.stock, "de"))
-        self.assert_saved_copy_is(self.stock, "3.22.4.2")
-
-        table = stock_table()
-        table[0] = (1, 0xFFFF, 0x20, 0, 0, 0)  # Escape lost
-        self.tablet.write(lp.BACKUP_PATH, synthetic_library(table))
-        lp.restore_original(self.tablet.dev)
-        self.assertEqual(self.live(), self.stock)
-
-    def test_after_a_firmware_update_the_new_builds_stock_library_becomes_the_copy(self):
-        lp.apply_layout(self.tablet.dev, "de")
-        newer = synthetic_library(build=2)
-        self.update_firmware("3.23.0.1", newer)
-        lp.apply_layout(self.tablet.dev, "it")
-        self.assert_saved_copy_is(newer, "3.23.0.1")
-        self.assertEqual(self.live(), lp.patch_binary(newer, "it"))
-
-        # A later switch starts from that copy's build, as a restore does.
-        lp.apply_layout(self.tablet.dev, "fr")
-        self.assertEqual(self.live(), lp.patch_binary(newer, "fr"))
-        lp.restore_original(self.tablet.dev)
-        self.assertEqual(self.live(), newer)
-
-    def test_the_older_partition_booted_under_a_newer_record_is_read_right(self):
-        # German on build 1; the update to build 2 (and a switch there) went to
-        # the other partition; the tablet then boots its first one again.
-        lp.apply_layout(self.tablet.dev, "de")
-        german_on_older = self.live()
-        newer = synthetic_library(build=2)
-        self.update_firmware("3.23.0.1", newer)
-        lp.apply_layout(self.tablet.dev, "fr")
-        self.update_firmware("3.22.4.2", german_on_older)
-        self.assertEqual(lp.identify_library(self.live()), ("layout", ["de"]))
-
-        lp.apply_layout(self.tablet.dev, "it")
-        self.assertEqual(self.live(), lp.patch_binary(self.stock, "it"))
-        self.assert_saved_copy_is(self.stock, "3.22.4.2")
-        lp.restore_original(self.tablet.dev)
-        self.assertEqual(self.live(), self.stock)
-
-    def test_the_record_is_written_as_the_desktop_writes_it(self):
-        lp.apply_layout(self.tablet.dev, "de")
-        self.assertEqual(self.tablet.read(lp.BACKUP_RECORD_PATH),
-                         ("firmware=3.22.4.2\nsha256=%s\n" % lp.sha256_hex(self.stock)).encode())
-        # A tablet whose os-release names no firmware records none.
-        self.tablet.write(lp.OS_RELEASE_PATH, "ID=codex\n")
-        lp.apply_layout(self.tablet.dev, "fr")
-        self.assertEqual(self.record(), ("", lp.sha256_hex(self.stock)))
+        self.assert_untouched()
+        self.assertEqual(self.tablet.kept_builds(), [lp.build_digest(newer)])
 
     def test_a_failed_write_leaves_the_library_and_starts_the_interface_again(self):
         if not REAL_MOUNTS:
@@ -188,12 +309,17 @@ class LayoutSwitch(unittest.TestCase):
         with self.assertRaises(lp.RootError) as caught:
             lp.apply_layout(self.tablet.dev, "de")
         self.assertIn("Could not make the Move's system partition writable", str(caught.exception))
-        self.assertEqual(self.live(), self.stock)
-        self.assertIsNone(self.tablet.read(config.LAYOUT_FILE))
+        self.assertEqual(self.tablet.live(), self.stock)
+        self.assertIsNone(self.tablet.layout())
         self.assertEqual(self.tablet.log("mount"), [RW, RO])
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
 
-    def test_a_root_that_stays_writable_is_a_failure(self):
+        # The record names a library that never arrived; the next switch is right all the same.
+        os.remove(os.path.join(self.tablet.sim, "state", "mount", "rw-fails"))
+        self.tablet.switch("fr")
+        self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "fr"), "")
+
+    def test_a_root_that_stays_writable_is_a_failure_and_the_next_switch_and_restore_are_right(self):
         self.tablet.state("mount", "ro-fails")
         reports = []
         with self.assertRaises(lp.RootError) as caught:
@@ -201,8 +327,14 @@ class LayoutSwitch(unittest.TestCase):
         self.assertIn("Could not make the Move's system partition read-only again: mount: /: mount point is busy.",
                       str(caught.exception))
         self.assertNotIn("Layout applied", reports)
-        self.assertIsNone(self.tablet.read(config.LAYOUT_FILE))
+        self.assertIsNone(self.tablet.layout())
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
+
+        os.remove(os.path.join(self.tablet.sim, "state", "mount", "ro-fails"))
+        self.tablet.switch("hu")
+        self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "hu"), "")
+        lp.restore_original(self.tablet.dev)
+        self.assertEqual(self.tablet.live(), self.stock)
 
     def test_an_interface_that_will_not_stop_is_started_again_and_left_alone(self):
         real_run = self.tablet.dev.run
@@ -215,7 +347,7 @@ class LayoutSwitch(unittest.TestCase):
         self.tablet.dev.run = run
         with self.assertRaises(config.CommandTimeout):
             lp.apply_layout(self.tablet.dev, "de")
-        self.assertEqual(self.live(), self.stock)
+        self.assertEqual(self.tablet.live(), self.stock)
         self.assertEqual(self.tablet.log("systemctl"), ["start xochitl"])
         self.assertEqual(self.tablet.log("mount"), [])
 
@@ -233,40 +365,7 @@ class LayoutSwitch(unittest.TestCase):
                 lp.apply_layout(self.tablet.dev, key)
         self.assertEqual(self.tablet.all_commands(), [])
         self.assert_untouched()
-
-
-class BackupRecord(unittest.TestCase):
-    def test_only_a_record_as_written_is_read(self):
-        digest = "0123456789abcdef" * 4
-        cases = [
-            ("firmware=3.22.4.2\nsha256=%s\n" % digest, ("3.22.4.2", digest)),
-            ("firmware=\nsha256=%s\n" % digest, ("", digest)),
-            ("firmware=3.22.4.2\nsha256=%s" % digest, None),  # no line end
-            ("sha256=%s\nfirmware=3.22.4.2\n" % digest, None),  # another order
-            ("firmware=3.22.4.2\nsha256=%s\n" % digest.upper(), None),
-            ("firmware=3.22.4.2\nsha256=%s\nextra=1\n" % digest, None),
-            ("firmware=3.22 4.2\nsha256=%s\n" % digest, None),
-            ("firmware=%s\nsha256=%s\n" % ("9" * 65, digest), None),
-            ("", None),
-        ]
-        for text, expected in cases:
-            with self.subTest(text=text):
-                self.assertEqual(lp.parse_backup_record(text), expected)
-        self.assertEqual(lp.parse_backup_record(lp.format_backup_record("3.22.4.2", digest)), ("3.22.4.2", digest))
-
-    def test_the_firmware_comes_from_os_release(self):
-        cases = [
-            ('IMG_VERSION="3.22.4.2"\n', "3.22.4.2"),
-            ("IMG_VERSION='3.22.4.2'\r\n", "3.22.4.2"),
-            ("IMG_VERSION=3.22.4.2", "3.22.4.2"),
-            ("IMG_VERSION=1\nIMG_VERSION=2\n", "2"),
-            ("ID=codex\n", ""),
-            ('IMG_VERSION="3.22; reboot"\n', ""),
-            ("IMG_VERSION=" + "1" * 60000 + "\n", ""),
-        ]
-        for text, expected in cases:
-            with self.subTest(text=text[:40]):
-                self.assertEqual(lp.img_version_of(text), expected)
+        self.assertIsNone(self.tablet.record())
 
 
 if __name__ == "__main__":

@@ -232,7 +232,10 @@ class Requests(unittest.TestCase):
         self.request(main.LAYOUT, {"key": "de"})
         state = self.screen.wait_for(lambda s: s["busy"] == "" and s["messages"]["layout"].startswith("Error"))
         self.assertEqual(state["messages"]["layout"], "Error: " + read_only)
-        self.assertEqual(state["layout"], "us")
+        # No success: the layout file names no layout. The library was written
+        # all the same, and the screen shows the language it types.
+        self.assertIsNone(self.tablet.read(config.LAYOUT_FILE))
+        self.assertEqual(state["layout"], "de")
 
     def test_service_on_here_and_off_in_a_transient_unit(self):
         self.request(main.SERVICE, {"enabled": True})

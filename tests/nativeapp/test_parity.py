@@ -1,6 +1,7 @@
 """The app's Python catalogue, keymap files, library patch, key caps, table
-identity and backup record against the desktop program's C++ ones (written
-by the parity_dump program): byte for byte, for all 25 layouts."""
+identity, build digests and keymap record against the desktop program's C++
+ones (written by the parity_dump program): byte for byte, for all 25 layouts
+and the tables of every road seed."""
 
 import json
 import os
@@ -46,22 +47,37 @@ class Parity(unittest.TestCase):
                          "run tests/nativeapp/update_catalogue.py to take the desktop catalogue over")
         self.assertEqual(len(generate_qmap.LAYOUT_KEYS), 25)
 
-    def test_stock_table_block_is_the_desktop_table(self):
-        with open(os.path.join(PROJECT, "nativeapp", "backend", "layout_patcher.py"), encoding="utf-8") as f:
-            _, block, _ = update_catalogue.split(f.read(), *update_catalogue.BLOCKS[1][2:])
-        self.assertEqual(block, self.read("stock_table.txt").decode("utf-8"),
-                         "run tests/nativeapp/update_catalogue.py to take the desktop table over")
-
     def test_tables_are_identified_alike(self):
-        for line in self.read("identities.txt").decode().splitlines():
-            name, expected = line.split("\t")
+        cases = json.loads(self.read("tables.json"))
+        self.assertGreaterEqual(len(cases["seeds"]), 5)
+        self.assertIn(0, cases["seeds"])
+        for case in cases["tables"]:
+            with self.subTest(table=case["name"]):
+                identity = layout_patcher.identify_table(bytes.fromhex(case["table"]))
+                self.assertEqual(",".join(identity[1]) if identity[0] == "layout" else identity[0],
+                                 case["identity"])
+
+    def test_tables_of_every_seed_are_patched_alike(self):
+        cases = json.loads(self.read("tables.json"))
+        tables = {case["name"]: bytes.fromhex(case["table"]) for case in cases["tables"]}
+        for seed in cases["seeds"]:
+            for build in (1, 2):
+                stock = tables["seed %d build %d stock" % (seed, build)]
+                for key in generate_qmap.LAYOUT_KEYS:
+                    with self.subTest(seed=seed, build=build, layout=key):
+                        patched = bytearray(stock)
+                        layout_patcher.patch_table(patched, 0, key)
+                        self.assertEqual(bytes(patched), tables["seed %d build %d %s" % (seed, build, key)])
+
+    def test_build_digests_are_the_desktop_ones(self):
+        for name, digest in json.loads(self.read("builds.json")).items():
             with self.subTest(library=name):
-                kind, keys = layout_patcher.identify_library(self.read(name + ".so"))
-                self.assertEqual(",".join(keys) if kind == "layout" else kind, expected)
+                self.assertEqual(layout_patcher.build_digest(self.read(name)), digest)
 
     def test_the_tablet_paths_are_the_desktop_ones(self):
         paths = json.loads(self.read("paths.json"))
-        self.assertGreaterEqual(len(paths), 11)
+        self.assertGreaterEqual(len(paths), 12)
+        self.assertIn("KEYMAP_RECORD_PATH", paths)
         for name, path in paths.items():
             with self.subTest(name=name):
                 found = [getattr(module, name) for module in (config, layout_patcher, service)
@@ -69,18 +85,30 @@ class Parity(unittest.TestCase):
                 self.assertTrue(found, "the app names no " + name)
                 self.assertEqual(set(found), {path})
 
-    def test_records_and_firmware_are_read_and_written_alike(self):
-        cases = json.loads(self.read("records.json"))
-        for case in cases["records"]:
+    def test_earlier_versions_backup_records_are_read_alike(self):
+        for case in json.loads(self.read("records.json"))["backup_records"]:
             with self.subTest(record=case["text"]):
                 read = layout_patcher.parse_backup_record(case["text"])
                 self.assertEqual(list(read) if read else None, case["read"])
-        for case in cases["os_release"]:
-            with self.subTest(os_release=case["text"][:40]):
-                self.assertEqual(layout_patcher.img_version_of(case["text"]), case["version"])
-        written = cases["written"]
-        self.assertEqual(layout_patcher.format_backup_record(written["firmware"], written["sha256"]),
-                         written["text"])
+
+    def test_keymap_records_are_read_and_written_alike(self):
+        cases = json.loads(self.read("records.json"))
+        for case in cases["keymap_records"]:
+            with self.subTest(record=case["text"][:300]):
+                record = layout_patcher.parse_keymap_record(case["text"].encode("utf-8"))
+                self.assertEqual([[kept.build, kept.stock_digest, kept.table.hex()] for kept in record.stock],
+                                 case["read"]["stock"])
+                self.assertEqual([list(installed) for installed in record.installed], case["read"]["installed"])
+                self.assertEqual(layout_patcher.format_keymap_record(record), case["written"])
+                record.forget_build(cases["first_build"])
+                self.assertEqual(layout_patcher.format_keymap_record(record), case["without_first_build"])
+
+    def test_the_stock_library_of_a_build_is_found_alike(self):
+        for case in json.loads(self.read("records.json"))["stock_library_for"]:
+            with self.subTest(record=case["record"][:200], library=case["library"]):
+                record = layout_patcher.parse_keymap_record(case["record"].encode("utf-8"))
+                found = record.stock_library_for(self.read(case["library"]))
+                self.assertEqual(layout_patcher.sha256_hex(found) if found is not None else None, case["stock"])
 
     def test_the_app_carries_the_project_generator(self):
         with open(os.path.join(PROJECT, "tools", "generate_qmap.py"), "rb") as a, \

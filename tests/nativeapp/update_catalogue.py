@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Rewrites the generated blocks of the app's Python copies from the desktop
-program's own data: the catalogue block of tools/generate_qmap.py and the
-stock table block of nativeapp/backend/layout_patcher.py.
+"""Rewrites the generated block of the app's Python copy of the catalogue,
+in tools/generate_qmap.py, from the desktop program's own data.
 
     update_catalogue.py PARITY_DUMP_FOLDER     (made by the parity_dump program)
 
-Run it after changing a layout in layouts/ or the stock table in
-core/language/; the parity test fails until the copies agree.
+Run it after changing a layout in layouts/; the parity test fails until the
+copies agree.
 """
 
 import os
@@ -14,12 +13,10 @@ import sys
 
 PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 GENERATOR = os.path.join(PROJECT, "tools", "generate_qmap.py")
-PATCHER = os.path.join(PROJECT, "nativeapp", "backend", "layout_patcher.py")
 
 # (file, dump, begin comment, first words of the block, end comment)
 BLOCKS = (
     (GENERATOR, "catalogue.txt", "# BEGIN CATALOGUE", "CATALOGUE = ", "# END CATALOGUE"),
-    (PATCHER, "stock_table.txt", "# BEGIN STOCK TABLE", "STOCK_ENTRIES = ", "# END STOCK TABLE"),
 )
 
 

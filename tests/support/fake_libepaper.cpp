@@ -1,6 +1,12 @@
 #include "fake_libepaper.h"
 
+#include "layouts.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 namespace keyferry::test {
@@ -70,13 +76,13 @@ void writeTable(std::string& library, std::size_t offset, const std::vector<Tabl
         put(library, at + 8, e.modifiers, 1);
         put(library, at + 9, e.flags, 1);
         put(library, at + 10, e.special, 2);
-        put(library, at + 12, 0xA5A5A5A5, 4); // reserved: must survive patching
+        put(library, at + 12, e.reserved, 4); // must survive patching
     }
 }
 
-} // namespace
-
-std::vector<TableEntry> stockTable()
+// The fixed table of earlier rounds: Qt's modifier values, 0xFFFF for no
+// character and 0xA5A5A5A5 in every reserved field.
+std::vector<TableEntry> fixedTable()
 {
     std::vector<TableEntry> t;
     const auto key = [&](uint16_t kc, uint16_t uc, uint32_t qt, uint8_t mods = 0, uint8_t flags = 0,
@@ -160,6 +166,109 @@ std::vector<TableEntry> stockTable()
     return t;
 }
 
+// Every keycode some layout's patch writes to, at its two lowest levels.
+const std::set<uint16_t>& patchedKeycodes()
+{
+    static const std::set<uint16_t> keycodes = [] {
+        std::set<uint16_t> all{26, 27};
+        for (const auto& entry : layouts::layouts()) {
+            const auto layout = entry.produce();
+            for (const auto& m : layout.letters)
+                all.insert(m.keycode);
+            for (const auto& m : layout.punct)
+                all.insert(m.keycode);
+        }
+        return all;
+    }();
+    return keycodes;
+}
+
+// A table drawn from the seed: the fixed table's keys and levels, with every
+// value the firmware may hold otherwise drawn anew.
+std::vector<TableEntry> drawnTable(unsigned seed)
+{
+    std::mt19937 gen(seed * 2654435761U + 12345U);
+    const auto draw = [&](uint32_t below) { return static_cast<uint32_t>(gen() % below); };
+    const std::vector<TableEntry> fixed = fixedTable();
+
+    // Modifier bytes: any values, as long as they keep the levels' order.
+    std::map<uint8_t, uint8_t> modifier;
+    uint8_t next = static_cast<uint8_t>(draw(4));
+    for (const uint8_t qtModifier : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{4}, uint8_t{8}}) {
+        modifier[qtModifier] = next;
+        next = static_cast<uint8_t>(next + 1 + draw(40));
+    }
+    const uint16_t noCharacter = draw(2) ? 0xFFFF : 0x0000;
+    const bool constantReserved = draw(3) == 0;
+    const auto reservedValue = static_cast<uint32_t>(gen());
+    const auto printable = [&] { return static_cast<uint16_t>(0x21 + draw(0x2FF)); };
+    const auto deadKey = [&] {
+        return layouts::DEAD_KEY_QT_MIN + draw(layouts::DEAD_KEY_QT_MAX - layouts::DEAD_KEY_QT_MIN + 1);
+    };
+
+    // The keys in blocks, each block a key's entries.
+    std::vector<std::vector<TableEntry>> keys;
+    for (const auto& e : fixed) {
+        if (keys.empty() || keys.back().front().keycode != e.keycode)
+            keys.emplace_back();
+        keys.back().push_back(e);
+    }
+    for (auto& block : keys) {
+        const bool patched = patchedKeycodes().contains(block.front().keycode);
+        for (std::size_t level = 0; level < block.size(); ++level) {
+            TableEntry& e = block[level];
+            const bool written = patched && level < 2;
+            e.modifiers = modifier.at(e.modifiers);
+            e.reserved = constantReserved ? reservedValue : static_cast<uint32_t>(gen());
+            if (e.unicode == NONE)
+                e.unicode = noCharacter;
+            else if (!written || draw(3) == 0)
+                e.unicode = printable();
+            if (layouts::isDeadKey(e.qtcode))
+                e.qtcode = deadKey();
+            else if (patched && !(e.flags & IS_LETTER) && draw(3) == 0)
+                e.qtcode = printable(); // read only to tell dead keys from others
+            if (!layouts::isDeadKey(e.qtcode) && (e.flags & 0x10) == 0 && draw(8) == 0)
+                e.flags = static_cast<uint8_t>(e.flags | 0x10);
+        }
+        std::shuffle(block.begin(), block.end(), gen);
+    }
+    if (draw(2))
+        std::shuffle(keys.begin(), keys.end(), gen);
+    std::vector<TableEntry> table;
+    for (const auto& block : keys)
+        table.insert(table.end(), block.begin(), block.end());
+    return table;
+}
+
+} // namespace
+
+unsigned tableSeed()
+{
+    const char* value = std::getenv("KEYFERRY_TABLE_SEED");
+    return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : 1;
+}
+
+std::vector<unsigned> roadSeeds()
+{
+    return {0, 1, 2, 3, 4, 5};
+}
+
+std::vector<TableEntry> stockTable(unsigned seed)
+{
+    return seed == 0 ? fixedTable() : drawnTable(seed);
+}
+
+std::vector<TableEntry> stockTableOfBuild(unsigned build, unsigned seed)
+{
+    return build == 1 ? stockTable(seed) : drawnTable(seed * 7919U + build * 104729U + 1U);
+}
+
+std::string stockLibrary(unsigned build, unsigned seed)
+{
+    return fakeLibepaper(stockTableOfBuild(build, seed), build);
+}
+
 std::string fakeLibepaper(const std::vector<TableEntry>& table, unsigned build)
 {
     std::string library = filler(build);
@@ -170,7 +279,7 @@ std::string fakeLibepaper(const std::vector<TableEntry>& table, unsigned build)
 std::string otherBuildLibepaper()
 {
     std::string library = filler(7);
-    writeTable(library, OFFSET + 4096, stockTable());
+    writeTable(library, OFFSET + 4096, stockTable(0));
     return library;
 }
 
@@ -190,7 +299,66 @@ TableEntry entryAt(const std::string& library, std::size_t index)
             get(library, at + 4, 4),
             static_cast<uint8_t>(get(library, at + 8, 1)),
             static_cast<uint8_t>(get(library, at + 9, 1)),
-            static_cast<uint16_t>(get(library, at + 10, 2))};
+            static_cast<uint16_t>(get(library, at + 10, 2)),
+            get(library, at + 12, 4)};
+}
+
+std::string patchDeviation(const std::string& stock, const std::string& patched, const std::string& layoutKey)
+{
+    if (stock.size() != patched.size())
+        return "the size changed";
+    // Each key's wanted (code point, Qt key code) at the plain and Shift level.
+    std::map<uint16_t, std::pair<std::pair<uint16_t, uint32_t>, std::pair<uint16_t, uint32_t>>> wanted;
+    const auto layout = layouts::getLayoutMappings(layoutKey);
+    for (const auto& m : layout.letters)
+        wanted[m.keycode] = {{m.lower, m.qtKey}, {m.upper, m.qtKey}};
+    for (const auto& m : layout.punct)
+        wanted[m.keycode] = {{m.plain, m.plainQt}, {m.shift, m.shiftQt}};
+    wanted.try_emplace(26, std::pair{uint16_t{'['}, uint32_t{'['}}, std::pair{uint16_t{'{'}, uint32_t{'{'}});
+    wanted.try_emplace(27, std::pair{uint16_t{']'}, uint32_t{']'}}, std::pair{uint16_t{'}'}, uint32_t{'}'}});
+
+    // Which entry is which level: the lowest modifier byte first, ties in table order.
+    std::map<std::size_t, int> levelOf;
+    for (const auto& [keycode, values] : wanted) {
+        std::vector<std::size_t> group;
+        for (std::size_t i = 0; i < COUNT; ++i)
+            if (entryAt(stock, i).keycode == keycode)
+                group.push_back(i);
+        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            return entryAt(stock, a).modifiers < entryAt(stock, b).modifiers;
+        });
+        for (std::size_t level = 0; level < std::min<std::size_t>(2, group.size()); ++level)
+            levelOf[group[level]] = static_cast<int>(level);
+    }
+
+    std::string expected = stock;
+    for (const auto& [index, level] : levelOf) {
+        const TableEntry before = entryAt(stock, index);
+        const auto& values = wanted.at(before.keycode);
+        const auto [codePoint, qtCode] = level == 0 ? values.first : values.second;
+        TableEntry after = before;
+        after.unicode = codePoint;
+        if (layouts::isDeadKey(qtCode)) {
+            after.qtcode = qtCode;
+            after.special = 1;
+        } else if (layouts::isDeadKey(before.qtcode)) {
+            after.qtcode = qtCode;
+            after.special = 0;
+        }
+        const std::size_t at = OFFSET + 16 * index;
+        put(expected, at + 2, after.unicode, 2);
+        put(expected, at + 4, after.qtcode, 4);
+        put(expected, at + 10, after.special, 2);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] != patched[i]) {
+            if (i < OFFSET || i >= OFFSET + 16 * COUNT)
+                return "byte " + std::to_string(i) + " outside the table changed";
+            return "entry " + std::to_string((i - OFFSET) / 16) + " (keycode " +
+                   std::to_string(entryAt(stock, (i - OFFSET) / 16).keycode) + "), byte " +
+                   std::to_string((i - OFFSET) % 16) + " is not what " + layoutKey + " writes";
+        }
+    return {};
 }
 
 } // namespace keyferry::test

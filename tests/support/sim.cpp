@@ -393,7 +393,7 @@ void bootRoot(const RootPartition& partition)
 RootPartition simulateFirmwareUpdate(const std::string& newVersion, unsigned build)
 {
     const RootPartition before = currentPartition();
-    RootPartition updated{before.osRelease, fakeLibepaper(stockTable(), build), {}, {}};
+    RootPartition updated{before.osRelease, stockLibrary(build), {}, {}};
     if (updated.library == before.library)
         throw std::logic_error("a firmware update brings another build of the library");
     // The new root file system knows nothing of the unit; /etc starts over too.
