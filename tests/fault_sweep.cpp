@@ -40,6 +40,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,12 @@ namespace fs = std::filesystem;
 namespace app = companion;
 
 // Guards wait their delay times TIME_SCALE on the simulated Move; the longest
-// is the one over the app's rebuild and activation.
+// is the one over the app's rebuild.
 constexpr double TIME_SCALE = 0.04;
-constexpr double SETTLE_LIMIT = std::max(GUARD_DELAY, app::INTERFACE_GUARD_DELAY) * TIME_SCALE + 15;
+constexpr double SETTLE_LIMIT = (app::LONGEST_DARK_STEP + GUARD_MARGIN) * TIME_SCALE + 15;
+
+// The guards' transient units, as the tablet names them.
+const std::vector<std::string> GUARD_UNIT_NAMES = {GUARD_UNITS[0], GUARD_UNITS[1], GUARD_UNIT};
 
 const std::string KEYBOARD = "AA:BB:CC:11:22:33";
 const std::string OLD_KEYBOARD = "AA:BB:CC:44:55:66";
@@ -382,9 +386,10 @@ void reset(const Flow& flow)
 {
     sim::cutAtCommand(0);
     SSHClient& ssh = observer();
-    ssh.exec(std::string("systemctl stop ") + GUARD_UNIT + ".timer " + GUARD_UNIT +
-                 ".service remarkable-bt-keyboard.service; mount -o remount,ro /",
-             15);
+    std::string guards;
+    for (const auto& unit : GUARD_UNIT_NAMES)
+        guards += unit + ".timer " + unit + ".service ";
+    ssh.exec("systemctl stop " + guards + "remarkable-bt-keyboard.service; mount -o remount,ro /", 15);
     for (const auto& temp : ROOT_TEMPORARIES)
         fs::remove(sim::path(temp));
     flow.prepare();
@@ -420,7 +425,85 @@ struct Row {
     int k = 0;
     std::string command;
     std::vector<std::string> broken;
+    // Seconds on the tablet's clock from the cut to its interface running
+    // and / read-only, and the bound that holds for the step cut into.
+    double back = 0;
+    double bound = RETURN_BOUND;
 };
+
+using FileClock = std::chrono::file_clock;
+
+double secondsBetween(FileClock::time_point from, FileClock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+std::optional<FileClock::time_point> modified(const std::string& tabletPath)
+{
+    std::error_code error;
+    const auto time = fs::last_write_time(sim::path(tabletPath), error);
+    if (error)
+        return std::nullopt;
+    return time;
+}
+
+// The delay of the guard armed last, as the tablet's systemd-run was given it.
+double lastArmedDelay()
+{
+    const auto log = sim::path("/sim/log/systemd-run.log");
+    if (!fs::exists(log))
+        return 0;
+    double delay = 0;
+    std::istringstream lines(test::readFile(log));
+    for (std::string line; std::getline(lines, line);)
+        if (const auto at = line.find("--on-active="); at != std::string::npos)
+            delay = std::stod(line.substr(at + 12));
+    return delay;
+}
+
+// How long, in the tablet's own time, the tablet took to be whole again after
+// the cut. On the simulated Move a guard's wait is shortened by TIME_SCALE
+// once the link is gone; its timer notes what was left of the wait then, so
+// the tablet's own time is: until the timer noticed the cut, what was left,
+// and then the guard's work, each as it ran.
+void measureReturn(Row& row)
+{
+    const auto cut = modified("/sim/log/cut.log");
+    if (!cut)
+        return;
+    const double armed = lastArmedDelay();
+    if (armed > QUICK_STEP_LIMIT + GUARD_MARGIN)
+        row.bound = armed + GUARD_DUTY_TIME; // a long step: its own bound holds
+    FileClock::time_point whole = FileClock::now();
+    sim::eventually(
+        [&] {
+            whole = FileClock::now();
+            try {
+                const auto truth = readTruth(observer());
+                return truth.interfaceActive && truth.rootReadOnly;
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        SETTLE_LIMIT);
+    // Whole without a guard's help, or through the first guard that fired.
+    row.back = secondsBetween(*cut, whole);
+    std::optional<double> throughGuard;
+    for (const auto& unit : GUARD_UNIT_NAMES) {
+        const std::string run = "/sim/run/units/" + unit;
+        const auto fired = modified(run + ".service.pid");
+        const auto noticed = modified(run + ".timer.left");
+        if (!fired || !noticed || *fired < *cut || *noticed < *cut || *fired > whole)
+            continue;
+        const double left = std::max(0.0, std::stod(test::readFile(sim::path(run + ".timer.left"))) / 1000);
+        const double back = secondsBetween(*cut, *noticed) + left + secondsBetween(*fired, whole);
+        throughGuard = throughGuard ? std::min(*throughGuard, back) : back;
+    }
+    if (throughGuard)
+        row.back = *throughGuard;
+    if (row.back > row.bound)
+        row.broken.push_back("back only after " + std::to_string(static_cast<int>(row.back)) + " s");
+}
 
 std::string joined(const std::vector<std::string>& items)
 {
@@ -454,6 +537,10 @@ std::vector<Row> sweep(const Flow& flow)
         Row row{flow.name, k, commands[static_cast<std::size_t>(k - 1)], {}};
         reset(flow);
         auto ssh = connected();
+        fs::remove(sim::path("/sim/log/cut.log"));
+        fs::remove(sim::path("/sim/log/systemd-run.log"));
+        for (const auto& unit : GUARD_UNIT_NAMES)
+            fs::remove(sim::path("/sim/run/units/" + unit + ".timer.left"));
         sim::cutAtCommand(k);
         try {
             flow.run(*ssh);
@@ -462,6 +549,7 @@ std::vector<Row> sweep(const Flow& flow)
             // The error the window would show.
         }
         sim::cutAtCommand(0);
+        measureReturn(row);
         for (const auto& problem : settledProblems(flow.during))
             row.broken.push_back(problem);
 
@@ -486,8 +574,10 @@ int runSweep(const std::set<std::string>& only)
     }
     test::TempHome home;
     sim::setTimeScale(TIME_SCALE);
-    std::printf("%-18s %4s  %-60s  %s\n", "flow", "cut", "remote command the link dropped at", "what held");
+    std::printf("%-18s %4s  %-60s %7s  %s\n", "flow", "cut", "remote command the link dropped at", "back in",
+                "what held");
     int broken = 0;
+    std::vector<Row> worstRows;
     for (const auto& flow : flows()) {
         if (!only.empty() && !only.contains(flow.name))
             continue;
@@ -497,15 +587,29 @@ int runSweep(const std::set<std::string>& only)
         } catch (const std::exception& e) {
             rows.push_back({flow.name, -1, "(whole run)", {std::string("failed: ") + e.what()}});
         }
+        const Row* worst = nullptr;
         for (const auto& row : rows) {
             std::string command = row.command.substr(0, 60);
-            std::printf("%-18s %4s  %-60s  %s\n", row.flow.c_str(),
-                        row.k > 0 ? std::to_string(row.k).c_str() : "-", command.c_str(),
+            char back[16] = "-";
+            if (row.k > 0)
+                std::snprintf(back, sizeof back, "%.1f s", row.back);
+            std::printf("%-18s %4s  %-60s %7s  %s\n", row.flow.c_str(),
+                        row.k > 0 ? std::to_string(row.k).c_str() : "-", command.c_str(), back,
                         row.broken.empty() ? "all held" : ("BROKEN: " + joined(row.broken)).c_str());
             std::fflush(stdout);
             broken += row.broken.empty() ? 0 : 1;
+            if (row.k > 0 && (!worst || row.back > worst->back))
+                worst = &row;
         }
+        if (worst)
+            worstRows.push_back(*worst);
     }
+    std::printf("\nThe longest wait for a whole tablet after a cut, per flow (bound: %.0f s, or a long "
+                "step's own):\n",
+                RETURN_BOUND);
+    for (const auto& row : worstRows)
+        std::printf("  %-42s %5.1f s  at cut %d (%s; bound %.0f s)\n", row.flow.c_str(), row.back, row.k,
+                    row.command.substr(0, 50).c_str(), row.bound);
     sim::cutAtCommand(0);
     sim::clearState("systemd-run", "time-scale");
     sim::restoreRealWaits();

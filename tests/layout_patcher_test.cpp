@@ -417,20 +417,20 @@ protected:
                 const auto t = truth();
                 return t.interfaceActive && t.rootReadOnly;
             },
-            GUARD_DELAY * GUARD_SCALE + 10);
+            RETURN_BOUND * GUARD_SCALE + 10);
     }
 
     // The position (1-based) of a command in what the tablet received.
     static int positionOf(const std::string& cmd)
     {
-        const auto cmds = sim::commands();
+        const auto cmds = sim::steps();
         const auto it = std::find(cmds.begin(), cmds.end(), cmd);
         return it == cmds.end() ? 0 : static_cast<int>(it - cmds.begin()) + 1;
     }
 
     static int stops()
     {
-        const auto cmds = sim::commands();
+        const auto cmds = sim::steps();
         return static_cast<int>(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"));
     }
 
@@ -482,15 +482,21 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
     EXPECT_TRUE(interfaceRunning());
 
-    // The library is written only with the interface stopped and the root writable.
-    const auto cmds = sim::commands();
-    const auto at = [&](const std::string& cmd) {
-        return std::find(cmds.begin(), cmds.end(), cmd) - cmds.begin();
+    // The library is copied beside the live one and checked with the root
+    // writable and the interface still running; the screen is dark only for
+    // the rename.
+    const auto cmds = sim::steps();
+    const auto at = [&](const std::string& start) {
+        return std::find_if(cmds.begin(), cmds.end(),
+                            [&](const std::string& c) { return c.starts_with(start); }) -
+               cmds.begin();
     };
-    EXPECT_LT(at("systemctl stop xochitl"), at("mount -o remount,rw /"));
-    EXPECT_LT(at("mount -o remount,rw /"), at("mount -o remount,ro /"));
-    EXPECT_LT(at("mount -o remount,ro /"), at("systemctl start xochitl"));
-    EXPECT_LT(at("systemctl start xochitl"), static_cast<long>(cmds.size()));
+    const std::vector<long> order = {at("mount -o remount,rw /"),   at("cp /home/root/.keyferry/.libepaper"),
+                                     at("systemctl stop xochitl"),  at("mv -f /usr/lib/plugins/platforms/"),
+                                     at("systemctl start xochitl"), at("mount -o remount,ro /"),
+                                     static_cast<long>(cmds.size())};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(order[i] + 1, order[i + 1]) << "step " << i;
     EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
 
     // The same language again has nothing to install: the screen stays on.
@@ -602,20 +608,23 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
 
 TEST_F(LayoutPatcherOnMove, ALinkLostWhileTheInterfaceIsDownHealsOnTheTablet)
 {
-    // Learn where the read-write remount falls in a second switch, then cut
-    // the link just before it: the interface is stopped, nobody will start it.
+    // Learn where the interface's start falls in a second switch, then cut
+    // the link just before it: the interface is stopped and / writable, and
+    // nobody will put them right but the tablet.
     switchTo("de");
     sim::clearCommands();
     switchTo("fr");
-    const int rw = positionOf("mount -o remount,rw /");
-    ASSERT_GT(rw, positionOf("systemctl stop xochitl"));
+    const int start = positionOf("systemctl start xochitl");
+    ASSERT_GT(start, positionOf("systemctl stop xochitl"));
 
     sim::clearCommands();
-    sim::cutAtCommand(rw);
+    sim::cutAtCommand(start);
     EXPECT_THROW(switchTo("it"), std::exception);
     sim::cutAtCommand(0);
     EXPECT_TRUE(recoversByItself());
-    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
+    // The rename had happened: the library is the new one, whole; the layout
+    // file names it once a switch ends.
+    EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "fr");
 
     m_ssh.connect(sim::host(), sim::password());

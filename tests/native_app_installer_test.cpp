@@ -76,6 +76,8 @@ void copyTool(const std::string& from, const std::string& to)
 
 using test::AppSources;
 
+std::vector<std::string> summarized(const std::vector<std::string>& commands);
+
 class NativeAppInstaller : public testing::Test {
 protected:
     void SetUp() override
@@ -171,19 +173,15 @@ protected:
     // tablet found whole, the guard over the rebuild and activation ended.
     static void expectInterfaceStartedAfter(const std::string& failedCommand)
     {
-        const auto cmds = sim::commands();
-        const auto failed = std::find(cmds.rbegin(), cmds.rend(), failedCommand);
+        const auto cmds = summarized(sim::commands());
+        const auto failed = std::find_if(cmds.rbegin(), cmds.rend(), [&](const std::string& c) {
+            return c.ends_with(": " + failedCommand);
+        });
         ASSERT_NE(failed, cmds.rend()) << failedCommand;
         const std::vector<std::string> after(cmds.end() - (failed - cmds.rbegin()), cmds.end());
         ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), "systemctl start xochitl.service");
-        EXPECT_TRUE(endsTheGuard(after.back())) << after.back();
-    }
-
-    // The command that ends the tablet guard once the tablet is whole.
-    static bool endsTheGuard(const std::string& command)
-    {
-        return command.ends_with(std::string("systemctl stop ") + GUARD_UNIT + ".timer && echo guard=ended");
+        EXPECT_EQ(after.front(), "guard 12 s: systemctl start xochitl.service");
+        EXPECT_EQ(after.back(), "guard ended");
     }
 
     test::TempHome m_home;
@@ -193,27 +191,28 @@ protected:
 };
 
 // The commands, with the tablet guard's and the file placement's long ones
-// named by what they do: "guard N s", "guard ended", "truth", "place PATH".
+// named by what they do: a guarded step as "guard N s: STEP", "guard ended",
+// "truth", "place PATH".
 std::vector<std::string> summarized(const std::vector<std::string>& commands)
 {
-    const std::string guard =
-        std::string("systemctl stop ") + GUARD_UNIT + ".timer " + GUARD_UNIT + ".service";
     std::vector<std::string> out;
     for (const auto& c : commands) {
-        if (c.starts_with(guard)) {
+        std::string step = sim::stepOf(c), guard;
+        if (step != c) {
             const auto at = c.find("--on-active=") + 12;
-            out.push_back("guard " + c.substr(at, c.find(' ', at) - at) + " s");
-        } else if (c.ends_with(std::string("systemctl stop ") + GUARD_UNIT + ".timer && echo guard=ended")) {
-            out.push_back("guard ended");
-        } else if (c.starts_with("systemctl is-active xochitl >/dev/null && echo interface=active")) {
-            out.push_back("truth");
-        } else if (c.starts_with("cp /home/root/.keyferry/.") && c.find(" && mv -f ") != std::string::npos) {
-            const auto temp = c.find(" && mv -f ") + 10;
-            const auto to = c.find(' ', temp) + 1;
-            out.push_back("place " + c.substr(to, c.find(' ', to) - to));
-        } else {
-            out.push_back(c);
+            guard = "guard " + c.substr(at, c.find(' ', at) - at) + " s: ";
         }
+        if (step.ends_with("echo guard=ended; }")) {
+            step = "guard ended";
+        } else if (step.starts_with("systemctl is-active xochitl >/dev/null && echo interface=active")) {
+            step = "truth";
+        } else if (step.starts_with("cp /home/root/.keyferry/.") &&
+                   step.find(" && mv -f ") != std::string::npos) {
+            const auto temp = step.find(" && mv -f ") + 10;
+            const auto to = step.find(' ', temp) + 1;
+            step = "place " + step.substr(to, step.find(' ', to) - to);
+        }
+        out.push_back(guard + step);
     }
     return out;
 }
@@ -296,49 +295,46 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         // Each file for / is sent ahead to the home folder, then copied into
         // place inside the read-write bracket, under the tablet guard.
         "mkdir -p /home/root/.keyferry",
-        "guard 90 s",
-        "mount -o remount,rw /",
-        "mkdir -p /usr/lib/systemd/system/xochitl.service.d",
-        std::string("place ") + app::WATCHDOG_DROPIN_PATH,
-        "mount -o remount,ro /",
-        "truth",
+        "guard 7 s: mount -o remount,rw /",
+        "guard 7 s: mkdir -p /usr/lib/systemd/system/xochitl.service.d",
+        std::string("guard 12 s: place ") + app::WATCHDOG_DROPIN_PATH,
+        "guard 7 s: mount -o remount,ro /",
+        "guard 7 s: truth",
         "guard ended",
         "rm -f /home/root/.keyferry/.zz-keyferry-overrides.conf.staged",
         "systemctl daemon-reload",
         "mkdir -p /home/root/.keyferry",
-        "guard 90 s",
-        "mount -o remount,rw /",
-        "mkdir -p /usr/lib/systemd/system/rm-emergency.service.d",
-        std::string("place ") + app::EMERGENCY_DROPIN_PATH,
-        "mount -o remount,ro /",
-        "truth",
+        "guard 7 s: mount -o remount,rw /",
+        "guard 7 s: mkdir -p /usr/lib/systemd/system/rm-emergency.service.d",
+        std::string("guard 12 s: place ") + app::EMERGENCY_DROPIN_PATH,
+        "guard 7 s: mount -o remount,ro /",
+        "guard 7 s: truth",
         "guard ended",
         "rm -f /home/root/.keyferry/.zz-keyferry.conf.staged",
         "systemctl daemon-reload",
         "mkdir -p /home/root/.keyferry",
         "chmod +x /home/root/.keyferry/.keyferry-xovi-autostart.sh.staged",
         "mkdir -p /home/root/.keyferry",
-        "guard 90 s",
-        "mount -o remount,rw /",
-        std::string("place ") + app::AUTOSTART_SCRIPT_PATH,
-        "chmod +x /usr/lib/keyferry-xovi-autostart.sh",
-        std::string("place ") + app::AUTOSTART_SERVICE_PATH,
-        "mkdir -p /usr/lib/systemd/system/multi-user.target.wants",
-        "ln -sf /usr/lib/systemd/system/keyferry-xovi.service "
+        "guard 7 s: mount -o remount,rw /",
+        std::string("guard 12 s: place ") + app::AUTOSTART_SCRIPT_PATH,
+        "guard 7 s: chmod +x /usr/lib/keyferry-xovi-autostart.sh",
+        std::string("guard 12 s: place ") + app::AUTOSTART_SERVICE_PATH,
+        "guard 7 s: mkdir -p /usr/lib/systemd/system/multi-user.target.wants",
+        "guard 7 s: ln -sf /usr/lib/systemd/system/keyferry-xovi.service "
         "/usr/lib/systemd/system/multi-user.target.wants/keyferry-xovi.service",
-        "mount -o remount,ro /",
-        "truth",
+        "guard 7 s: mount -o remount,ro /",
+        "guard 7 s: truth",
         "guard ended",
         "rm -f /home/root/.keyferry/.keyferry-xovi-autostart.sh.staged",
         "rm -f /home/root/.keyferry/.keyferry-xovi.service.staged",
         "systemctl daemon-reload",
-        // The interface is down from the rebuild until the activation.
-        "guard 540 s",
-        "bash /tmp/kf_rebuild.sh",
-        "rm -f /home/root/.keyferry/xovi-activation-attempts 2>/dev/null || true",
-        "bash /usr/lib/keyferry-xovi-autostart.sh",
-        app::ACTIVATION_CHECK,
-        "truth",
+        // The interface is down from the rebuild until the activation; each
+        // step is guarded for its own limit.
+        "guard 152 s: bash /tmp/kf_rebuild.sh",
+        "guard 7 s: rm -f /home/root/.keyferry/xovi-activation-attempts 2>/dev/null || true",
+        "guard 92 s: bash /usr/lib/keyferry-xovi-autostart.sh",
+        std::string("guard 12 s: ") + app::ACTIVATION_CHECK,
+        "guard 7 s: truth",
         "guard ended",
         // Only a whole install counts as one.
         "mv -f " + D + "/.keyferry-files " + D + "/.keyferry-installed && sync",
@@ -795,9 +791,9 @@ TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
     const std::string D = app::DEST_DIR;
     EXPECT_EQ(withMessages.front(), "rm -f " + D + "/.keyferry-installed && rm -rf " + D + " " +
                                         app::APP_STAGING_DIR + " " + app::APP_REPLACED_DIR);
-    const std::vector<std::string> last(withMessages.end() - 4, withMessages.end());
-    EXPECT_EQ(summarized(last),
-              (std::vector<std::string>{"guard 90 s", app::STOCK_RESTART, "truth", "guard ended"}));
+    const std::vector<std::string> last(withMessages.end() - 3, withMessages.end());
+    EXPECT_EQ(summarized(last), (std::vector<std::string>{std::string("guard 62 s: ") + app::STOCK_RESTART,
+                                                          "guard 7 s: truth", "guard ended"}));
     EXPECT_EQ(std::count(withMessages.begin(), withMessages.end(), "systemctl daemon-reload"), 3);
 
     // Without a callback: the same commands, nothing said.

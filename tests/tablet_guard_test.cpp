@@ -43,7 +43,10 @@ protected:
         if (!sim::available())
             return;
         sim::clearState("systemctl", "fail-start/xochitl.service");
-        m_ssh.exec("systemctl stop keyferry-guard.timer; systemctl start xochitl");
+        m_ssh.exec("systemctl stop keyferry-guard-a.timer keyferry-guard-b.timer keyferry-guard.timer; "
+                   "systemctl start xochitl");
+        sim::clearState("systemd-run", "cut-before-call");
+        sim::clearState("systemd-run", "cut-after-call");
         sim::restoreRealWaits();
     }
 
@@ -54,7 +57,7 @@ protected:
     {
         long first = -1, last = -1;
         for (std::size_t i = 0; i < cmds.size(); ++i) {
-            if (cmds[i].find("keyferry-guard.timer") == std::string::npos)
+            if (cmds[i].find("keyferry-guard") == std::string::npos)
                 continue;
             if (first < 0)
                 first = static_cast<long>(i);
@@ -77,7 +80,8 @@ TEST_F(TabletGuardOnMove, ALaterOperationDoesNotDropTheDutyOfAnArmedGuard)
 
     // The service is enabled next: its own guard must not end the first one's duty.
     install(m_ssh);
-    EXPECT_TRUE(sim::eventually([&] { return interfaceRunning(); }, 2 * GUARD_DELAY * GUARD_SCALE + 5))
+    // The link stays up, so the guard keeps the tablet's own time.
+    EXPECT_TRUE(sim::eventually([&] { return interfaceRunning(); }, RETURN_BOUND + 10))
         << "the interface stayed down: the first guard's duty was dropped";
 }
 
@@ -104,6 +108,38 @@ TEST_F(TabletGuardOnMove, NothingComesBetweenTheStepsAGuardCovers)
     EXPECT_NE(std::count_if(cmds.begin(), cmds.end(),
                             [](const std::string& c) { return c.find("foreign") != std::string::npos; }),
               0);
+}
+
+TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)
+{
+    // How many times a switch arms its guard: once for each step.
+    const auto calls = sim::path("/sim/run/systemd-run-calls");
+    std::filesystem::remove(calls);
+    applyLayout(m_ssh, "de");
+    const int arms = std::stoi(test::readFile(calls));
+    ASSERT_GE(arms, 5);
+
+    const std::string stock = test::fakeLibepaper();
+    for (const std::string when : {"before", "after"}) {
+        for (int call = 1; call <= arms; ++call) {
+            SCOPED_TRACE(when + " the guard's arming for step " + std::to_string(call));
+            // Each round switches from the stock library, whatever the last one left.
+            test::writeFile(sim::path(LIBEPAPER_PATH), stock);
+            std::filesystem::remove(calls);
+            sim::setState("systemd-run", "cut-" + when + "-call", std::to_string(call));
+            EXPECT_THROW(applyLayout(m_ssh, "de"), std::exception);
+            sim::clearState("systemd-run", "cut-" + when + "-call");
+            // Whatever arming was cut short, a guard was left to bring the
+            // tablet back within its bound.
+            m_ssh.connect(sim::host(), sim::password());
+            EXPECT_TRUE(sim::eventually(
+                [&] {
+                    const auto truth = readTruth(m_ssh);
+                    return truth.interfaceActive && truth.rootReadOnly;
+                },
+                RETURN_BOUND * GUARD_SCALE + 10));
+        }
+    }
 }
 
 } // namespace

@@ -26,23 +26,15 @@ const std::string NOT_ACTIVATED =
     "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try rebooting the Move and "
     "reinstalling.";
 
-constexpr double REBUILD_LIMIT = 150;
-constexpr double START_LIMIT = 20;
-constexpr double ACTIVATION_LIMIT = 90;
-constexpr double CHECK_LIMIT = 20;
+constexpr double REBUILD_LIMIT = longStep(LONGEST_DARK_STEP);
+constexpr double START_LIMIT = quickStep(10);
+constexpr double ACTIVATION_LIMIT = longStep(90);
+// Four seconds' wait, then a look at the interface's environment.
+constexpr double CHECK_LIMIT = quickStep(10);
+constexpr double CLEAR_LIMIT = quickStep(5);
 // XOVI's stock script and a restart, each bounded by the interface's own start.
-constexpr double STOCK_RESTART_LIMIT = 60;
-static_assert(STOCK_RESTART_LIMIT + 5 + 5 < GUARD_DELAY, "the guard must outwait the switch back to stock");
-// Sending the rebuild script: a few hundred bytes, bounded by the transfer's own stall limit.
-constexpr double SEND_SCRIPT_TIME = 15;
-
-// Two rebuild attempts, the interface started after they failed or after a
-// failed activation, the activation with its clean-up and check, then the
-// truth read and the guard ended.
-static_assert(2 * (SEND_SCRIPT_TIME + REBUILD_LIMIT) + START_LIMIT + 5 + ACTIVATION_LIMIT + CHECK_LIMIT +
-                      START_LIMIT + 5 + 5 <
-                  INTERFACE_GUARD_DELAY,
-              "the guard must outwait the rebuild and the activation");
+constexpr double STOCK_RESTART_LIMIT = longStep(60);
+static_assert(ACTIVATION_LIMIT <= LONGEST_DARK_STEP && STOCK_RESTART_LIMIT <= LONGEST_DARK_STEP);
 
 bool contains(const std::string& text, const char* part)
 {
@@ -50,22 +42,22 @@ bool contains(const std::string& text, const char* part)
 }
 
 // Starts the interface's own unit; a no-op when it runs already.
-void startInterface(Transport& ssh)
+void startInterface(TabletGuard& guard)
 {
-    ssh.exec("systemctl start xochitl.service", START_LIMIT);
+    guard.exec("systemctl start xochitl.service", START_LIMIT);
 }
 
 // Runs body; when it fails while the interface may be down, starts the
 // interface before the error goes on, so that a failed install never leaves
 // the screen dark. A link that is gone by then leaves that to the tablet.
-template <class Body> void restoringInterfaceOnFailure(Transport& ssh, Body&& body)
+template <class Body> void restoringInterfaceOnFailure(TabletGuard& guard, Transport& ssh, Body&& body)
 {
     try {
         body();
     } catch (...) {
         if (ssh.isConnected()) {
             try {
-                startInterface(ssh);
+                startInterface(guard);
             } catch (...) {
                 // The first error is the one the user needs to see.
             }
@@ -74,40 +66,44 @@ template <class Body> void restoringInterfaceOnFailure(Transport& ssh, Body&& bo
     }
 }
 
-bool rebuildOnce(Transport& ssh)
+bool rebuildOnce(TabletGuard& guard)
 {
-    ssh.uploadString(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
-    return contains(ssh.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, REBUILD_LIMIT).out, "KF_OK");
+    return contains(guard.exec(std::string("bash ") + BOUNDED_REBUILD_PATH, REBUILD_LIMIT).out, "KF_OK");
 }
 
 } // namespace
 
-void rebuildHashtable(Transport& ssh, const StatusCallback& say)
+void sendRebuildScript(Transport& ssh)
+{
+    ssh.uploadString(BOUNDED_REBUILD, BOUNDED_REBUILD_PATH);
+}
+
+void rebuildHashtable(TabletGuard& guard, const StatusCallback& say)
 {
     bool rebuilt = false;
-    restoringInterfaceOnFailure(ssh, [&] {
+    restoringInterfaceOnFailure(guard, guard.transport(), [&] {
         say(REBUILD_MESSAGE);
-        rebuilt = rebuildOnce(ssh);
+        rebuilt = rebuildOnce(guard);
         if (!rebuilt) {
             say(REBUILD_RETRY_MESSAGE);
-            rebuilt = rebuildOnce(ssh);
+            rebuilt = rebuildOnce(guard);
         }
     });
     // After KF_OK the interface stays down until the activation starts it with XOVI.
     if (rebuilt)
         return;
-    startInterface(ssh);
+    startInterface(guard);
     throw std::runtime_error(REBUILD_FAILED);
 }
 
-void activateXovi(Transport& ssh, const StatusCallback& say)
+void activateXovi(TabletGuard& guard, const StatusCallback& say)
 {
     say("Activating KeyFerry...");
-    restoringInterfaceOnFailure(ssh, [&] {
+    restoringInterfaceOnFailure(guard, guard.transport(), [&] {
         // The script must meet no attempts recorded earlier.
-        ssh.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", 5);
-        ssh.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
-        if (!contains(ssh.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
+        guard.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", CLEAR_LIMIT);
+        guard.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
+        if (!contains(guard.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
             throw std::runtime_error(NOT_ACTIVATED);
     });
 }
@@ -116,7 +112,7 @@ void restartWithoutXovi(Transport& ssh)
 {
     // Should the link drop while the interface restarts, the tablet starts it by itself.
     TabletGuard guard(ssh, {});
-    const std::string out = ssh.exec(STOCK_RESTART, STOCK_RESTART_LIMIT).out;
+    const std::string out = guard.exec(STOCK_RESTART, STOCK_RESTART_LIMIT).out;
     if (contains(out, "KF_XOVI_LOADED"))
         throw std::runtime_error(
             "The app was removed, but the Move's interface still runs with XOVI loaded. Restart the Move to "
@@ -125,8 +121,8 @@ void restartWithoutXovi(Transport& ssh)
         throw std::runtime_error(
             "The app was removed, but the Move's interface did not start again. It starts "
             "by itself within " +
-            std::to_string(static_cast<int>(GUARD_DELAY)) + " seconds.");
-    requireTruth(ssh, {});
+            std::to_string(static_cast<int>(guard.delay() + GUARD_DUTY_TIME + 0.999)) + " seconds.");
+    guard.requireTruth({});
     guard.end();
 }
 

@@ -82,14 +82,15 @@ void install(Transport& ssh, const StatusCallback& statusCb, const InstallSource
 
     say("Setting up boot autostart...");
     installAutostart(ssh, resources);
+    sendRebuildScript(ssh);
     {
         // From the rebuild on, the interface is down until the activation
         // brings it back; should the link drop in between, the tablet starts
         // it by itself.
-        TabletGuard guard(ssh, {}, INTERFACE_GUARD_DELAY);
-        rebuildHashtable(ssh, say);
-        activateXovi(ssh, say);
-        requireTruth(ssh, {}, /*interface_must_run=*/true, INTERFACE_GUARD_DELAY);
+        TabletGuard guard(ssh, {});
+        rebuildHashtable(guard, say);
+        activateXovi(guard, say);
+        guard.requireTruth({}, /*interfaceMustRun=*/true);
         guard.end();
     }
     // Only now does the tablet count the app as installed.

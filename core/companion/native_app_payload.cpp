@@ -17,10 +17,11 @@ namespace keyferry::companion {
 
 namespace {
 
-constexpr double LIMIT = 5;
+constexpr double LIMIT = quickStep(5);
 constexpr double RELOAD_LIMIT = 10;
-// Copying a staged file into place: copy, flush, digest, rename, flush.
-constexpr double PLACE_LIMIT = 20;
+// Copying a staged file into place: copy, flush, digest, rename, flush, for
+// files of a few kilobytes.
+constexpr double PLACE_LIMIT = quickStep(10);
 
 std::string readBytes(const std::filesystem::path& path)
 {
@@ -92,10 +93,10 @@ void stage(Transport& ssh, const SystemFile& file)
         execChecked(ssh, "chmod +x " + file.staged(), LIMIT, "Could not prepare " + file.name());
 }
 
-void place(Transport& ssh, const SystemFile& file)
+void place(TabletGuard& guard, const SystemFile& file)
 {
-    execChecked(ssh, installFileCommand(file.staged(), file.rootTemp(), file.path, file.digest()),
-                PLACE_LIMIT, "Could not install " + file.path + " on the Move");
+    guard.execChecked(installFileCommand(file.staged(), file.rootTemp(), file.path, file.digest()),
+                      PLACE_LIMIT, "Could not install " + file.path + " on the Move");
 }
 
 void unstage(Transport& ssh, const SystemFile& file)
@@ -117,31 +118,28 @@ constexpr DropIn WATCHDOG{"xochitl-nowatchdog.conf", WATCHDOG_DROPIN_DIR, WATCHD
 constexpr DropIn EMERGENCY{"rm-emergency-override.conf", EMERGENCY_DROPIN_DIR, EMERGENCY_DROPIN_PATH,
                            "Refusing rm-emergency override containing '", "'"};
 
-// The longest bracket, the autostart's: two remounts, a chmod, a mkdir and a
-// link, two copies, then the truth and the guard's end.
-static_assert(5 * LIMIT + 2 * PLACE_LIMIT + 5 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-
 void installDropin(Transport& ssh, const std::filesystem::path& resources, const DropIn& d)
 {
     const SystemFile file{d.path, readResource(resources, d.resource)};
     if (const std::string found = forbiddenIn(file.text); !found.empty())
         throw std::runtime_error(d.refusalStart + found + d.refusalEnd);
     stage(ssh, file);
-    withGuardedWritableRoot(ssh, {file.rootTemp()}, LIMIT, {{file.path, file.digest()}}, [&] {
-        execChecked(ssh, std::string("mkdir -p ") + d.folder, LIMIT,
-                    std::string("Could not create ") + d.folder + " on the Move");
-        place(ssh, file);
-    });
+    withGuardedWritableRoot(
+        ssh, {file.rootTemp()}, LIMIT, {{file.path, file.digest()}}, [&](TabletGuard& guard) {
+            guard.execChecked(std::string("mkdir -p ") + d.folder, LIMIT,
+                              std::string("Could not create ") + d.folder + " on the Move");
+            place(guard, file);
+        });
     unstage(ssh, file);
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
 
 void removeDropin(Transport& ssh, const DropIn& d)
 {
-    withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&] {
-        execChecked(ssh, std::string("rm -f ") + d.path, LIMIT, std::string("Could not remove ") + d.path);
+    withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&](TabletGuard& guard) {
+        guard.execChecked(std::string("rm -f ") + d.path, LIMIT, std::string("Could not remove ") + d.path);
         // Only when no other drop-in is left in the folder.
-        ssh.exec(std::string("rmdir ") + d.folder + " 2>/dev/null || true", LIMIT);
+        guard.exec(std::string("rmdir ") + d.folder + " 2>/dev/null || true", LIMIT);
     });
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
@@ -266,16 +264,16 @@ void installAutostart(Transport& ssh, const std::filesystem::path& resources)
     stage(ssh, unit);
     withGuardedWritableRoot(
         ssh, {script.rootTemp(), unit.rootTemp()}, LIMIT,
-        {{script.path, script.digest()}, {unit.path, unit.digest()}}, [&] {
-            place(ssh, script);
-            execChecked(ssh, std::string("chmod +x ") + AUTOSTART_SCRIPT_PATH, LIMIT,
-                        "Could not make the autostart script executable");
-            place(ssh, unit);
-            execChecked(ssh, "mkdir -p /usr/lib/systemd/system/multi-user.target.wants", LIMIT,
-                        "Could not create the boot folder of the autostart");
+        {{script.path, script.digest()}, {unit.path, unit.digest()}}, [&](TabletGuard& guard) {
+            place(guard, script);
+            guard.execChecked(std::string("chmod +x ") + AUTOSTART_SCRIPT_PATH, LIMIT,
+                              "Could not make the autostart script executable");
+            place(guard, unit);
+            guard.execChecked("mkdir -p /usr/lib/systemd/system/multi-user.target.wants", LIMIT,
+                              "Could not create the boot folder of the autostart");
             // The link alone enables the unit; the activation runs the script itself.
-            execChecked(ssh, std::string("ln -sf ") + AUTOSTART_SERVICE_PATH + " " + AUTOSTART_SYMLINK_PATH,
-                        LIMIT, "Could not enable the autostart for boot");
+            guard.execChecked(std::string("ln -sf ") + AUTOSTART_SERVICE_PATH + " " + AUTOSTART_SYMLINK_PATH,
+                              LIMIT, "Could not enable the autostart for boot");
         });
     unstage(ssh, script);
     unstage(ssh, unit);
@@ -284,9 +282,9 @@ void installAutostart(Transport& ssh, const std::filesystem::path& resources)
 
 void removeAutostart(Transport& ssh)
 {
-    withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&] {
+    withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&](TabletGuard& guard) {
         for (const char* path : {AUTOSTART_SCRIPT_PATH, AUTOSTART_SERVICE_PATH, AUTOSTART_SYMLINK_PATH})
-            execChecked(ssh, std::string("rm -f ") + path, LIMIT, std::string("Could not remove ") + path);
+            guard.execChecked(std::string("rm -f ") + path, LIMIT, std::string("Could not remove ") + path);
     });
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }

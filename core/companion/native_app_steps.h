@@ -13,6 +13,8 @@
 
 namespace keyferry {
 
+class TabletGuard;
+
 class Transport;
 
 namespace companion {
@@ -50,12 +52,17 @@ void removeEmergencyOverride(Transport& ssh);
 void installAutostart(Transport& ssh, const std::filesystem::path& resources);
 void removeAutostart(Transport& ssh);
 
-// The rebuild stops the interface; after it, the activation starts it with XOVI.
-// Both run under a tablet guard with this delay: longer than their limits
-// added up, so it fires only when the link dropped on the way.
-inline constexpr double INTERFACE_GUARD_DELAY = 540;
-void rebuildHashtable(Transport& ssh, const StatusCallback& say);
-void activateXovi(Transport& ssh, const StatusCallback& say);
+// The rebuild stops the interface; after it, the activation starts it with
+// XOVI. Both run their steps through one tablet guard, each step guarded for
+// its own limit, so should the link drop on the way, the tablet starts its
+// interface by itself. The rebuild's script is sent before, while the
+// interface still runs.
+void sendRebuildScript(Transport& ssh);
+void rebuildHashtable(TabletGuard& guard, const StatusCallback& say);
+void activateXovi(TabletGuard& guard, const StatusCallback& say);
+// The longest a step of the two keeps the interface down: a cut then leaves
+// the tablet dark for up to this long and GUARD_MARGIN more.
+inline constexpr double LONGEST_DARK_STEP = 150;
 // The interface switched back to stock, waited for; throws unless it runs
 // without XOVI.
 void restartWithoutXovi(Transport& ssh);

@@ -163,26 +163,38 @@ std::string heldLayout(const KeymapRecord& record, const std::string& live)
     return identifyLibraryTable(live).name();
 }
 
-// The dark period: the library is already on the tablet at `source`, checked.
-// Stops the interface, renames a local copy over the live library inside the
-// read-write bracket and starts the interface again; a guard on the tablet
-// does the same should the link drop. Then reads back what the tablet is.
+// The library is already on the tablet at `source`, checked. It is copied
+// beside the live library and checked there while the interface still runs;
+// the dark period holds only the rename. Each step is guarded for its own
+// limit, so should the link drop, the tablet removes the copy, makes /
+// read-only and starts its interface within RETURN_BOUND seconds. Then reads
+// back what the tablet is.
 void installLibrary(Transport& ssh, const std::string& source, const std::string& digest)
 {
-    static_assert(15 + 10 + 20 + 10 + 15 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
+    constexpr double REMOUNT_LIMIT = quickStep(10);
+    constexpr double STAGE_LIMIT = quickStep(10);
+    constexpr double STOP_LIMIT = quickStep(10);
+    constexpr double RENAME_LIMIT = quickStep(5);
+    constexpr double START_LIMIT = quickStep(10);
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
-    guarded(
-        [&] {
-            execChecked(ssh, "systemctl stop xochitl", 15, "Could not stop the Move's interface");
-            withWritableRoot(ssh, 10, [&] {
-                execChecked(ssh, installFileCommand(source, LIBEPAPER_TEMP, LIBEPAPER_PATH, digest), 20,
-                            "The new library could not be put in place; the Move keeps its previous one");
+    withWritableRoot(guard, REMOUNT_LIMIT, [&] {
+        guard.execChecked(
+            stageFileCommand(source, LIBEPAPER_TEMP, digest), STAGE_LIMIT,
+            "The new library could not be put beside the old one; the Move keeps its previous one");
+        guarded(
+            [&] {
+                guard.execChecked("systemctl stop xochitl", STOP_LIMIT,
+                                  "Could not stop the Move's interface");
+                guard.execChecked(
+                    renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
+                    "The new library could not be put in place; the Move keeps its previous one");
+            },
+            [&] {
+                guard.execChecked("systemctl start xochitl", START_LIMIT,
+                                  "Could not start the Move's interface again");
             });
-        },
-        [&] {
-            execChecked(ssh, "systemctl start xochitl", 15, "Could not start the Move's interface again");
-        });
-    requireTruth(ssh, {{LIBEPAPER_PATH, digest}});
+    });
+    guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();
 }
 

@@ -21,6 +21,28 @@ Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
 // Room left over beyond the files themselves: file system overhead, logs.
 constexpr std::size_t SPACE_MARGIN = 1024 * 1024;
 
+void requireTruthOf(const TabletTruth& truth,
+                    const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                    bool interfaceMustRun, double guardDelay)
+{
+    std::vector<std::string> wrong;
+    if (interfaceMustRun && !truth.interfaceActive)
+        wrong.push_back("its interface is not running");
+    if (!truth.rootReadOnly)
+        wrong.push_back("its system partition is still writable");
+    for (std::size_t i = 0; i < fileDigests.size(); ++i)
+        if (i >= truth.digests.size() || truth.digests[i] != fileDigests[i].second)
+            wrong.push_back(fileDigests[i].first + " is not the file that was written");
+    if (wrong.empty())
+        return;
+    std::string message = "The Move did not come back as expected: ";
+    for (std::size_t i = 0; i < wrong.size(); ++i)
+        message += (i ? "; " : "") + wrong[i];
+    throw std::runtime_error(message + ". It puts itself right within " +
+                             std::to_string(static_cast<int>(guardDelay + GUARD_DUTY_TIME + 0.999)) +
+                             " seconds; then try again.");
+}
+
 std::string digestTest(const std::string& file, const std::string& sha256Hex)
 {
     return "[ \"$(sha256sum " + file + " | cut -d' ' -f1)\" = " + sha256Hex + " ]";
@@ -47,32 +69,17 @@ CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout
     return result;
 }
 
-TabletGuard::TabletGuard(Transport& ssh, const std::vector<std::string>& rootTempFiles, double delay)
+TabletGuard::TabletGuard(Transport& ssh, const std::vector<std::string>& rootTempFiles)
     : m_ssh(ssh)
     , m_exclusive(ssh.exclusive())
 {
-    std::string cleanup;
     for (const auto& file : rootTempFiles)
-        cleanup += file + " ";
-    const std::string unit = GUARD_UNIT;
-    // A guard left by an interrupted run has the same duty as this one, which
-    // takes its place. The guard's script runs in bash, root's shell on the
-    // tablet, so that it finds the same tools as the commands sent over SSH.
-    execChecked(
-        m_ssh,
-        "systemctl stop " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
-            "systemctl reset-failed " + unit + ".timer " + unit + ".service >/dev/null 2>&1; " +
-            "systemd-run --quiet --collect --unit=" + unit +
-            " --on-active=" + std::to_string(static_cast<int>(delay)) +
-            " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + cleanup +
-            rootTemporaryPatterns() +
-            "; mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl'",
-        10, "Could not start the safety guard on the Move; nothing was changed");
+        m_cleanup += file + " ";
 }
 
 TabletGuard::~TabletGuard()
 {
-    if (m_ended || !m_ssh.isConnected())
+    if (m_ended || !m_armed || !m_ssh.isConnected())
         return;
     try {
         end();
@@ -81,19 +88,87 @@ TabletGuard::~TabletGuard()
     }
 }
 
+std::string TabletGuard::armCommand(double limit) const
+{
+    const std::string a = GUARD_UNITS[0], b = GUARD_UNITS[1], legacy = GUARD_UNIT;
+    const int delay = static_cast<int>(limit + GUARD_MARGIN + 0.999);
+    // The unit not in use is armed first and the other stopped after it, so a
+    // cut at any point here leaves a guard armed. A guard left by an
+    // interrupted run has the same duty as this one, which takes its place.
+    // The guard's script runs in bash, root's shell on the tablet, so that it
+    // finds the same tools as the commands sent over SSH. What arming prints
+    // is dropped: the step's own output follows.
+    return "if systemctl is-active " + a + ".timer >/dev/null 2>&1; then kf_new=" + b + " kf_old=" + a +
+           "; else kf_new=" + a + " kf_old=" + b +
+           "; fi; "
+           "systemctl stop $kf_new.timer $kf_new.service >/dev/null 2>&1; "
+           "systemd-run --quiet --collect --unit=$kf_new --on-active=" +
+           std::to_string(delay) +
+           " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + m_cleanup +
+           rootTemporaryPatterns() +
+           "; mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl' "
+           ">/dev/null 2>&1 || { echo 'KF_GUARD_NOT_ARMED' >&2; exit 97; }; "
+           "systemctl stop $kf_old.timer $kf_old.service " +
+           legacy + ".timer " + legacy + ".service >/dev/null 2>&1; ";
+}
+
+CommandResult TabletGuard::exec(const std::string& cmd, double limit)
+{
+    // The step runs in a subshell of its own, so that an exit inside it still
+    // leaves its exit code as the command's.
+    CommandResult result = m_ssh.exec(armCommand(limit) + "( " + cmd + " )", limit);
+    if (result.exitCode == 97 && result.err.find("KF_GUARD_NOT_ARMED") != std::string::npos)
+        throw std::runtime_error("Could not start the safety guard on the Move; the next step was not taken");
+    m_armed = true;
+    m_delay = limit + GUARD_MARGIN;
+    return result;
+}
+
+CommandResult TabletGuard::execChecked(const std::string& cmd, double limit, const std::string& what)
+{
+    CommandResult result = exec(cmd, limit);
+    if (result.exitCode != 0) {
+        const std::string detail = trimmed(result.err.empty() ? result.out : result.err);
+        throw std::runtime_error(
+            what + (detail.empty() ? " (exit code " + std::to_string(result.exitCode) + ")" : ": " + detail));
+    }
+    return result;
+}
+
+void TabletGuard::arm(double limit)
+{
+    exec("true", limit);
+}
+
+void TabletGuard::requireTruth(const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                               bool interfaceMustRun)
+{
+    constexpr double READ_LIMIT = quickStep(5);
+    std::vector<std::string> files;
+    for (const auto& [file, digest] : fileDigests)
+        files.push_back(file);
+    const TabletTruth truth = truthFromOutput(exec(truthCommand(files), READ_LIMIT).out);
+    requireTruthOf(truth, fileDigests, interfaceMustRun, m_delay);
+}
+
 bool TabletGuard::end()
 {
     if (m_ended)
         return true;
     // One command, so that what is checked is what the tablet is when the
-    // timer stops. Should the timer not stop, the guard finds the tablet
-    // whole when it runs and changes nothing.
+    // timers stop. Should they not stop, the guard finds the tablet whole
+    // when it runs and changes nothing.
+    std::string stopTimers, anyTimerLeft;
+    for (const std::string unit : {GUARD_UNITS[0], GUARD_UNITS[1], GUARD_UNIT}) {
+        stopTimers += " " + unit + ".timer";
+        anyTimerLeft += "systemctl is-active " + unit + ".timer >/dev/null 2>&1 || ";
+    }
     const auto result =
         m_ssh.exec("systemctl is-active xochitl >/dev/null && "
                    "[ \"$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4 | cut -d, -f1)\" = ro ] && "
                    "! ls -d " +
-                       rootTemporaryPatterns() + " >/dev/null 2>&1 && systemctl stop " +
-                       std::string(GUARD_UNIT) + ".timer && echo guard=ended",
+                       rootTemporaryPatterns() + " >/dev/null 2>&1 && { systemctl stop" + stopTimers +
+                       " >/dev/null 2>&1; " + anyTimerLeft + "echo guard=ended; }",
                    10);
     m_ended = result.out.find("guard=ended") != std::string::npos;
     if (!m_ended)
@@ -107,15 +182,19 @@ std::string rootTemporaryPatterns()
            "/usr/lib/systemd/system/.*.keyferry-new /usr/lib/systemd/system/*.d/.*.keyferry-new";
 }
 
-TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files)
+std::string truthCommand(const std::vector<std::string>& files)
 {
     std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; "
                       "echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
     for (const auto& file : files)
         cmd += "; echo \"digest=$(sha256sum " + file + " 2>/dev/null | cut -d' ' -f1)\"";
-    const auto result = ssh.exec(cmd, 5);
+    return cmd;
+}
+
+TabletTruth truthFromOutput(const std::string& out)
+{
     TabletTruth truth;
-    std::istringstream lines(result.out);
+    std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         line = trimmed(line);
         if (line == "interface=active")
@@ -128,28 +207,18 @@ TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files)
     return truth;
 }
 
+TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files)
+{
+    return truthFromOutput(ssh.exec(truthCommand(files), 5).out);
+}
+
 void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
                   bool interfaceMustRun, double guardDelay)
 {
     std::vector<std::string> files;
     for (const auto& [file, digest] : fileDigests)
         files.push_back(file);
-    const TabletTruth truth = readTruth(ssh, files);
-    std::vector<std::string> wrong;
-    if (interfaceMustRun && !truth.interfaceActive)
-        wrong.push_back("its interface is not running");
-    if (!truth.rootReadOnly)
-        wrong.push_back("its system partition is still writable");
-    for (std::size_t i = 0; i < fileDigests.size(); ++i)
-        if (i >= truth.digests.size() || truth.digests[i] != fileDigests[i].second)
-            wrong.push_back(fileDigests[i].first + " is not the file that was written");
-    if (wrong.empty())
-        return;
-    std::string message = "The Move did not come back as expected: ";
-    for (std::size_t i = 0; i < wrong.size(); ++i)
-        message += (i ? "; " : "") + wrong[i];
-    throw std::runtime_error(message + ". It puts itself right within " +
-                             std::to_string(static_cast<int>(guardDelay)) + " seconds; then try again.");
+    requireTruthOf(readTruth(ssh, files), fileDigests, interfaceMustRun, guardDelay);
 }
 
 void requireFreeSpace(Transport& ssh, const std::vector<std::pair<std::string, std::size_t>>& needs)
@@ -179,6 +248,17 @@ std::string installFileCommand(const std::string& from, const std::string& temp,
 {
     return "cp " + from + " " + temp + " && sync && " + digestTest(temp, sha256Hex) + " && mv -f " + temp +
            " " + to + " && sync || { rm -f " + temp + "; exit 1; }";
+}
+
+std::string stageFileCommand(const std::string& from, const std::string& temp, const std::string& sha256Hex)
+{
+    return "cp " + from + " " + temp + " && sync && " + digestTest(temp, sha256Hex) + " || { rm -f " + temp +
+           "; exit 1; }";
+}
+
+std::string renameFileCommand(const std::string& temp, const std::string& to)
+{
+    return "mv -f " + temp + " " + to + " && sync || { rm -f " + temp + "; exit 1; }";
 }
 
 std::string commitFileCommand(const std::string& temp, const std::string& to, const std::string& sha256Hex)

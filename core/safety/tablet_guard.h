@@ -22,13 +22,42 @@ namespace keyferry {
 class Transport;
 struct CommandResult;
 
+// The guard's two transient units: each step arms the one not in use before
+// it stops the other, so a cut while arming leaves the older guard armed,
+// never none. GUARD_UNIT is the one earlier versions armed.
 inline constexpr const char* GUARD_UNIT = "keyferry-guard";
+inline constexpr const char* GUARD_UNITS[] = {"keyferry-guard-a", "keyferry-guard-b"};
 
-// Longer than the command limits of a guarded sequence added up (each
-// sequence checks its own sum against the delay it uses), so the guard never
-// fires while a healthy operation still runs. Sequences that hold the
-// interface down for minutes bring a delay of their own.
-inline constexpr double GUARD_DELAY = 90;
+// Every guarded step is re-armed for its own limit: the guard fires this long
+// after the step's limit has passed, so it never meets a step that is still
+// within its bound, and follows a cut closely.
+inline constexpr double GUARD_MARGIN = 2;
+// A bound on the guard's own work once it fires: a remount and a start of the
+// interface, which returns as soon as the interface runs.
+inline constexpr double GUARD_DUTY_TIME = 3;
+// However the link drops during a guarded sequence, the tablet's interface
+// runs and / is read-only again within this many seconds.
+inline constexpr double RETURN_BOUND = 15;
+// The longest limit a step may have for that to hold.
+inline constexpr double QUICK_STEP_LIMIT = RETURN_BOUND - GUARD_MARGIN - GUARD_DUTY_TIME;
+
+// A guarded step's limit, checked when the program is compiled: within
+// QUICK_STEP_LIMIT. A step whose own bound is longer (the interface held down
+// for a rebuild) says so with longStep().
+consteval double quickStep(double seconds)
+{
+    if (seconds <= 0 || seconds > QUICK_STEP_LIMIT)
+        throw "a guarded step must end within QUICK_STEP_LIMIT seconds";
+    return seconds;
+}
+// A step that may take longer than QUICK_STEP_LIMIT by its own nature; a cut
+// during it leaves the tablet to its guard for its whole limit.
+consteval double longStep(double seconds)
+{
+    if (seconds <= QUICK_STEP_LIMIT)
+        throw "a step within QUICK_STEP_LIMIT is a quick step";
+    return seconds;
+}
 
 // Every guard has one and the same duty, whatever operation armed it: remove
 // KeyFerry's temporary files from / (they are named ".*.keyferry-new"), make
@@ -36,30 +65,53 @@ inline constexpr double GUARD_DELAY = 90;
 // while another is still armed (an operation that failed and left the tablet
 // to its guard, then a new one) takes the old one's duty over, and ending a
 // guard never drops a duty: it is only ended when the tablet is whole.
+//
+// The guard follows the work step by step: each step's command first arms it
+// to fire its limit plus GUARD_MARGIN later, then runs, so after a cut the
+// tablet is whole within RETURN_BOUND for any quick step.
 class TabletGuard {
 public:
-    // Starts the guard, replacing one left behind by an interrupted run, and
-    // keeps every other thread's commands waiting until the guard is
-    // destroyed, so that nothing comes between the steps it covers and its
-    // delay counts only them. Throws when the tablet does not take it;
-    // nothing has been changed then. rootTempFiles: temporary files under /
+    // Keeps every other thread's commands waiting until the guard is
+    // destroyed, so that nothing comes between the steps it covers. Nothing
+    // is armed before the first step. rootTempFiles: temporary files under /
     // that this operation writes, removed with the others.
-    TabletGuard(Transport& ssh, const std::vector<std::string>& rootTempFiles, double delay = GUARD_DELAY);
+    TabletGuard(Transport& ssh, const std::vector<std::string>& rootTempFiles);
     // Ends the guard when the link still holds and the tablet is whole (an
     // operation that failed cleanly); otherwise leaves it to do its work.
     ~TabletGuard();
     TabletGuard(const TabletGuard&) = delete;
     TabletGuard& operator=(const TabletGuard&) = delete;
 
+    // Runs one step: in the same command, the guard is armed to fire
+    // `limit` + GUARD_MARGIN seconds from now, and then the step runs with
+    // that limit. Throws, without running the step, when the tablet does not
+    // take the guard.
+    CommandResult exec(const std::string& cmd, double limit);
+    // The same; throws "{what}: {err or out}" when the step exits non-zero.
+    CommandResult execChecked(const std::string& cmd, double limit, const std::string& what);
+    // Arms the guard for a step that is no command (a transfer) bounded by `limit`.
+    void arm(double limit);
+    // requireTruth() as a step of its own.
+    void requireTruth(const std::vector<std::pair<std::string, std::string>>& fileDigests,
+                      bool interfaceMustRun = true);
+
     // Ends the guard if the tablet is whole: the interface runs, / is
     // read-only and no temporary file is left on it. Otherwise the guard
     // stays armed and puts the tablet right when its time comes. Returns
     // whether it was ended.
     bool end();
+    // Seconds from now until the guard puts the tablet right, at the most.
+    double delay() const { return m_delay; }
+    Transport& transport() const { return m_ssh; }
 
 private:
+    std::string armCommand(double limit) const;
+
     Transport& m_ssh;
     std::unique_lock<std::recursive_mutex> m_exclusive;
+    std::string m_cleanup;
+    double m_delay = 0;
+    bool m_armed = false;
     bool m_ended = false;
 };
 
@@ -74,12 +126,15 @@ struct TabletTruth {
 };
 
 TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files = {});
+// The command readTruth() runs, and how its output reads.
+std::string truthCommand(const std::vector<std::string>& files);
+TabletTruth truthFromOutput(const std::string& out);
 
 // Throws, naming what is wrong, unless the interface runs, / is read-only and
-// each file has the expected digest. guard_delay: when the guard left running
+// each file has the expected digest. guardDelay: when the guard left running
 // puts the tablet right, for the message.
 void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
-                  bool interfaceMustRun = true, double guardDelay = GUARD_DELAY);
+                  bool interfaceMustRun, double guardDelay);
 
 // Runs the command; throws "{what}: {err or out}" when it exits non-zero.
 CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, const std::string& what);
@@ -93,6 +148,13 @@ void requireFreeSpace(Transport& ssh, const std::vector<std::pair<std::string, s
 // temporary file and exits non-zero. `to` is never anything but whole.
 std::string installFileCommand(const std::string& from, const std::string& temp, const std::string& to,
                                const std::string& sha256Hex);
+
+// Copies `from` to `temp`, flushes it and checks its SHA-256; on any failure
+// removes the copy and exits non-zero. For a copy made ready before a
+// rename that must be quick.
+std::string stageFileCommand(const std::string& from, const std::string& temp, const std::string& sha256Hex);
+// Renames a staged file over `to` and flushes; removes it when that fails.
+std::string renameFileCommand(const std::string& temp, const std::string& to);
 
 // Checks a file already on the tablet against a digest, then renames it over
 // `to` after a flush; removes it and exits non-zero when it does not match.

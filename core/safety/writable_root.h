@@ -29,34 +29,35 @@ template <class Body, class Cleanup> void guarded(Body&& body, Cleanup&& cleanup
         std::rethrow_exception(failure);
 }
 
-// Runs the steps with / writable; `limit` bounds each remount, in seconds.
-template <class Steps> void withWritableRoot(Transport& ssh, double limit, Steps&& steps)
+// Runs the steps with / writable, each remount a step of the guard with its
+// own limit.
+template <class Steps> void withWritableRoot(TabletGuard& guard, double limit, Steps&& steps)
 {
     guarded(
         [&] {
-            execChecked(ssh, "mount -o remount,rw /", limit,
-                        "Could not make the Move's system partition writable");
+            guard.execChecked("mount -o remount,rw /", limit,
+                              "Could not make the Move's system partition writable");
             steps();
         },
         [&] {
-            execChecked(ssh, "mount -o remount,ro /", limit,
-                        "Could not make the Move's system partition read-only again");
+            guard.execChecked("mount -o remount,ro /", limit,
+                              "Could not make the Move's system partition read-only again");
         });
 }
 
-// with_writable_root under a tablet guard, for writes that need nothing
-// stopped: should the link drop inside, the tablet removes root_temps and makes
+// withWritableRoot under a tablet guard, for writes that need nothing
+// stopped: should the link drop inside, the tablet removes rootTemps and makes
 // / read-only again by itself. Afterwards / must be read-only and each file
-// hold its digest. The steps' limits, with the remounts', must stay well
-// inside GUARD_DELAY.
+// hold its digest. The steps run their commands through the guard they are
+// given, each with a quick limit.
 template <class Steps>
 void withGuardedWritableRoot(Transport& ssh, const std::vector<std::string>& rootTemps, double limit,
                              const std::vector<std::pair<std::string, std::string>>& fileDigests,
                              Steps&& steps)
 {
     TabletGuard guard(ssh, rootTemps);
-    withWritableRoot(ssh, limit, std::forward<Steps>(steps));
-    requireTruth(ssh, fileDigests, /*interface_must_run=*/false);
+    withWritableRoot(guard, limit, [&] { steps(guard); });
+    guard.requireTruth(fileDigests, /*interfaceMustRun=*/false);
     guard.end();
 }
 

@@ -64,15 +64,16 @@ void install(Transport& ssh, const std::filesystem::path& resources)
     const std::string unitDigest = sha256Hex(unit);
     writeFileWhole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit,
                    "Could not send the service unit to the Move");
-    static_assert(10 + 10 + 20 + 10 + 10 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-    withGuardedWritableRoot(ssh, {UNIT_TEMP}, 10, {{SERVICE_PERSISTENT_PATH, unitDigest}}, [&] {
-        execChecked(ssh, installFileCommand(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unitDigest),
-                    20, "Could not install the service unit");
-        execChecked(ssh, cmd("mkdir -p", ENABLE_SYMLINK_DIR), 10,
-                    "Could not create the boot folder of the service");
-        execChecked(ssh, std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH, 10,
-                    "Could not enable the service for boot");
-    });
+    withGuardedWritableRoot(
+        ssh, {UNIT_TEMP}, quickStep(10), {{SERVICE_PERSISTENT_PATH, unitDigest}}, [&](TabletGuard& guard) {
+            guard.execChecked(
+                installFileCommand(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unitDigest),
+                quickStep(10), "Could not install the service unit");
+            guard.execChecked(cmd("mkdir -p", ENABLE_SYMLINK_DIR), quickStep(10),
+                              "Could not create the boot folder of the service");
+            guard.execChecked(std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH,
+                              quickStep(10), "Could not enable the service for boot");
+        });
     ssh.exec(cmd("rm -f", UNIT_STAGED_PATH), 5);
 
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
@@ -88,10 +89,11 @@ void uninstall(Transport& ssh)
     restoreOriginal(ssh);
     ssh.exec(cmd("systemctl stop", SERVICE_NAME), 10);
     ssh.exec(cmd("systemctl disable", SERVICE_NAME), 5);
-    static_assert(10 + 10 + 5 + 5 + 10 + 5 < GUARD_DELAY, "the guard must outwait the whole sequence");
-    withGuardedWritableRoot(ssh, {UNIT_TEMP}, 10, {}, [&] {
-        execChecked(ssh, cmd("rm -f", SERVICE_PERSISTENT_PATH), 5, "Could not remove the service unit");
-        execChecked(ssh, cmd("rm -f", ENABLE_SYMLINK_PATH), 5, "Could not disable the service for boot");
+    withGuardedWritableRoot(ssh, {UNIT_TEMP}, quickStep(10), {}, [&](TabletGuard& guard) {
+        guard.execChecked(cmd("rm -f", SERVICE_PERSISTENT_PATH), quickStep(5),
+                          "Could not remove the service unit");
+        guard.execChecked(cmd("rm -f", ENABLE_SYMLINK_PATH), quickStep(5),
+                          "Could not disable the service for boot");
     });
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
     ssh.exec(cmd("rm -rf", SCRIPT_DIR), 5);

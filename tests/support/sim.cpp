@@ -240,6 +240,24 @@ std::vector<std::string> commands()
     return lines;
 }
 
+std::string stepOf(const std::string& command)
+{
+    constexpr std::string_view ASKS = "if systemctl is-active ";
+    const std::string_view rest = std::string_view(command).substr(std::min(command.size(), ASKS.size()));
+    if (!command.starts_with(ASKS) || !rest.starts_with(GUARD_UNITS[0]) || !command.ends_with(" )"))
+        return command;
+    const auto begin = command.rfind("; ( ") + 4;
+    return command.substr(begin, command.size() - begin - 2);
+}
+
+std::vector<std::string> steps()
+{
+    auto all = commands();
+    for (auto& command : all)
+        command = stepOf(command);
+    return all;
+}
+
 void clearCommands()
 {
     writeFile(commandsLog(), "");

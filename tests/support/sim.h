@@ -33,6 +33,10 @@ std::string unixPath(const std::filesystem::path& path);
 
 // The command lines the tablet received, oldest first.
 std::vector<std::string> commands();
+// The same, each guarded step without the guard's arming before it.
+std::vector<std::string> steps();
+// A command line without the tablet guard's arming, when it has one.
+std::string stepOf(const std::string& command);
 void clearCommands();
 
 // Allows key login with the public key file.
