@@ -77,6 +77,17 @@ protected:
         m_ssh.connect(sim::host(), sim::password());
     }
 
+    // Waits until the tablet has received the command, last.
+    static bool sentLast(const std::string& cmd)
+    {
+        return sim::eventually(
+            [&] {
+                const auto sent = sim::commands();
+                return !sent.empty() && sent.back() == cmd;
+            },
+            60);
+    }
+
     test::TempHome m_home;
     SSHClient m_ssh{config::knownHostsFile()};
 };
@@ -261,8 +272,7 @@ TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
     });
 
     // Wait until the sleep has really started on the tablet.
-    while (sim::commands().empty() || sim::commands().back() != "sleep 2")
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(sentLast("sleep 2"));
 
     int answeredWhileSleeping = 0;
     for (int i = 0; i < 5; ++i) {
@@ -292,8 +302,7 @@ TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
 TEST_F(SshClientTest, CuttingTheLinkFailsTheRunningCommandAndIsConnectedTurnsFalse)
 {
     auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 30", 60); });
-    while (sim::commands().empty() || sim::commands().back() != "sleep 30")
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(sentLast("sleep 30"));
     sim::cutSessions();
     EXPECT_THROW(running.get(), SshError);
     EXPECT_FALSE(m_ssh.isConnected());
@@ -331,7 +340,7 @@ TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
 TEST_F(SshClientTest, AbortEndsARunningCommandWithoutWaitingForIt)
 {
     auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 20", 30); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(sentLast("sleep 20"));
     m_ssh.abort();
     EXPECT_THROW(running.get(), NotConnectedError);
     EXPECT_FALSE(m_ssh.isConnected());

@@ -208,8 +208,17 @@ void Channel::send(std::string_view text)
 {
     if (!m_io)
         throw NotConnectedError();
+    // However long the text, the limit is on a stall: each byte taken renews it.
+    Deadline deadline(sftp::STALL_LIMIT);
     try {
-        m_io->writeAll(text, Deadline(sftp::STALL_LIMIT));
+        while (!text.empty()) {
+            const std::size_t written = m_io->writeSome(text);
+            text.remove_prefix(written);
+            if (written > 0)
+                deadline = Deadline(sftp::STALL_LIMIT);
+            else
+                m_io->pause(deadline);
+        }
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet stopped taking input on the terminal channel");
     }
