@@ -182,8 +182,10 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     if (const auto recorded = knownHosts::lookup(options.knownHosts, options.address))
         setOption(s, SSH_OPTIONS_HOSTKEYS, algorithmsFor(recorded->type).c_str());
 
-    if (ssh_connect(s) != SSH_OK)
-        throw SshError(ssh_get_error(s));
+    if (ssh_connect(s) != SSH_OK) {
+        const std::string detail = ssh_get_error(s);
+        throw SshError(detail.empty() ? "Could not connect to the Move at " + options.address : detail);
+    }
     checkHostKey(s, options);
     authenticate(s, options.password);
 
