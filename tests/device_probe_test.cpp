@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -473,24 +474,23 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
 {
     startVolatileService();
     setPaired(KEYS + " Keys-To-Go\n");
-    // Reading the keyboard file blocks until the test cuts the link.
-    sim::makeFifo(KEYBOARD_MAC_PATH);
+    // Read, the file would name another keyboard than the settings do.
+    writeFile(host(KEYBOARD_MAC_PATH), OTHER + "\n");
+    // Where the keyboard file's read comes among the probe's commands; the
+    // tablet then drops the link as that command arrives, before it runs.
     sim::clearCommands();
-    auto cut = std::async(std::launch::async, [] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-            const auto sent = sim::commands();
-            if (!sent.empty() && sent.back() == READ_KEYBOARD)
-                return sim::cutSessions();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
+    verifyDeviceState(m_ssh, KEYS, "Keys-To-Go");
+    const auto sent = sim::commands();
+    const auto read = std::find(sent.begin(), sent.end(), READ_KEYBOARD);
+    ASSERT_NE(read, sent.end());
+    std::filesystem::remove(host("/sim/log/cut.log"));
+    sim::cutAtCommand(static_cast<int>(read - sent.begin()) + 1);
 
     DeviceState state;
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, KEYS, "Keys-To-Go"));
-    cut.get();
-    // Let the tablet's blocked reader finish.
-    sim::run("exec 3<>'" + host(KEYBOARD_MAC_PATH).generic_string() + "'");
+    sim::cutAtCommand(0);
+    EXPECT_EQ(test::readFile(host("/sim/log/cut.log")),
+              "cut before command " + std::to_string(read - sent.begin() + 1) + "\n");
 
     EXPECT_FALSE(state.reached);
     EXPECT_TRUE(state.serviceInstalled);

@@ -28,6 +28,8 @@ namespace sim = keyferry::test::sim;
 namespace {
 
 const std::string MAC = "AA:BB:CC:00:00:07";
+// Where the keyboard file is written first, before it takes its place.
+const std::string KEYBOARD_FILE_TEMP = std::string(KEYBOARD_MAC_PATH) + ".keyferry-new";
 
 bool onTablet(const std::string& path)
 {
@@ -91,6 +93,7 @@ private slots:
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
         std::filesystem::remove_all(sim::path(companion::DEST_DIR));
+        std::filesystem::remove_all(sim::path(KEYBOARD_FILE_TEMP));
         ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
     }
 
@@ -133,6 +136,24 @@ private slots:
             QTRY_VERIFY(onTablet(KEYBOARD_MAC_PATH) && test::readFile(sim::path(KEYBOARD_MAC_PATH)) == MAC);
         else
             QVERIFY(!onTablet(KEYBOARD_MAC_PATH));
+    }
+
+    void aKeyboardThatCannotBeSavedAfterEnablingIsShown()
+    {
+        // A folder where the keyboard file is first written: the write fails.
+        std::filesystem::create_directories(sim::path(KEYBOARD_FILE_TEMP));
+        openAndConnect([](config::Settings& cfg) { cfg["keyboard_mac"] = MAC; });
+        press();
+        waitIdle();
+        QVERIFY2(status().startsWith(QStringLiteral("Error: Could not save the keyboard on the Move: ")),
+                 qPrintable(status()));
+        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Error);
+        // The service itself runs.
+        QCOMPARE(button()->text(), QStringLiteral("Disable"));
+        QVERIFY(config::flagValue(config::load(), "service_installed"));
+        QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
+        QVERIFY(!onTablet(KEYBOARD_MAC_PATH));
+        QVERIFY(m_app->session().isMonitoring());
     }
 
     void disablingRemovesTheServiceAndForgetsSetup()

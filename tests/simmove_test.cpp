@@ -1,11 +1,14 @@
 // The simulated Move behaves as the tablet does in what the program relies on.
 #include "host/config.h"
 #include "transport/ssh_client.h"
+#include "transport/ssh_errors.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace keyferry {
 namespace {
@@ -93,6 +96,46 @@ TEST_F(SimulatedMove, HasTheToolsTheProgramUses)
     EXPECT_EQ(out("bash -c 'i=1; echo $((i+1)) $(echo sub)'"), "2 sub\n");
     EXPECT_EQ(out("(echo in subshell) 2>/dev/null | cat"), "in subshell\n");
     EXPECT_EQ(run("pkill -f no-such-process-anywhere"), 1);
+}
+
+TEST_F(SimulatedMove, IsServedByDropbearWithAnSftpServerThatCanBeTakenAway)
+{
+    if (sim::server() != "dropbear")
+        GTEST_SKIP() << "served by " << sim::server();
+    EXPECT_EQ(out("test -x /usr/lib/sftp-server && echo there"), "there\n");
+    EXPECT_EQ(m_ssh.downloadBytes("/etc/shells"), "/bin/sh\n/bin/bash\n");
+
+    sim::setSftpServer(false);
+    // What dropbear runs for the subsystem, through root's login shell.
+    const CommandResult missing = m_ssh.exec("/usr/lib/sftp-server", 10);
+    sim::setSftpServer(true);
+    EXPECT_EQ(missing.exitCode, 127);
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+    EXPECT_EQ(out("test -x /usr/lib/sftp-server && echo back"), "back\n");
+}
+
+TEST_F(SimulatedMove, CuttingEndsEverySessionAndWhatItStarted)
+{
+    SSHClient other{config::knownHostsFile()};
+    other.connect(sim::host(), sim::password());
+    sim::makeFifo("/sim/run/cut-test-fifo");
+    sim::clearCommands();
+    const std::string blocked = "cat /sim/run/cut-test-fifo";
+    auto running = std::async(std::launch::async, [&] { return m_ssh.exec(blocked, 300); });
+    ASSERT_TRUE(sim::eventually([&] { return sim::commands() == std::vector<std::string>{blocked}; }, 60));
+    EXPECT_EQ(sim::sessionPids().size(), 2u);
+
+    sim::cutSessions();
+    EXPECT_THROW(running.get(), LinkLostError);
+    EXPECT_THROW(other.exec("true", 10), SshError);
+    EXPECT_TRUE(sim::sessionPids().empty());
+
+    // What the session started went with it.
+    m_ssh.connect(sim::host(), sim::password());
+    const std::string find =
+        "for p in /proc/[0-9]*; do tr '\\0' ' ' <$p/cmdline; echo; done | grep -c '^" + blocked + "'";
+    EXPECT_EQ(out(find), "0\n");
+    std::filesystem::remove(sim::path("/sim/run/cut-test-fifo"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "host/config.h"
 #include "transport/ssh_client.h"
+#include "transport/ssh_connection.h"
 #include "transport/ssh_errors.h"
 
 #include "support/sim.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <atomic>
+#include <functional>
 #include <future>
 #include <random>
 #include <thread>
@@ -73,6 +77,17 @@ protected:
         m_ssh.connect(sim::host(), sim::password());
     }
 
+    // Waits until the tablet has received the command, last.
+    static bool sentLast(const std::string& cmd)
+    {
+        return sim::eventually(
+            [&] {
+                const auto sent = sim::commands();
+                return !sent.empty() && sent.back() == cmd;
+            },
+            60);
+    }
+
     test::TempHome m_home;
     SSHClient m_ssh{config::knownHostsFile()};
 };
@@ -128,6 +143,9 @@ TEST_F(SshClientTest, ACommandOverItsLimitTimesOutAndTheSessionGoesOn)
 
 TEST_F(SshClientTest, OutputThatOutlivesTheCommandCountsAgainstTheLimit)
 {
+    // dropbear closes the channel when the shell exits, whatever still holds its output.
+    if (sim::server() != "openssh")
+        GTEST_SKIP() << "only a server that keeps the channel open for the output";
     // The shell exits at once, but its background child keeps the output open.
     EXPECT_THROW(m_ssh.exec("sleep 3 &", 0.5), CommandTimeoutError);
 }
@@ -138,8 +156,37 @@ TEST_F(SshClientTest, AChannelClosedWithoutExitStatusIsAFailure)
     EXPECT_NE(r.exitCode, 0);
 }
 
-TEST_F(SshClientTest, FilesTravelByteForByteBothWays)
+// Transfers, with the tablet's SFTP server and without one: then they go
+// through shell commands, and must do all that SFTP does.
+class SshTransfers : public SshClientTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        if (!GetParam()) {
+            if (sim::server() != "dropbear")
+                GTEST_SKIP() << "only a dropbear Move can do without an SFTP server";
+            sim::setSftpServer(false);
+        }
+        SshClientTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (sim::available() && !GetParam() && sim::server() == "dropbear")
+            sim::setSftpServer(true);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(SftpOrNot, SshTransfers, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& sftp) {
+                             return sftp.param ? "WithSftp" : "WithoutSftp";
+                         });
+
+TEST_P(SshTransfers, FilesTravelByteForByteBothWays)
 {
+    const std::string listing = "ls -a /home/root | grep -vx blob";
+    const std::string before = m_ssh.exec(listing).out;
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{255 * 1024},
                                    std::size_t{255 * 1024 + 1}, std::size_t{4 << 20}}) {
         const std::string data = randomBytes(size);
@@ -147,9 +194,11 @@ TEST_F(SshClientTest, FilesTravelByteForByteBothWays)
         EXPECT_EQ(readFile(sim::path("/home/root/blob")), data) << size;
         EXPECT_EQ(m_ssh.downloadBytes("/home/root/blob"), data) << size;
     }
+    // Nothing is left beside the file.
+    EXPECT_EQ(m_ssh.exec(listing).out, before);
 }
 
-TEST_F(SshClientTest, UploadsReplaceTheFileAndTranslateNothing)
+TEST_P(SshTransfers, UploadsReplaceTheFileAndTranslateNothing)
 {
     m_ssh.uploadString(std::string(5000, 'x'), "/home/root/text");
     m_ssh.uploadString("line one\r\nline two\n", "/home/root/text");
@@ -159,20 +208,57 @@ TEST_F(SshClientTest, UploadsReplaceTheFileAndTranslateNothing)
     writeFile(local, "from a local file\r\n");
     m_ssh.upload(local, "/home/root/copy");
     EXPECT_EQ(readFile(sim::path("/home/root/copy")), "from a local file\r\n");
+
+    // A name the shell would otherwise take apart.
+    m_ssh.uploadString("odd", "/home/root/it's $HOME; a*");
+    EXPECT_EQ(readFile(sim::path("/home/root/it's $HOME; a*")), "odd");
+    EXPECT_EQ(m_ssh.downloadBytes("/home/root/it's $HOME; a*"), "odd");
 }
 
-TEST_F(SshClientTest, TransferErrorsComeFromTheSftpLayerAndLeaveTheSessionUsable)
+TEST_P(SshTransfers, TransferErrorsSayWhatFailedAndLeaveTheSessionUsable)
 {
     try {
         m_ssh.downloadBytes("/home/root/does-not-exist");
         FAIL() << "no error";
     } catch (const SshError& e) {
         EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/home/root/does-not-exist"), std::string::npos) << e.what();
     }
     // The root file system is read-only.
-    EXPECT_THROW(m_ssh.uploadString("x", "/usr/new-file"), SshError);
+    try {
+        m_ssh.uploadString("x", "/usr/new-file");
+        FAIL() << "no error";
+    } catch (const SshError& e) {
+        EXPECT_NE(std::string(e.what()).find("/usr/new-file"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(sim::path("/usr/new-file")));
     EXPECT_THROW(m_ssh.upload(m_home.path() / "missing", "/home/root/x"), std::runtime_error);
     EXPECT_EQ(m_ssh.exec("echo ok").out, "ok\n");
+}
+
+TEST_P(SshTransfers, TheLogSaysOnceAndAtOnceWhetherTheMoveHasAnSftpServer)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    m_ssh.uploadString("one", "/home/root/one");
+    m_ssh.uploadString("two", "/home/root/two");
+    const std::string back = m_ssh.downloadBytes("/home/root/one");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(back, "one");
+    const auto told = warnings.filter(QStringLiteral("no SFTP server"));
+    if (GetParam()) {
+        EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+    } else {
+        // With the tablet's own words.
+        ASSERT_EQ(told.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("No such file or directory")))
+            << told.front().toStdString();
+    }
 }
 
 TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
@@ -186,8 +272,7 @@ TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
     });
 
     // Wait until the sleep has really started on the tablet.
-    while (sim::commands().empty() || sim::commands().back() != "sleep 2")
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(sentLast("sleep 2"));
 
     int answeredWhileSleeping = 0;
     for (int i = 0; i < 5; ++i) {
@@ -217,8 +302,7 @@ TEST_F(SshClientTest, TheTerminalChannelKeepsTalkingWhileACommandWaits)
 TEST_F(SshClientTest, CuttingTheLinkFailsTheRunningCommandAndIsConnectedTurnsFalse)
 {
     auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 30", 60); });
-    while (sim::commands().empty() || sim::commands().back() != "sleep 30")
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(sentLast("sleep 30"));
     sim::cutSessions();
     EXPECT_THROW(running.get(), SshError);
     EXPECT_FALSE(m_ssh.isConnected());
@@ -256,7 +340,7 @@ TEST_F(SshClientTest, APacketBlackHoleEndsInATimeOutNotAHang)
 TEST_F(SshClientTest, AbortEndsARunningCommandWithoutWaitingForIt)
 {
     auto running = std::async(std::launch::async, [&] { return m_ssh.exec("sleep 20", 30); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(sentLast("sleep 20"));
     m_ssh.abort();
     EXPECT_THROW(running.get(), NotConnectedError);
     EXPECT_FALSE(m_ssh.isConnected());
@@ -269,6 +353,93 @@ TEST_F(SshClientTest, ConnectingAgainClosesTheOldSessionFirst)
     EXPECT_THROW(m_ssh.connect(sim::host(), "wrong password"), SshError);
     EXPECT_FALSE(m_ssh.isConnected());
     EXPECT_THROW(m_ssh.exec("true"), NotConnectedError);
+}
+
+// --- A channel that the Move closes before anything starts on it -------------
+
+// dropbear 2022.82 to 2024.85 closes a new channel before its command starts
+// when a child of the session ends just then. A SIGCHLD sent to the session's
+// server process does the same at the exact step wanted: right after the
+// server confirmed the new channel. `times` channels in a row get it.
+class EarlyClose : public SshClientTest {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SIM();
+        if (sim::server() != "dropbear")
+            GTEST_SKIP() << "dropbear's fault";
+        SshClientTest::SetUp();
+    }
+
+    void TearDown() override { setChannelOpenedHook({}); }
+
+    void closeEarly(int times)
+    {
+        setChannelOpenedHook([this, times](ChannelIo& channel) {
+            if (++m_opened > times)
+                return;
+            for (const int pid : sim::sessionPids())
+                sim::run("kill -CHLD " + std::to_string(pid));
+            const Deadline deadline(30);
+            std::string dropped;
+            while (!channel.isClosed()) {
+                channel.readAvailable(dropped, &dropped);
+                channel.pause(deadline);
+            }
+        });
+    }
+
+    std::atomic<int> m_opened = 0;
+};
+
+TEST_F(EarlyClose, WhatNeverStartedIsAskedForOnceMoreOnANewChannel)
+{
+    struct Operation {
+        std::string name;
+        std::function<void()> run;
+        std::vector<std::string> commands; // what the tablet ran
+    };
+    const std::vector<Operation> operations = {
+        {"command", [&] { EXPECT_EQ(m_ssh.exec("echo ran", 10).out, "ran\n"); }, {"echo ran"}},
+        {"upload", [&] { m_ssh.uploadString("sent", "/home/root/sent"); }, {}},
+        {"download", [&] { EXPECT_EQ(m_ssh.downloadBytes("/home/root/sent"), "sent"); }, {}},
+        {"terminal",
+         [&] {
+             auto terminal = m_ssh.openTerminal();
+             terminal->send("exit\n");
+             while (terminal->waitReadable(10) && !terminal->recv(4096).empty()) {
+             }
+         },
+         {}},
+    };
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        sim::clearCommands();
+        m_opened = 0;
+        closeEarly(1);
+        operation.run();
+        setChannelOpenedHook({});
+        EXPECT_EQ(m_opened, 2);
+        // Once, on the second channel.
+        EXPECT_EQ(sim::commands(), operation.commands);
+    }
+    EXPECT_EQ(readFile(sim::path("/home/root/sent")), "sent");
+}
+
+TEST_F(EarlyClose, ASecondEarlyCloseIsReportedAsSuch)
+{
+    closeEarly(2);
+    sim::clearCommands();
+    try {
+        m_ssh.exec("echo ran", 10);
+        FAIL() << "no error";
+    } catch (const ChannelClosedError& e) {
+        EXPECT_STREQ(e.what(), "The Move closed the channel before the command could start.");
+    }
+    EXPECT_EQ(sim::commands(), std::vector<std::string>{});
+    setChannelOpenedHook({});
+    EXPECT_TRUE(m_ssh.isConnected());
+    EXPECT_EQ(m_ssh.exec("echo still here", 3).out, "still here\n");
 }
 
 // --- Logging in --------------------------------------------------------------

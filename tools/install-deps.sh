@@ -14,6 +14,10 @@ PACKAGES=(
   # simulated bluetoothd (python-dbusmock) on a system bus of its own
   openssh-server openssh-client busybox-static bash-static iproute2 util-linux openssl procps
   bluez python3-dbusmock
+  # the tablet's own SSH server, with OpenSSH's SFTP server where it looks for
+  # one (strings finds that path in dropbear); stress-ng loads the machine to
+  # check that the tests hold on a slow day
+  dropbear-bin openssh-sftp-server binutils stress-ng
   # the credential store (QtKeychain loads libsecret at run time), and a real
   # X server for screenshots
   gnome-keyring dbus libsecret-1-0 xvfb xauth

@@ -96,9 +96,12 @@ void ServiceCard::start(bool disable, bool removeApp)
     using Action = ServiceOperation::Action;
     const Action action = !disable ? Action::Enable : removeApp ? Action::DisableWithApp : Action::Disable;
     auto* operation = new ServiceOperation(model(), action, this);
-    connect(operation, &Operation::succeeded, this, [this] {
+    connect(operation, &Operation::succeeded, this, [this, operation] {
         m_busyIndicator->hide();
         showService();
+        // The service runs, but without the keyboard file it reconnects nothing.
+        if (const auto& notSaved = operation->keyboardNotSaved())
+            showFailure(*notSaved);
     });
     connect(operation, &Operation::failed, this, &ServiceCard::onFailed);
     if (!startOperation(operation))
@@ -115,6 +118,11 @@ void ServiceCard::onFailed(const OperationError& error)
         m_statusLabel->setText(error.text());
         return;
     }
+    showFailure(error);
+}
+
+void ServiceCard::showFailure(const OperationError& error)
+{
     showError(error.detail);
     m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
 }

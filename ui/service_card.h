@@ -28,6 +28,8 @@ private:
     void toggle();
     void start(bool disable, bool removeApp);
     void onFailed(const OperationError& error);
+    // The error dot, and the failure in the status line.
+    void showFailure(const OperationError& error);
 
     QPushButton* m_toggleButton = nullptr;
     QProgressBar* m_busyIndicator = nullptr;

@@ -5,6 +5,7 @@
 #include "language/layout_patcher.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
+#include "transport/ssh_errors.h"
 #include "transport/transport.h"
 
 #include <QFile>
@@ -103,7 +104,16 @@ void uninstall(Transport& ssh)
 
 void saveKeyboardMac(Transport& ssh, const std::string& mac)
 {
-    writeFileWhole(ssh, KEYBOARD_MAC_PATH, KEYBOARD_MAC_TEMP, mac, "Could not save the keyboard on the Move");
+    const std::string what = "Could not save the keyboard on the Move";
+    try {
+        ssh.uploadBytes(mac, KEYBOARD_MAC_TEMP);
+    } catch (const LinkLostError&) {
+        throw;
+    } catch (const SshError& e) {
+        // The transfer's own words name only the temporary file.
+        throw std::runtime_error(what + ": " + e.what());
+    }
+    execChecked(ssh, commitFileCommand(KEYBOARD_MAC_TEMP, KEYBOARD_MAC_PATH, sha256Hex(mac)), 30, what);
 }
 
 } // namespace keyferry

@@ -2,6 +2,8 @@
 
 #include "transport/ssh_errors.h"
 
+#include <QLoggingCategory>
+
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,6 +13,11 @@
 namespace keyferry::sftp {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSftp, "keyferry.sftp")
+
+// How long the server may take to end the session after the last reply.
+constexpr double CLOSE_WAIT_LIMIT = 5;
 
 // Message types and status codes of SFTP version 3.
 enum : uint8_t {
@@ -132,20 +139,38 @@ private:
 class Session {
 public:
     explicit Session(const std::shared_ptr<Connection>& connection)
-        : m_channel(connection)
     {
-        Deadline deadline(STALL_LIMIT);
-        m_channel.openSession(deadline);
-        m_channel.requestSubsystem("sftp", deadline);
-        send(Writer(FXP_INIT).u32(3).done());
-        const Packet version = receive(/*has_id=*/false);
-        if (version.type != FXP_VERSION)
-            throw SshError("The tablet's SFTP server did not answer as expected");
+        // A channel that the server closed before it started the SFTP
+        // server ran nothing: one more is asked for.
+        try {
+            start(connection);
+        } catch (const ChannelClosedError&) {
+            start(connection);
+        }
     }
+
+    // The server's own end of the session is waited for (see ChannelIo::finish),
+    // unless the tablet has already stopped answering.
+    ~Session()
+    {
+        if (!m_stalled && !m_channel->finish(Deadline(CLOSE_WAIT_LIMIT)))
+            qCWarning(lcSftp) << "The SFTP session on the Move did not end by itself";
+    }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     uint32_t nextId() { return ++m_lastId; }
 
-    void send(std::string_view bytes) { m_channel.writeAll(bytes, Deadline(STALL_LIMIT)); }
+    void send(std::string_view bytes)
+    {
+        try {
+            m_channel->writeAll(bytes, Deadline(STALL_LIMIT));
+        } catch (const DeadlineExceeded&) {
+            m_stalled = true;
+            throw;
+        }
+    }
 
     // A WRITE request, sent without copying the data into a packet first.
     void sendWrite(const std::string& handle, uint64_t offset, std::string_view data)
@@ -173,13 +198,21 @@ public:
             if (auto packet = takePacket(hasId))
                 return *packet;
             // Taking in a bounded amount at a time keeps the buffer small.
-            if (m_channel.readAvailable(m_inbox, nullptr, 256 * 1024) > 0) {
+            // What the server says on stderr is kept: unread, it would hold
+            // the channel open, and it tells why the server ended.
+            if (m_channel->readAvailable(m_inbox, &m_errors, 256 * 1024) > 0) {
                 deadline = Deadline(STALL_LIMIT);
                 continue;
             }
-            if (m_channel.atEnd())
-                throw SshError("The tablet closed the SFTP session");
-            m_channel.pause(deadline);
+            if (m_channel->atEnd())
+                throw SshError("The tablet closed the SFTP session" +
+                               (serverSaid().empty() ? std::string() : ": " + serverSaid()));
+            try {
+                m_channel->pause(deadline);
+            } catch (const DeadlineExceeded&) {
+                m_stalled = true;
+                throw;
+            }
         }
     }
 
@@ -202,6 +235,65 @@ public:
     static uint32_t statusCode(const Packet& p) { return sftp::statusCode(p); }
 
 private:
+    void start(const std::shared_ptr<Connection>& connection)
+    {
+        m_channel = std::make_unique<ChannelIo>(connection, "the SFTP server");
+        m_inbox.clear();
+        m_errors.clear();
+        m_consumed = 0;
+        Deadline deadline(STALL_LIMIT);
+        m_channel->openSession(deadline);
+        m_channel->watchExitStatus();
+        m_channel->requestSubsystem("sftp", deadline);
+        Packet version;
+        try {
+            send(Writer(FXP_INIT).u32(3).done());
+            version = receive(/*has_id=*/false);
+        } catch (const LinkLostError&) {
+            throw;
+        } catch (const SshError&) {
+            // The server ran something that ended without a word of SFTP:
+            // dropbear runs the SFTP server through the login shell, which
+            // says on stderr that there is none and exits with 127.
+            if (endedEarly())
+                throw SftpUnavailableError(serverSaid());
+            throw;
+        }
+        if (version.type != FXP_VERSION)
+            throw SshError("The tablet's SFTP server did not answer as expected");
+    }
+
+    // Whether the server's end of the channel has ended; its last words and
+    // exit status, which come with the close, are then taken in too.
+    bool endedEarly() noexcept
+    {
+        bool ended = false;
+        try {
+            while (m_channel->readAvailable(m_inbox, &m_errors) > 0) {
+            }
+            ended = m_channel->atEnd();
+            const Deadline deadline(CLOSE_WAIT_LIMIT);
+            while (ended && !m_channel->isClosed()) {
+                if (m_channel->readAvailable(m_inbox, &m_errors) == 0)
+                    m_channel->pause(deadline);
+            }
+        } catch (...) {
+            // What was learnt before stands.
+        }
+        return ended;
+    }
+
+    // What the server wrote on stderr and how it ended.
+    std::string serverSaid()
+    {
+        std::string said = m_errors;
+        while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
+            said.pop_back();
+        if (const auto status = m_channel->exitStatus())
+            said += (said.empty() ? "" : "; ") + std::string("exit ") + std::to_string(*status);
+        return said;
+    }
+
     std::optional<Packet> takePacket(bool hasId)
     {
         std::size_t size = 0;
@@ -210,8 +302,10 @@ private:
         return packet;
     }
 
-    ChannelIo m_channel;
+    std::unique_ptr<ChannelIo> m_channel;
     std::string m_inbox;
+    std::string m_errors;
+    bool m_stalled = false;
     std::size_t m_consumed = 0;
     uint32_t m_lastId = 0;
 };

@@ -6,10 +6,13 @@
 #include "transport/ssh_connection.h"
 #include "transport/ssh_errors.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QString>
+
+#include <optional>
 
 namespace keyferry {
 
@@ -17,6 +20,8 @@ namespace {
 
 // How long the channel set-up of an interactive shell may take.
 constexpr double CHANNEL_SETUP_LIMIT = 10;
+// How long closing a terminal waits for its shell to end.
+constexpr double TERMINAL_CLOSE_LIMIT = 3;
 
 Q_LOGGING_CATEGORY(lcSshCommands, "keyferry.ssh")
 
@@ -40,6 +45,153 @@ QString seconds(const QElapsedTimer& timer)
     return QString::number(static_cast<double>(timer.nsecsElapsed()) / 1e9, 'f', 3) + QStringLiteral(" s");
 }
 
+// What a command left behind, as raw bytes.
+struct ChannelResult {
+    std::string out;
+    std::string err;
+    std::optional<int> exitStatus;
+};
+
+// Runs `cmd` on a channel of its own and collects its output. With `input`,
+// the bytes go to the command's stdin, which is then closed; without, nothing
+// is written to it. `stall` > 0 turns the deadline into a stall limit that
+// every byte moved renews (for transfers, however long); otherwise the
+// deadline stands (a command's time limit).
+ChannelResult runOnChannel(const std::shared_ptr<Connection>& connection, const std::string& cmd,
+                           const std::string_view* input, Deadline deadline, double stall)
+{
+    ChannelIo channel(connection, "the command");
+    channel.openSession(deadline);
+    channel.watchExitStatus();
+    channel.requestExec(cmd, deadline);
+
+    ChannelResult result;
+    std::string_view rest = input ? *input : std::string_view();
+    bool feeding = input != nullptr;
+    for (;;) {
+        // Output is read as it comes: unread output would fill the window and
+        // stall the command.
+        std::size_t moved = channel.readAvailable(result.out, &result.err);
+        if (feeding) {
+            try {
+                const std::size_t written = channel.writeSome(rest);
+                rest.remove_prefix(written);
+                moved += written;
+                if (rest.empty()) {
+                    channel.sendEof();
+                    feeding = false;
+                }
+            } catch (const LinkLostError&) {
+                throw;
+            } catch (const SshError&) {
+                // A command that ended before it read everything closes its
+                // channel; its exit status tells the rest.
+                if (!channel.isClosed() && !channel.exitStatus())
+                    throw;
+                feeding = false;
+            }
+        }
+        if (moved > 0) {
+            if (stall > 0)
+                deadline = Deadline(stall);
+            continue;
+        }
+        if (channel.isClosed() || (channel.atEnd() && channel.exitStatus()))
+            break;
+        channel.pause(deadline);
+    }
+    result.exitStatus = channel.exitStatus();
+    return result;
+}
+
+// Runs the command once more when the tablet closed its channel before it
+// started: it never ran (see ChannelClosedError).
+ChannelResult runCommand(const std::shared_ptr<Connection>& connection, const std::string& cmd,
+                         const std::string_view* input, const Deadline& deadline, double stall = 0)
+{
+    try {
+        return runOnChannel(connection, cmd, input, deadline, stall);
+    } catch (const ChannelClosedError&) {
+        qCWarning(lcSshCommands).noquote()
+            << "exec" << commandSummary(cmd) << "-> the Move closed its channel before it started; once more";
+        return runOnChannel(connection, cmd, input, deadline, stall);
+    }
+}
+
+// A word for the tablet's shell, taken literally.
+std::string shellQuoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string sha256Hex(std::string_view data)
+{
+    return QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+std::string firstLine(const std::string& text)
+{
+    std::string line = text.substr(0, text.find('\n'));
+    return line.empty() ? std::string() : ": " + line;
+}
+
+// For a tablet without an SFTP server: the bytes go over the command's stdin
+// to a file beside the target, which must then hold exactly them, and only
+// then take the target's place.
+void writeByCommand(const std::shared_ptr<Connection>& connection, const std::string& remotePath,
+                    std::string_view data)
+{
+    const std::string temp = shellQuoted(remotePath + ".keyferry-part");
+    const std::string cmd =
+        "t=" + temp +
+        "; cat >\"$t\" || { rm -f \"$t\"; exit 2; }; [ \"$(sha256sum \"$t\" | cut -d' ' -f1)\" = " +
+        sha256Hex(data) + " ] || { rm -f \"$t\"; exit 3; }; mv -f \"$t\" " + shellQuoted(remotePath) +
+        " || { rm -f \"$t\"; exit 4; }";
+    const ChannelResult r =
+        runCommand(connection, cmd, &data, Deadline(sftp::STALL_LIMIT), sftp::STALL_LIMIT);
+    switch (r.exitStatus.value_or(-1)) {
+    case 0: return;
+    case 2: throw SshError("Could not write " + remotePath + " on the Move" + firstLine(r.err));
+    case 3: throw SshError("The copy of " + remotePath + " did not arrive whole on the Move");
+    case 4: throw SshError("Could not put " + remotePath + " in place on the Move" + firstLine(r.err));
+    default:
+        throw SshError("Writing " + remotePath + " on the Move failed (exit " +
+                       std::to_string(r.exitStatus.value_or(-1)) + ")" + firstLine(r.err));
+    }
+}
+
+std::string readByCommand(const std::shared_ptr<Connection>& connection, const std::string& remotePath)
+{
+    ChannelResult r = runCommand(connection, "cat " + shellQuoted(remotePath), nullptr,
+                                 Deadline(sftp::STALL_LIMIT), sftp::STALL_LIMIT);
+    if (r.exitStatus != 0)
+        throw SshError("Could not read " + remotePath + " on the Move" + firstLine(r.err));
+    return std::move(r.out);
+}
+
+// Runs the SFTP transfer unless the tablet is known to have no SFTP server;
+// false when it has none, which the first try finds out and logs.
+template <class Transfer> bool bySftp(Connection& connection, Transfer transfer)
+{
+    if (connection.sftpMissing())
+        return false;
+    try {
+        transfer();
+        return true;
+    } catch (const SftpUnavailableError& e) {
+        qCWarning(lcSshCommands).noquote()
+            << e.what() << "\nFiles are sent and read through shell commands on the Move instead.";
+        connection.setSftpMissing();
+        return false;
+    }
+}
+
 } // namespace
 
 Channel::Channel(std::unique_ptr<ChannelIo> io)
@@ -56,8 +208,17 @@ void Channel::send(std::string_view text)
 {
     if (!m_io)
         throw NotConnectedError();
+    // However long the text, the limit is on a stall: each byte taken renews it.
+    Deadline deadline(sftp::STALL_LIMIT);
     try {
-        m_io->writeAll(text, Deadline(sftp::STALL_LIMIT));
+        while (!text.empty()) {
+            const std::size_t written = m_io->writeSome(text);
+            text.remove_prefix(written);
+            if (written > 0)
+                deadline = Deadline(sftp::STALL_LIMIT);
+            else
+                m_io->pause(deadline);
+        }
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet stopped taking input on the terminal channel");
     }
@@ -96,6 +257,12 @@ std::string Channel::recv(std::size_t maxBytes)
 
 void Channel::close()
 {
+    if (!m_io)
+        return;
+    // The shell ends when its terminal does; the server closes the channel
+    // once it has. Waiting for that keeps the shell's end from meeting a
+    // channel that another thread opens just then (see ChannelIo::finish).
+    m_io->finish(Deadline(TERMINAL_CLOSE_LIMIT));
     m_io.reset();
 }
 
@@ -171,30 +338,15 @@ CommandResult SSHClient::exec(const std::string& cmd, double timeout)
 {
     std::lock_guard command(m_lock);
     const auto connection = requireConnection();
-    const Deadline deadline(timeout);
     QElapsedTimer timer;
     timer.start();
     try {
-        ChannelIo channel(connection);
-        channel.openSession(deadline);
-        channel.watchExitStatus();
-        channel.requestExec(cmd, deadline);
-
-        // Output is read as it comes: unread output would fill the window and
-        // stall the command.
-        std::string out, err;
-        for (;;) {
-            if (channel.readAvailable(out, &err) > 0)
-                continue;
-            if (channel.isClosed() || (channel.atEnd() && channel.exitStatus()))
-                break;
-            channel.pause(deadline);
-        }
+        ChannelResult r = runCommand(connection, cmd, nullptr, Deadline(timeout));
         // A channel that closes without a status (killed by a signal, dropped) is a failure.
-        const int exitCode = channel.exitStatus().value_or(-1);
+        const int exitCode = r.exitStatus.value_or(-1);
         qCInfo(lcSshCommands).noquote()
             << "exec" << commandSummary(cmd) << "-> exit" << exitCode << "in" << seconds(timer);
-        return {decodeUtf8Lossy(std::move(out)), decodeUtf8Lossy(std::move(err)), exitCode};
+        return {decodeUtf8Lossy(std::move(r.out)), decodeUtf8Lossy(std::move(r.err)), exitCode};
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote()
             << "exec" << commandSummary(cmd) << "-> timed out after" << timeout << "s";
@@ -214,8 +366,13 @@ void SSHClient::uploadBytes(std::string_view data, const std::string& remotePath
     const QString what =
         QStringLiteral("upload %1 (%2 bytes)").arg(QString::fromStdString(remotePath)).arg(data.size());
     try {
-        sftp::writeFile(requireConnection(), remotePath, data);
-        qCInfo(lcSshCommands).noquote() << what << "in" << seconds(timer);
+        const auto connection = requireConnection();
+        if (bySftp(*connection, [&] { sftp::writeFile(connection, remotePath, data); })) {
+            qCInfo(lcSshCommands).noquote() << what << "in" << seconds(timer);
+        } else {
+            writeByCommand(connection, remotePath, data);
+            qCInfo(lcSshCommands).noquote() << what << "by command in" << seconds(timer);
+        }
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << what << "-> stalled after" << seconds(timer);
         throw SshError("The tablet stopped answering while " + remotePath + " was being written");
@@ -232,9 +389,15 @@ std::string SSHClient::downloadBytes(const std::string& remotePath)
     timer.start();
     const QString path = QString::fromStdString(remotePath);
     try {
-        std::string data = sftp::readFile(requireConnection(), remotePath);
+        const auto connection = requireConnection();
+        std::string data;
+        QString how = QStringLiteral("in");
+        if (!bySftp(*connection, [&] { data = sftp::readFile(connection, remotePath); })) {
+            data = readByCommand(connection, remotePath);
+            how = QStringLiteral("by command in");
+        }
         qCInfo(lcSshCommands).noquote()
-            << "download" << path << QStringLiteral("(%1 bytes) in").arg(data.size()) << seconds(timer);
+            << "download" << path << QStringLiteral("(%1 bytes)").arg(data.size()) << how << seconds(timer);
         return data;
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << "download" << path << "-> stalled after" << seconds(timer);
@@ -251,11 +414,21 @@ std::unique_ptr<Terminal> SSHClient::openTerminal()
     if (!connection->alive())
         throw NotConnectedError();
     const Deadline deadline(CHANNEL_SETUP_LIMIT);
-    try {
-        auto io = std::make_unique<ChannelIo>(connection);
+    const auto open = [&] {
+        auto io = std::make_unique<ChannelIo>(connection, "the terminal");
         io->openSession(deadline);
         io->requestPtyShell("dumb", 200, 50, deadline);
         return std::unique_ptr<Terminal>(new Channel(std::move(io)));
+    };
+    try {
+        try {
+            return open();
+        } catch (const ChannelClosedError&) {
+            // No shell started on it (see ChannelClosedError).
+            qCWarning(lcSshCommands)
+                << "The Move closed a new terminal channel before its shell started; once more";
+            return open();
+        }
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet did not open a terminal channel in time");
     }

@@ -127,15 +127,22 @@ std::chrono::milliseconds Deadline::slice() const
 
 // --- Connection -------------------------------------------------------------
 
+namespace {
+
+bool linkLost(ssh_session session)
+{
+    return ssh_is_connected(session) == 0 || (ssh_get_status(session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) != 0;
+}
+
+} // namespace
+
 void throwSessionError(ssh_session session, const std::string& context)
 {
     std::string detail = ssh_get_error(session);
-    const bool linkLost =
-        ssh_is_connected(session) == 0 || (ssh_get_status(session) & (SSH_CLOSED | SSH_CLOSED_ERROR)) != 0;
-    if (linkLost && context.empty())
+    if (linkLost(session) && context.empty())
         throw LinkLostError(detail);
     if (context.empty())
-        throw SshError(detail.empty() ? "SSH error" : detail);
+        throw SshError(detail.empty() ? "The SSH session to the Move failed without saying why" : detail);
     throw SshError(detail.empty() ? context : context + ".\n" + detail);
 }
 
@@ -175,8 +182,10 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     if (const auto recorded = knownHosts::lookup(options.knownHosts, options.address))
         setOption(s, SSH_OPTIONS_HOSTKEYS, algorithmsFor(recorded->type).c_str());
 
-    if (ssh_connect(s) != SSH_OK)
-        throw SshError(ssh_get_error(s));
+    if (ssh_connect(s) != SSH_OK) {
+        const std::string detail = ssh_get_error(s);
+        throw SshError(detail.empty() ? "Could not connect to the Move at " + options.address : detail);
+    }
     checkHostKey(s, options);
     authenticate(s, options.password);
 
@@ -238,15 +247,48 @@ void Connection::wait(std::chrono::milliseconds slice)
 
 // --- ChannelIo --------------------------------------------------------------
 
-ChannelIo::ChannelIo(std::shared_ptr<Connection> connection)
+ChannelIo::ChannelIo(std::shared_ptr<Connection> connection, std::string purpose)
     : m_connection(std::move(connection))
+    , m_purpose(std::move(purpose))
     , m_scratch(new char[SCRATCH_SIZE])
 {
-    m_channel = m_connection->withSession([](ssh_session s) {
+    m_channel = m_connection->withSession([this](ssh_session s) {
         ssh_channel ch = ssh_channel_new(s);
         if (!ch)
-            throwSessionError(s, "Could not create a channel");
+            throwSessionError(s, "Could not create a channel for " + m_purpose);
         return ch;
+    });
+}
+
+// Says what went wrong with the channel, in the user's terms. `request` is
+// set while the channel is being opened and its request made.
+void ChannelIo::throwChannelError(ssh_session s, const char* request) const
+{
+    const std::string detail = ssh_get_error(s);
+    if (linkLost(s))
+        throw LinkLostError(detail);
+    // libssh counts a channel that is still opening as closed.
+    const bool closed = m_opened && ssh_channel_is_closed(m_channel) != 0;
+    // Closed once the request was on its way: dropbear 2022.83 may still
+    // carry out a request that reaches a channel it has closed, so whether
+    // anything started is unknown, and nothing may be asked again.
+    const std::string message =
+        request && closed ? "The Move closed the channel before it said whether " + m_purpose + " started"
+        : request         ? "The Move refused to " + std::string(request)
+        : closed          ? "The Move closed the channel of " + m_purpose
+                          : "The channel of " + m_purpose + " failed";
+    throw SshError(detail.empty() ? message + "." : message + ": " + detail);
+}
+
+void ChannelIo::beforeRequest(const char* request)
+{
+    m_connection->withSession([&](ssh_session s) {
+        // Takes in what has arrived: a close among it is seen now.
+        if (ssh_channel_poll(m_channel, 0) == SSH_ERROR)
+            throwChannelError(s, request);
+        if (ssh_channel_is_closed(m_channel))
+            throw ChannelClosedError(m_purpose);
+        return 0;
     });
 }
 
@@ -274,13 +316,14 @@ void ChannelIo::close() noexcept
     m_channel = nullptr;
 }
 
-template <class Step> void ChannelIo::untilOk(Step step, const Deadline& deadline)
+template <class Step> void ChannelIo::untilOk(Step step, const Deadline& deadline, const char* request)
 {
     for (;;) {
         const int rc = m_connection->withSession([&](ssh_session s) {
             const int r = step();
-            if (r == SSH_ERROR)
-                throwSessionError(s);
+            // An answer that can no longer come is not waited for.
+            if (r == SSH_ERROR || (r == SSH_AGAIN && m_opened && ssh_channel_is_closed(m_channel)))
+                throwChannelError(s, request);
             return r;
         });
         if (rc == SSH_OK)
@@ -296,9 +339,30 @@ void ChannelIo::pause(const Deadline& deadline)
     m_connection->wait(deadline.slice());
 }
 
+namespace {
+
+std::mutex channelOpenedHookGuard;
+std::function<void(ChannelIo&)> channelOpenedHook; // guarded by channelOpenedHookGuard
+
+} // namespace
+
+void setChannelOpenedHook(std::function<void(ChannelIo&)> hook)
+{
+    std::lock_guard guard(channelOpenedHookGuard);
+    channelOpenedHook = std::move(hook);
+}
+
 void ChannelIo::openSession(const Deadline& deadline)
 {
-    untilOk([this] { return ssh_channel_open_session(m_channel); }, deadline);
+    untilOk([this] { return ssh_channel_open_session(m_channel); }, deadline, "open a channel");
+    m_opened = true;
+    std::function<void(ChannelIo&)> hook;
+    {
+        std::lock_guard guard(channelOpenedHookGuard);
+        hook = channelOpenedHook;
+    }
+    if (hook)
+        hook(*this);
 }
 
 void ChannelIo::onExitStatus(ssh_session, ssh_channel, int status, void* self)
@@ -321,18 +385,32 @@ void ChannelIo::watchExitStatus()
 
 void ChannelIo::requestExec(const std::string& cmd, const Deadline& deadline)
 {
-    untilOk([&] { return ssh_channel_request_exec(m_channel, cmd.c_str()); }, deadline);
+    beforeRequest("run a command");
+    untilOk([&] { return ssh_channel_request_exec(m_channel, cmd.c_str()); }, deadline, "run a command");
 }
 
 void ChannelIo::requestPtyShell(const char* term, int cols, int rows, const Deadline& deadline)
 {
-    untilOk([&] { return ssh_channel_request_pty_size(m_channel, term, cols, rows); }, deadline);
-    untilOk([&] { return ssh_channel_request_shell(m_channel); }, deadline);
+    beforeRequest("give a terminal");
+    untilOk([&] { return ssh_channel_request_pty_size(m_channel, term, cols, rows); }, deadline,
+            "give a terminal");
+    untilOk([&] { return ssh_channel_request_shell(m_channel); }, deadline, "start a shell");
 }
 
 void ChannelIo::requestSubsystem(const char* name, const Deadline& deadline)
 {
-    untilOk([&] { return ssh_channel_request_subsystem(m_channel, name); }, deadline);
+    beforeRequest("start its SFTP server");
+    try {
+        untilOk([&] { return ssh_channel_request_subsystem(m_channel, name); }, deadline,
+                "start its SFTP server");
+    } catch (const LinkLostError&) {
+        throw;
+    } catch (const SshError& e) {
+        // A refusal: the server knows no such subsystem.
+        if (isClosed())
+            throw;
+        throw SftpUnavailableError(e.what());
+    }
 }
 
 std::size_t ChannelIo::readAvailable(std::string& out, std::string* err, std::size_t limit)
@@ -344,7 +422,7 @@ std::size_t ChannelIo::readAvailable(std::string& out, std::string* err, std::si
                 const int n =
                     ssh_channel_read_nonblocking(m_channel, m_scratch.get(), SCRATCH_SIZE, isStderr);
                 if (n == SSH_ERROR)
-                    throwSessionError(s);
+                    throwChannelError(s, nullptr);
                 if (n <= 0)
                     return;
                 into.append(m_scratch.get(), static_cast<std::size_t>(n));
@@ -362,31 +440,74 @@ std::size_t ChannelIo::readAvailable(std::string& out, std::string* err, std::si
     });
 }
 
+std::size_t ChannelIo::writeSome(std::string_view data)
+{
+    if (data.empty())
+        return 0;
+    return m_connection->withSession([&](ssh_session s) -> std::size_t {
+        // Writing into a full window would block, so write only what the peer can take.
+        uint32_t window = ssh_channel_window_size(m_channel);
+        if (window == 0) {
+            // Lets window adjustments arrive, and learns of a link lost
+            // meanwhile. A poll takes in packets only while its stream
+            // holds no unread data: unread replies on one leave the other.
+            if (ssh_channel_poll(m_channel, 0) == SSH_ERROR || ssh_channel_poll(m_channel, 1) == SSH_ERROR)
+                throwChannelError(s, nullptr);
+            // An adjustment taken in just now is used at once: waiting for
+            // more traffic first would cost a whole slice per window, and
+            // dropbear's windows are small.
+            window = ssh_channel_window_size(m_channel);
+            if (window == 0)
+                return 0;
+        }
+        const auto chunk = static_cast<uint32_t>(std::min<std::size_t>(data.size(), window));
+        const int n = ssh_channel_write(m_channel, data.data(), chunk);
+        if (n == SSH_ERROR)
+            throwChannelError(s, nullptr);
+        return static_cast<std::size_t>(n);
+    });
+}
+
 void ChannelIo::writeAll(std::string_view data, const Deadline& deadline)
 {
     while (!data.empty()) {
-        const auto written = m_connection->withSession([&](ssh_session s) {
-            // Writing into a full window would block, so write only what the peer can take.
-            const uint32_t window = ssh_channel_window_size(m_channel);
-            if (window == 0) {
-                // Lets window adjustments arrive, and learns of a link lost
-                // meanwhile. A poll takes in packets only while its stream
-                // holds no unread data: unread replies on one leave the other.
-                if (ssh_channel_poll(m_channel, 0) == SSH_ERROR ||
-                    ssh_channel_poll(m_channel, 1) == SSH_ERROR)
-                    throwSessionError(s);
-                return 0;
-            }
-            const auto chunk = static_cast<uint32_t>(std::min<std::size_t>(data.size(), window));
-            const int n = ssh_channel_write(m_channel, data.data(), chunk);
-            if (n == SSH_ERROR)
-                throwSessionError(s);
-            return n;
-        });
+        const std::size_t written = writeSome(data);
         if (written > 0)
-            data.remove_prefix(static_cast<std::size_t>(written));
+            data.remove_prefix(written);
         else
             pause(deadline);
+    }
+}
+
+void ChannelIo::sendEof()
+{
+    if (m_eofSent)
+        return;
+    m_connection->withSession([this](ssh_session s) {
+        if (ssh_channel_is_open(m_channel) && ssh_channel_send_eof(m_channel) == SSH_ERROR)
+            throwChannelError(s, nullptr);
+        return 0;
+    });
+    m_eofSent = true;
+}
+
+bool ChannelIo::finish(const Deadline& deadline) noexcept
+{
+    try {
+        sendEof();
+        std::string dropped;
+        while (!isClosed()) {
+            dropped.clear();
+            // Reading also takes in the close (see readAvailable).
+            if (readAvailable(dropped, &dropped) > 0)
+                continue;
+            if (isClosed())
+                break;
+            pause(deadline);
+        }
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

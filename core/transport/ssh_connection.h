@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,6 +64,11 @@ public:
     // Ends the session. Channels of this connection fail with "Not connected" afterwards.
     void close() noexcept;
 
+    // Learnt on the first transfer: the tablet runs no SFTP server, so files
+    // travel through shell commands on this connection.
+    bool sftpMissing() const noexcept { return m_sftpMissing.load(std::memory_order_acquire); }
+    void setSftpMissing() noexcept { m_sftpMissing.store(true, std::memory_order_release); }
+
     // Runs f(session) under the I/O lock. Throws NotConnectedError after close().
     template <class F> auto withSession(F&& f)
     {
@@ -88,7 +94,15 @@ private:
     std::mutex m_io;
     bool m_closed = false; // guarded by io_
     std::atomic<bool> m_alive{true};
+    std::atomic<bool> m_sftpMissing{false};
 };
+
+class ChannelIo;
+
+// For tests that must act at one exact step: called on the opening thread
+// once the server has confirmed a new channel, before anything is asked of
+// it. An empty function removes it.
+void setChannelOpenedHook(std::function<void(ChannelIo&)> hook);
 
 // The session layer's last error message. Call with the I/O lock held.
 [[noreturn]] void throwSessionError(ssh_session session, const std::string& context = {});
@@ -96,40 +110,60 @@ private:
 // One session channel. Every libssh call takes the connection's I/O lock.
 class ChannelIo {
 public:
-    explicit ChannelIo(std::shared_ptr<Connection> connection);
+    // `purpose` names what the channel is for in error messages: "the command".
+    ChannelIo(std::shared_ptr<Connection> connection, std::string purpose);
     ~ChannelIo();
     ChannelIo(const ChannelIo&) = delete;
     ChannelIo& operator=(const ChannelIo&) = delete;
 
+    // The requests throw ChannelClosedError when the server has closed the
+    // channel before the request was sent: then nothing was started.
     void openSession(const Deadline& deadline);
     // Records the command's exit status; call before request_exec.
     void watchExitStatus();
     void requestExec(const std::string& cmd, const Deadline& deadline);
     void requestPtyShell(const char* term, int cols, int rows, const Deadline& deadline);
+    // SftpUnavailableError when the server refuses the subsystem.
     void requestSubsystem(const char* name, const Deadline& deadline);
 
     // Moves what has arrived on stdout (and stderr, when given) into the
     // buffers, up to about `limit` bytes. Returns the number of bytes moved.
     std::size_t readAvailable(std::string& out, std::string* err = nullptr, std::size_t limit = SIZE_MAX);
+    // Writes as much as the peer's window takes now, without waiting.
+    std::size_t writeSome(std::string_view data);
     // Writes everything, waiting for the peer's window when it is full.
     void writeAll(std::string_view data, const Deadline& deadline);
+    // Tells the peer that nothing more will be written.
+    void sendEof();
 
     // The peer sent EOF (and no unread data is left), or closed the channel.
     bool atEnd();
     bool isClosed();
     std::optional<int> exitStatus();
 
+    // Sends EOF and waits until the server closes the channel itself, which
+    // it does once the process behind it has ended; whatever still arrives
+    // is dropped. Closing a channel under a running process instead, and
+    // opening the next one at once, is what makes dropbear close that next
+    // channel early. False when the deadline passed or the link failed first.
+    bool finish(const Deadline& deadline) noexcept;
+
     // Waits one slice for the socket; DeadlineExceeded once the deadline has passed.
     void pause(const Deadline& deadline);
     void close() noexcept;
 
 private:
-    template <class Step> void untilOk(Step step, const Deadline& deadline);
+    template <class Step> void untilOk(Step step, const Deadline& deadline, const char* request);
+    [[noreturn]] void throwChannelError(ssh_session session, const char* request) const;
+    void beforeRequest(const char* request);
     static void onExitStatus(ssh_session, ssh_channel, int status, void* self);
 
     static constexpr uint32_t SCRATCH_SIZE = 64 * 1024;
 
     std::shared_ptr<Connection> m_connection;
+    const std::string m_purpose;
+    bool m_opened = false;
+    bool m_eofSent = false;
     std::unique_ptr<char[]> m_scratch; // left uninitialised: it is filled before every use
     ssh_channel m_channel = nullptr;
     ssh_channel_callbacks_struct m_callbacks{};

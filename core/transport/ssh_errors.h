@@ -48,6 +48,28 @@ public:
     }
 };
 
+// The tablet's SSH server closed a new channel before anything was asked of
+// it, so the command, shell or SFTP server meant for it never started.
+// dropbear 2022.82 to 2024.85 does this to a channel opened while another
+// channel's process ends; asking again on a new channel is safe.
+class ChannelClosedError : public SshError {
+public:
+    explicit ChannelClosedError(const std::string& what)
+        : SshError("The Move closed the channel before " + what + " could start.")
+    {
+    }
+};
+
+// The tablet runs no SFTP server: its SSH server refused the subsystem, or
+// the program it runs for it ended at once (a missing one: exit 127).
+class SftpUnavailableError : public SshError {
+public:
+    explicit SftpUnavailableError(const std::string& detail)
+        : SshError("The Move has no SFTP server" + (detail.empty() ? std::string(".") : ": " + detail))
+    {
+    }
+};
+
 // The tablet presented a host key other than the one recorded for its address.
 class HostKeyChangedError : public SshError {
 public:

@@ -265,8 +265,14 @@ void clearCommands()
 
 void authorizeKey(const std::filesystem::path& publicKey)
 {
-    std::ofstream out(std::filesystem::path(env("SIMMOVE_DIR")) / "authorized_keys", std::ios::app);
-    out << readFile(publicKey);
+    // Where the tablet's server looks: root's own .ssh folder. dropbear takes
+    // it only when no one but its owner may write there.
+    const auto keys = path("/home/root/.ssh/authorized_keys");
+    std::filesystem::create_directories(keys.parent_path());
+    std::filesystem::permissions(keys.parent_path(), std::filesystem::perms::owner_all);
+    std::ofstream(keys, std::ios::app) << readFile(publicKey);
+    std::filesystem::permissions(keys,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 void cutSessions()
@@ -276,9 +282,7 @@ void cutSessions()
 
 std::vector<int> sessionPids()
 {
-    const std::string listenerOf = "pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1";
-    // pgrep fails when it finds none.
-    std::istringstream found(capture("pgrep -x sshd -P $(" + listenerOf + ") || true"));
+    std::istringstream found(capture(tool() + "session-pids " + env("SIMMOVE_DIR")));
     std::vector<int> pids;
     for (int pid; found >> pid;)
         pids.push_back(pid);
@@ -297,6 +301,16 @@ void killProcesses(const std::vector<int>& pids)
     for (const int pid : pids)
         ::kill(pid, SIGKILL);
 #endif
+}
+
+void setSftpServer(bool present)
+{
+    run(tool() + "sftp " + env("SIMMOVE_DIR") + (present ? " on" : " off"));
+}
+
+std::string server()
+{
+    return env("SIMMOVE_SERVER");
 }
 
 void linkDown()

@@ -47,6 +47,11 @@ void cutSessions();
 // The server processes of the open sessions, for a test that must cut at an exact moment.
 std::vector<int> sessionPids();
 void killProcesses(const std::vector<int>& pids);
+// Puts the tablet's SFTP server in place, or takes it away: the SSH server
+// then finds none to run (a dropbear Move only).
+void setSftpServer(bool present);
+// "dropbear" (as on the tablet) or "openssh".
+std::string server();
 // Takes the network down so packets vanish without an error, and back up.
 void linkDown();
 void linkUp();

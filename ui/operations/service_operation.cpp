@@ -43,8 +43,10 @@ void ServiceOperation::run(Transport& link)
             try {
                 saveKeyboardMac(link, m_keyboardMac);
             } catch (const std::exception& e) {
-                // The service runs; it finds the keyboard once the file is written with the next pairing.
+                // The service runs, and finds the keyboard once the file is
+                // written with the next pairing; the card says so.
                 qCWarning(lcService) << "The keyboard file was not written:" << e.what();
+                m_keyboardNotSaved = OperationError::fromException(std::current_exception());
             }
         }
         break;

@@ -5,6 +5,9 @@
 
 #include "operations/operation.h"
 
+#include <optional>
+#include <string>
+
 namespace keyferry {
 
 class TabletModel;
@@ -23,6 +26,9 @@ public:
     QString busyText() const override;
     MonitorPolicy monitorPolicy() const override;
     Action action() const { return m_action; }
+    // After Enable: why the keyboard file could not be written, though the
+    // service runs. Read it once succeeded() has come.
+    const std::optional<OperationError>& keyboardNotSaved() const { return m_keyboardNotSaved; }
 
 protected:
     void run(Transport& link) override;
@@ -33,6 +39,7 @@ private:
     const Action m_action;
     // The keyboard file is written after enabling, when a keyboard is saved.
     const std::string m_keyboardMac;
+    std::optional<OperationError> m_keyboardNotSaved; // written by run(), read after it
 };
 
 } // namespace keyferry
