@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,17 +39,13 @@ using namespace keyferry;
 namespace sim = keyferry::test::sim;
 using Clock = std::chrono::steady_clock;
 
-// Whether the simulated Move's interface runs: its unit's process is alive.
+// Whether the simulated Move's interface runs: its unit keeps the file of its
+// process from its start to its stop. (The process number inside is the
+// simulated Move's own, which this machine cannot look up.)
 bool interfaceRuns()
 {
     std::error_code error;
-    const auto pidFile = sim::path("/sim/run/units/xochitl.service.pid");
-    if (!std::filesystem::exists(pidFile, error))
-        return false;
-    const std::string text = test::readFile(pidFile);
-    if (text.empty())
-        return false;
-    return ::kill(std::stoi(text), 0) == 0;
+    return std::filesystem::exists(sim::path("/sim/run/units/xochitl.service.pid"), error);
 }
 
 // The longest time the interface was down while `operation` ran, in seconds,

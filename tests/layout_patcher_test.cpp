@@ -428,10 +428,13 @@ protected:
         return it == cmds.end() ? 0 : static_cast<int>(it - cmds.begin()) + 1;
     }
 
+    // How often the interface was taken down.
     static int stops()
     {
         const auto cmds = sim::steps();
-        return static_cast<int>(std::count(cmds.begin(), cmds.end(), "systemctl stop xochitl"));
+        return static_cast<int>(std::count_if(cmds.begin(), cmds.end(), [](const std::string& c) {
+            return c == "systemctl stop xochitl" || c == "systemctl restart xochitl";
+        }));
     }
 
     static constexpr double GUARD_SCALE = 0.05;
@@ -482,19 +485,18 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
     EXPECT_TRUE(interfaceRunning());
 
-    // The library is copied beside the live one and checked with the root
-    // writable and the interface still running; the screen is dark only for
-    // the rename.
+    // The library is copied beside the live one, checked and renamed over it
+    // with the root writable and the interface still running; the screen is
+    // dark only while the interface restarts.
     const auto cmds = sim::steps();
     const auto at = [&](const std::string& start) {
         return std::find_if(cmds.begin(), cmds.end(),
                             [&](const std::string& c) { return c.starts_with(start); }) -
                cmds.begin();
     };
-    const std::vector<long> order = {at("mount -o remount,rw /"),   at("cp /home/root/.keyferry/.libepaper"),
-                                     at("systemctl stop xochitl"),  at("mv -f /usr/lib/plugins/platforms/"),
-                                     at("systemctl start xochitl"), at("mount -o remount,ro /"),
-                                     static_cast<long>(cmds.size())};
+    const std::vector<long> order = {at("mount -o remount,rw /"), at("cp /home/root/.keyferry/.libepaper"),
+                                     at("mv -f /usr/lib/plugins/platforms/"), at("mount -o remount,ro /"),
+                                     at("systemctl restart xochitl")};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i] + 1, order[i + 1]) << "step " << i;
     EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
@@ -608,28 +610,24 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
 
 TEST_F(LayoutPatcherOnMove, ALinkLostWhileTheInterfaceIsDownHealsOnTheTablet)
 {
-    // Learn where the interface's start falls in a second switch, then cut
-    // the link just before it: the interface is stopped and / writable, and
-    // nobody will put them right but the tablet.
+    // The interface does not come back from the switch's restart, and the
+    // link drops before anything else is tried: nobody but the tablet will
+    // start it again.
     switchTo("de");
-    sim::clearCommands();
-    switchTo("fr");
-    const int start = positionOf("systemctl start xochitl");
-    ASSERT_GT(start, positionOf("systemctl stop xochitl"));
-
-    sim::clearCommands();
-    sim::cutAtCommand(start);
+    sim::setState("systemctl", "fail-start/xochitl.service", "");
     EXPECT_THROW(switchTo("it"), std::exception);
-    sim::cutAtCommand(0);
+    EXPECT_FALSE(interfaceRunning());
+    sim::cutSessions();
+    sim::clearState("systemctl", "fail-start/xochitl.service");
     EXPECT_TRUE(recoversByItself());
-    // The rename had happened: the library is the new one, whole; the layout
-    // file names it once a switch ends.
+    // The library was whole in place before the restart.
     EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
-    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "fr");
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");
 
     m_ssh.connect(sim::host(), sim::password());
     switchTo("it");
     EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "it");
 }
 
 TEST_F(LayoutPatcherOnMove, AnInterfaceThatDoesNotStartIsNeverReportedApplied)

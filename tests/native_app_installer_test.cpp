@@ -330,8 +330,8 @@ TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrde
         "systemctl daemon-reload",
         // The interface is down from the rebuild until the activation; each
         // step is guarded for its own limit.
-        "guard 152 s: bash /tmp/kf_rebuild.sh",
         "guard 7 s: rm -f /home/root/.keyferry/xovi-activation-attempts 2>/dev/null || true",
+        "guard 152 s: bash /tmp/kf_rebuild.sh",
         "guard 92 s: bash /usr/lib/keyferry-xovi-autostart.sh",
         std::string("guard 12 s: ") + app::ACTIVATION_CHECK,
         "guard 7 s: truth",

@@ -80,6 +80,9 @@ void sendRebuildScript(Transport& ssh)
 
 void rebuildHashtable(TabletGuard& guard, const StatusCallback& say)
 {
+    // The activation script must meet no attempts recorded earlier; cleared
+    // now, while the interface still runs.
+    guard.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", CLEAR_LIMIT);
     bool rebuilt = false;
     restoringInterfaceOnFailure(guard, guard.transport(), [&] {
         say(REBUILD_MESSAGE);
@@ -100,8 +103,6 @@ void activateXovi(TabletGuard& guard, const StatusCallback& say)
 {
     say("Activating KeyFerry...");
     restoringInterfaceOnFailure(guard, guard.transport(), [&] {
-        // The script must meet no attempts recorded earlier.
-        guard.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", CLEAR_LIMIT);
         guard.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
         if (!contains(guard.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
             throw std::runtime_error(NOT_ACTIVATED);

@@ -164,36 +164,28 @@ std::string heldLayout(const KeymapRecord& record, const std::string& live)
 }
 
 // The library is already on the tablet at `source`, checked. It is copied
-// beside the live library and checked there while the interface still runs;
-// the dark period holds only the rename. Each step is guarded for its own
-// limit, so should the link drop, the tablet removes the copy, makes /
-// read-only and starts its interface within RETURN_BOUND seconds. Then reads
-// back what the tablet is.
+// beside the live library, checked there and renamed over it while the
+// interface still runs: the running interface keeps the library it loaded,
+// and only a restart of the interface, which loads the new one, darkens the
+// screen. Each step is guarded for its own limit, so should the link drop,
+// the tablet removes the copy, makes / read-only and starts its interface
+// within RETURN_BOUND seconds. Then reads back what the tablet is.
 void installLibrary(Transport& ssh, const std::string& source, const std::string& digest)
 {
     constexpr double REMOUNT_LIMIT = quickStep(10);
     constexpr double STAGE_LIMIT = quickStep(10);
-    constexpr double STOP_LIMIT = quickStep(10);
     constexpr double RENAME_LIMIT = quickStep(5);
-    constexpr double START_LIMIT = quickStep(10);
+    constexpr double RESTART_LIMIT = quickStep(10);
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
     withWritableRoot(guard, REMOUNT_LIMIT, [&] {
         guard.execChecked(
             stageFileCommand(source, LIBEPAPER_TEMP, digest), STAGE_LIMIT,
             "The new library could not be put beside the old one; the Move keeps its previous one");
-        guarded(
-            [&] {
-                guard.execChecked("systemctl stop xochitl", STOP_LIMIT,
-                                  "Could not stop the Move's interface");
-                guard.execChecked(
-                    renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
-                    "The new library could not be put in place; the Move keeps its previous one");
-            },
-            [&] {
-                guard.execChecked("systemctl start xochitl", START_LIMIT,
-                                  "Could not start the Move's interface again");
-            });
+        guard.execChecked(renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
+                          "The new library could not be put in place; the Move keeps its previous one");
     });
+    guard.execChecked("systemctl restart xochitl", RESTART_LIMIT,
+                      "Could not start the Move's interface again");
     guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();
 }

@@ -93,32 +93,55 @@ std::string TabletGuard::armCommand(double limit) const
     const std::string a = GUARD_UNITS[0], b = GUARD_UNITS[1], legacy = GUARD_UNIT;
     const int delay = static_cast<int>(limit + GUARD_MARGIN + 0.999);
     // The unit not in use is armed first and the other stopped after it, so a
-    // cut at any point here leaves a guard armed. A guard left by an
-    // interrupted run has the same duty as this one, which takes its place.
-    // The guard's script runs in bash, root's shell on the tablet, so that it
-    // finds the same tools as the commands sent over SSH. What arming prints
-    // is dropped: the step's own output follows.
-    return "if systemctl is-active " + a + ".timer >/dev/null 2>&1; then kf_new=" + b + " kf_old=" + a +
-           "; else kf_new=" + a + " kf_old=" + b +
-           "; fi; "
-           "systemctl stop $kf_new.timer $kf_new.service >/dev/null 2>&1; "
-           "systemd-run --quiet --collect --unit=$kf_new --on-active=" +
-           std::to_string(delay) +
+    // cut at any point here leaves a guard armed. The guard's script runs in
+    // bash, root's shell on the tablet, so that it finds the same tools as the
+    // commands sent over SSH. What arming prints is dropped: the step's own
+    // output follows.
+    std::string choose;
+    if (m_armedUnit < 0)
+        // Which unit is in use is read from the tablet: a guard left by an
+        // interrupted run has the same duty as this one, which takes its
+        // place, and the unit to arm may still be loaded.
+        choose = "if systemctl is-active " + a + ".timer >/dev/null 2>&1; then kf_new=" + b + " kf_old=\"" +
+                 a + " " + legacy + "\"; else kf_new=" + a + " kf_old=\"" + b + " " + legacy +
+                 "\"; fi; systemctl stop $kf_new.timer $kf_new.service >/dev/null 2>&1; ";
+    else
+        // This guard armed the other unit last and stopped this one.
+        choose = "kf_new=" + std::string(GUARD_UNITS[1 - m_armedUnit]) +
+                 " kf_old=" + GUARD_UNITS[m_armedUnit] + "; ";
+    return choose + "systemd-run --quiet --collect --unit=$kf_new --on-active=" + std::to_string(delay) +
            " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + m_cleanup +
            rootTemporaryPatterns() +
            "; mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl' "
            ">/dev/null 2>&1 || { echo 'KF_GUARD_NOT_ARMED' >&2; exit 97; }; "
-           "systemctl stop $kf_old.timer $kf_old.service " +
-           legacy + ".timer " + legacy + ".service >/dev/null 2>&1; ";
+           "for kf_unit in $kf_old; do systemctl stop $kf_unit.timer $kf_unit.service >/dev/null 2>&1; done; "
+           "echo \"KF_GUARD=$kf_new\" >&2; ";
 }
 
 CommandResult TabletGuard::exec(const std::string& cmd, double limit)
 {
     // The step runs in a subshell of its own, so that an exit inside it still
     // leaves its exit code as the command's.
-    CommandResult result = m_ssh.exec(armCommand(limit) + "( " + cmd + " )", limit);
+    CommandResult result;
+    try {
+        result = m_ssh.exec(armCommand(limit) + "( " + cmd + " )", limit);
+    } catch (...) {
+        // Whether the arming went through is not known: the next one reads it.
+        m_armedUnit = -1;
+        throw;
+    }
     if (result.exitCode == 97 && result.err.find("KF_GUARD_NOT_ARMED") != std::string::npos)
         throw std::runtime_error("Could not start the safety guard on the Move; the next step was not taken");
+    // Which unit now holds the duty, told on the first line of stderr; the
+    // step's own stderr follows it.
+    const std::string marker = "KF_GUARD=";
+    m_armedUnit = -1;
+    if (result.err.starts_with(marker)) {
+        const auto end = result.err.find('\n');
+        const std::string unit = result.err.substr(marker.size(), end - marker.size());
+        m_armedUnit = unit == GUARD_UNITS[0] ? 0 : unit == GUARD_UNITS[1] ? 1 : -1;
+        result.err.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+    }
     m_armed = true;
     m_delay = limit + GUARD_MARGIN;
     return result;

@@ -110,6 +110,8 @@ private:
     Transport& m_ssh;
     std::unique_lock<std::recursive_mutex> m_exclusive;
     std::string m_cleanup;
+    // Which of GUARD_UNITS this guard armed last; -1 when that is not known.
+    int m_armedUnit = -1;
     double m_delay = 0;
     bool m_armed = false;
     bool m_ended = false;

@@ -242,11 +242,12 @@ std::vector<std::string> commands()
 
 std::string stepOf(const std::string& command)
 {
-    constexpr std::string_view ASKS = "if systemctl is-active ";
-    const std::string_view rest = std::string_view(command).substr(std::min(command.size(), ASKS.size()));
-    if (!command.starts_with(ASKS) || !rest.starts_with(GUARD_UNITS[0]) || !command.ends_with(" )"))
+    // The arming ends by telling which unit it armed; the step follows in a subshell.
+    constexpr std::string_view ARMED = "echo \"KF_GUARD=$kf_new\" >&2; ( ";
+    const auto at = command.find(ARMED);
+    if (at == std::string::npos || !command.ends_with(" )"))
         return command;
-    const auto begin = command.rfind("; ( ") + 4;
+    const auto begin = at + ARMED.size();
     return command.substr(begin, command.size() - begin - 2);
 }
 

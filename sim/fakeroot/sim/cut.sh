@@ -3,9 +3,11 @@
 # started (on the tablet they share the session's cgroup). Processes that
 # systemd started (units, systemd-run) carry no session mark and survive.
 
-# sim_kill_session SESSION: kills the marked processes and the server process.
+# sim_kill_session SESSION: kills the server process, so the link drops at
+# once, then the processes the session started, whatever they were doing.
 sim_kill_session() {
   local session=$1 dir pid
+  kill -KILL "$session" 2>/dev/null
   for dir in /proc/[0-9]*; do
     pid=${dir#/proc/}
     [ "$pid" = "$$" ] && continue
@@ -13,7 +15,6 @@ sim_kill_session() {
       kill -KILL "$pid" 2>/dev/null
     fi
   done
-  kill -KILL "$session" 2>/dev/null
 }
 
 sim_cut_if_due() {
