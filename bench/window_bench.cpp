@@ -2,9 +2,10 @@
 //
 //   window_bench startup
 //       starts KeyFerry's window and a bare Qt Widgets window 31 times each
-//       and prints the median time from spawning the process to its first
-//       painted window, and the resident memory then; and for KeyFerry also
-//       the time until its cards, which follow the first frame, are painted.
+//       and prints the median time from spawning the process until the
+//       window can be used: for KeyFerry its cards painted, for the bare
+//       window its first frame; and the resident memory then. KeyFerry's
+//       first frame, which comes before its cards, is printed beside.
 //   window_bench stalls ADDRESS PASSWORD
 //       the longest stalls of the interface's event loop while connecting,
 //       while the link monitor runs, and while a 20-second command holds the
@@ -252,14 +253,14 @@ int startup(const char* self)
     const double completeMs = median(keyferry, &Start::completeMs);
     const long minimalKb = median(minimal, &Start::rssKb);
     const long keyferryKb = median(keyferry, &Start::rssKb);
-    std::printf(
-        "Start-up to the first painted window, median of %d (target: at most 1.2 x the minimal program)\n",
-        RUNS);
+    std::printf("Start-up until the window can be used (its cards painted), median of %d\n"
+                "(target: at most 1.2 x the minimal program's first painted window, in time and memory)\n",
+                RUNS);
     std::printf("  minimal Qt Widgets      %7.1f ms  %7ld KiB resident\n", minimalMs, minimalKb);
-    std::printf("  KeyFerry                %7.1f ms  %7ld KiB resident\n", firstMs, keyferryKb);
-    std::printf("  ratio                   %7.2f     %7.2f\n", firstMs / minimalMs,
+    std::printf("  KeyFerry, cards painted %7.1f ms  %7ld KiB resident\n", completeMs, keyferryKb);
+    std::printf("  ratio                   %7.2f     %7.2f\n", completeMs / minimalMs,
                 static_cast<double>(keyferryKb) / static_cast<double>(minimalKb));
-    std::printf("  KeyFerry, cards painted %7.1f ms  (%.2f x)\n", completeMs, completeMs / minimalMs);
+    std::printf("  KeyFerry's first frame  %7.1f ms  (%.2f x)\n", firstMs, firstMs / minimalMs);
     return 0;
 }
 

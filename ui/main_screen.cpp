@@ -122,8 +122,8 @@ void MainScreen::buildCards()
     if (isActiveWindow() && !window()->focusWidget())
         focusNextChild();
     // The credential store can take a moment to answer (and loads its own
-    // libraries): the cards are shown first.
-    QTimer::singleShot(0, m_deviceCard, &DeviceCard::fillRememberedPassword);
+    // libraries): it is asked once the cards are on screen (see eventFilter).
+    m_deviceCard->installEventFilter(this);
 }
 
 void MainScreen::proposeAddress(const QString& address)
@@ -172,6 +172,10 @@ void MainScreen::showNotice(const QString& text)
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_deviceCard && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, m_deviceCard, &DeviceCard::fillRememberedPassword);
+    }
     if (watched == m_column->parentWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         // Building and laying out the cards takes longer than the rest of the
