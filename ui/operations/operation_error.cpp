@@ -24,6 +24,7 @@ OperationError::Bluetooth bluetoothReason(BluetoothError::Reason reason)
     case R::Busy: return B::Busy;
     case R::NotFound: return B::NotFound;
     case R::TimedOut: return B::TimedOut;
+    case R::NotRemoved: return B::NotRemoved;
     case R::Other: break;
     }
     return B::Other;
@@ -87,6 +88,8 @@ QString OperationError::text() const
             return tr(
                 "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again");
         case Bluetooth::TimedOut: return tr("Pairing timed out after %1s").arg(argument);
+        case Bluetooth::NotRemoved:
+            return tr("The Move did not forget the keyboard (%1); it stays paired. Try again").arg(argument);
         case Bluetooth::Other:
             return tr("Pairing failed (%1). Put the keyboard in pairing mode and try again").arg(argument);
         case Bluetooth::None: break;

@@ -36,6 +36,7 @@ public:
         Busy,
         NotFound,
         TimedOut,
+        NotRemoved,
         Other,
     };
 
