@@ -63,7 +63,7 @@ def disable(dev, report=lambda message: None):
     (and KeyFerry's folder once nothing else is kept there) and the keyboard
     file. The keyboard stays paired."""
     report("Restoring the original keyboard table...")
-    layout_patcher.restore_original(dev)
+    layout_patcher.restore_original(dev, report)
     report("Removing the service...")
     dev.run(["systemctl", "stop", SERVICE_NAME], 10)
     dev.run(["systemctl", "disable", SERVICE_NAME], 5)

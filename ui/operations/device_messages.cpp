@@ -51,6 +51,7 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Downloading library..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Restarting display app..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Layout applied"),
+    QT_TRANSLATE_NOOP("DeviceMessages", "Waiting for another keyboard language change on the Move to end..."),
     QT_TRANSLATE_NOOP(
         "DeviceMessages",
         "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no "

@@ -3,6 +3,7 @@
 #include "operations/device_messages.h"
 
 #include "keyboard/bluetooth.h"
+#include "language/language_lock.h"
 #include "transport/ssh_errors.h"
 
 namespace keyferry {
@@ -42,6 +43,9 @@ OperationError OperationError::fromException(const std::exception_ptr& failure)
         error.bluetooth = bluetoothReason(e.reason());
         error.detail = QString::fromStdString(e.what());
         error.argument = QString::fromStdString(e.detail());
+    } catch (const LanguageBusyError& e) {
+        error.kind = Kind::LanguageBusy;
+        error.detail = QString::fromStdString(e.what());
     } catch (const NotConnectedError& e) {
         error.kind = Kind::NotConnected;
         error.detail = QString::fromStdString(e.what());
@@ -64,6 +68,8 @@ QString OperationError::text() const
     switch (kind) {
     case Kind::NotConnected: return tr("Not connected");
     case Kind::Refused: return tr("Another task is still running on the Move; try again when it is done.");
+    case Kind::LanguageBusy:
+        return tr("The keyboard language is being changed on the Move itself; try again when it is done.");
     case Kind::Bluetooth:
         switch (bluetooth) {
         case Bluetooth::NoAnswer:
