@@ -30,20 +30,19 @@ KeyboardCard::KeyboardCard(TabletSession& session, TabletModel& model, QWidget* 
     bodyLayout()->addSpacing(10);
 
     connect(&model, &TabletModel::keyboardChanged, this, &KeyboardCard::showKeyboard);
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Connected) {
-            if (!this->model().keyboardMac().isEmpty()) {
-                setStatus(Status::Done);
-                showSavedPage();
-            } else {
-                setStatus(Status::Pending);
-                showScanPage();
-            }
-        } else if (state == TabletSession::State::Lost) {
+    connect(&session, &TabletSession::connected, this, [this] {
+        if (!this->model().keyboardMac().isEmpty()) {
+            setStatus(Status::Done);
+            showSavedPage();
+        } else {
             setStatus(Status::Pending);
-            if (m_statusLabel)
-                m_statusLabel->clear();
+            showScanPage();
         }
+    });
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        if (m_statusLabel)
+            m_statusLabel->clear();
     });
 
     if (!model.keyboardMac().isEmpty())
@@ -211,7 +210,7 @@ bool KeyboardCard::hasFocusInside(const QWidget* page) const
 
 void KeyboardCard::showKeyboard()
 {
-    if (!model().isVerified() || session().state() != TabletSession::State::Connected)
+    if (!model().isVerified() || !session().isLinked())
         return;
     // A user who went looking for another keyboard stays where they are.
     const bool looking = m_scanPage && m_scanPage->isVisible();

@@ -138,7 +138,9 @@ void LanguageRow::showStatus(const QString& text)
 
 void LanguageRow::updateEnabled()
 {
-    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost);
+    // Off while the tablet does not answer: a choice would go nowhere.
+    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost &&
+                              m_session.state() != TabletSession::State::Unsure);
 }
 
 void LanguageRow::onLanguageChosen()

@@ -91,10 +91,7 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
         m_address = address;
         probe();
     });
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state != TabletSession::State::Connected)
-            m_model.forgetVerification();
-    });
+    connect(&session, &TabletSession::linkEnded, &m_model, &TabletModel::forgetVerification);
     connect(m_updateNotice, &UpdateNotice::restored, this, &MainScreen::probe);
 }
 

@@ -42,11 +42,9 @@ NativeAppCard::NativeAppCard(TabletSession& session, TabletModel& model, QWidget
         if (verified)
             showApp();
     });
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Lost) {
-            setStatus(Status::Pending);
-            m_statusLabel->clear();
-        }
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
     });
 }
 

@@ -34,13 +34,10 @@ ServiceCard::ServiceCard(TabletSession& session, TabletModel& model, QWidget* pa
         m_statusLabel->setText(tr("Connect to verify"));
     connect(m_toggleButton, &QPushButton::clicked, this, &ServiceCard::toggle);
     connect(&model, &TabletModel::serviceChanged, this, &ServiceCard::showService);
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Connected) {
-            showService();
-        } else if (state == TabletSession::State::Lost) {
-            setStatus(Status::Pending);
-            m_statusLabel->clear();
-        }
+    connect(&session, &TabletSession::connected, this, &ServiceCard::showService);
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
     });
 }
 
