@@ -302,14 +302,17 @@ void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
     for (const FoundDevice& device : devices) {
         QString text = device.named ? QStringLiteral("%1  (%2)").arg(device.name, device.mac)
                                     : tr("Unnamed device  (%1)").arg(device.mac);
-        if (!device.keyboard)
+        // Only what bluetoothd names another kind is no keyboard: a Low
+        // Energy keyboard that advertises no appearance says nothing of itself.
+        const bool notAKeyboard = device.kind != DeviceKind::Unknown && !device.keyboard;
+        if (notAKeyboard)
             text += tr("  \u2013 not a keyboard");
         auto* item = new QListWidgetItem(text, m_deviceList);
         item->setData(MacRole, device.mac);
         item->setData(NameRole, device.name);
         item->setData(KeyboardRole, device.keyboard);
         item->setData(KindRole, static_cast<int>(device.kind));
-        if (!device.keyboard)
+        if (notAKeyboard)
             item->setForeground(QColor(styles::FG_DIM));
     }
     m_deviceList->show();
@@ -335,7 +338,8 @@ void KeyboardCard::pairSelected()
     device.kind = static_cast<DeviceKind>(selected.first()->data(KindRole).toInt());
     auto* operation = new PairOperation(model(), device, m_previousMac, this);
     connect(operation, &PairOperation::passkeyShown, this, &KeyboardCard::showPasskey);
-    connect(operation, &Operation::succeeded, this, &KeyboardCard::onPaired);
+    connect(operation, &Operation::succeeded, this,
+            [this, operation] { onPaired(operation->previousKept()); });
     connect(operation, &Operation::failed, this, &KeyboardCard::onPairFailed);
     if (!startOperation(operation))
         return;
@@ -365,12 +369,15 @@ void KeyboardCard::closePasskeyDialog()
     m_passkeyDialog = nullptr;
 }
 
-void KeyboardCard::onPaired()
+void KeyboardCard::onPaired(bool previousKept)
 {
     closePasskeyDialog();
     setStatus(Status::Done);
     showSavedPage();
-    m_statusLabel->setText(tr("Connected"));
+    m_statusLabel->setText(previousKept
+                               ? tr("Connected. The previous keyboard could not be removed and may still "
+                                    "connect to the Move.")
+                               : tr("Connected"));
 }
 
 void KeyboardCard::onPairFailed(const OperationError& error)
