@@ -484,6 +484,65 @@ private slots:
         QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("de"));
     }
 
+    // A choice made while disconnected is the user's until it is switched
+    // to: quitting the program does not drop it for the tablet's language.
+    void aLanguageChosenWhileDisconnectedOutlivesARestart()
+    {
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        test::openWindow(m_app, m_ui);
+        pickLanguage(QStringLiteral("German"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
+                 QStringLiteral("Saved (apply on next connect)"));
+        m_ui.reset();
+        m_app.reset();
+
+        test::openWindow(m_app, m_ui);
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
+                 QStringLiteral("Saved (apply on next connect)"));
+        m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  30000);
+        QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("de"));
+        const auto saved = config::load();
+        QCOMPARE(config::textValue(saved, "keyboard_layout"), std::string("de"));
+        QVERIFY(!saved.contains("pending_layout"));
+    }
+
+    // A probe step that outlives its limit: the rest of the tablet is still
+    // shown as it is, the card that could not be read says so, and reading
+    // again fills it in.
+    void aProbeStepWithoutAnswerIsNamedAndCanBeReadAgain()
+    {
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        writeFile(sim::path(KEYBOARD_MAC_PATH), A);
+        btState("known", A + " Keys-To-Go\n");
+        btState("paired", A + " Keys-To-Go\n");
+        btState("connected", A + "\n");
+        auto cfg = config::load();
+        cfg["service_installed"] = true; // but the tablet has none
+        config::save(cfg);
+        sim::freezeBus(true);
+        test::openWindow(m_app, m_ui);
+        m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->visible(QStringLiteral("probeNotice")), 60000);
+        sim::freezeBus(false);
+        QVERIFY(m_ui->text(QStringLiteral("probeNoticeText")).contains(QStringLiteral("the keyboard")));
+        QVERIFY(!m_ui->text(QStringLiteral("probeNoticeText")).contains(QStringLiteral("service")));
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Not read from the Move"));
+        // What was read is shown as it is.
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")),
+                 QStringLiteral("Bluetooth Service was disabled"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->button(QStringLiteral("readAgainButton"))->isEnabled(), 30000);
+        m_ui->button(QStringLiteral("readAgainButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  30000);
+        QVERIFY(!m_ui->visible(QStringLiteral("probeNotice")));
+    }
+
     void aSwitchShowsEachStepAndEndsApplied()
     {
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());

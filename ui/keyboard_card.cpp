@@ -232,9 +232,13 @@ void KeyboardCard::showKeyboard()
         m_statusLabel->setText(withBattery(tr("Paired but not connected")));
         break;
     case TabletModel::KeyboardLink::NotPaired:
-    case TabletModel::KeyboardLink::Unknown:
         setStatus(Status::Running);
         m_statusLabel->setText(tr("Not connected"));
+        break;
+    case TabletModel::KeyboardLink::Unknown:
+        // The probe could not ask bluetoothd about it.
+        setStatus(Status::Pending);
+        m_statusLabel->setText(tr("Not read from the Move"));
         break;
     }
 }
