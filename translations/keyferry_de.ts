@@ -317,6 +317,10 @@ Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>Die App wurde entfernt, aber die Oberfläche des Move läuft noch mit geladenem XOVI. Starten Sie das Move neu, um den Vorgang abzuschließen.</translation>
     </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Warten, bis eine andere Änderung der Tastatursprache auf dem Move beendet ist...</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -561,6 +565,42 @@ Fingerabdruck des neuen Schlüssels:
 
 Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>SSH-Schlüssel dieses Move vergessen</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>Das Move antwortet nicht; warte darauf...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>SSH-Schlüssel des Move vergessen?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry vergisst den SSH-Schlüssel, den es für das Move unter %1 gespeichert hat. Die nächste Verbindung vertraut dem Schlüssel, den das Move dann vorlegt.
+
+Tun Sie das nur, wenn das Move zurückgesetzt oder ersetzt wurde.
+
+Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>Der SSH-Schlüssel von %1 wurde vergessen</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Für %1 war kein SSH-Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>Der Schlüssel konnte nicht vergessen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Dieses Gerät ist keine Tastatur.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Verbunden. Die vorherige Tastatur konnte nicht entfernt werden und verbindet sich möglicherweise weiterhin mit dem Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Fortfahren?</translation>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Nur teilweise installiert: reparieren oder entfernen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Fortfahren?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Kopplung fehlgeschlagen (%1). Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Die Tastatursprache wird gerade auf dem Move selbst geändert; versuchen Sie es erneut, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Das Move hat die Tastatur nicht vergessen (%1); sie bleibt gekoppelt. Versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Fortfahren?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Geben Sie %1 auf der Tastatur ein und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>den Bluetooth-Dienst</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>die Tastatur</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>die Tastatursprache</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>die Native App</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>Das Move hat nicht rechtzeitig geantwortet, daher wurde Folgendes nicht gelesen: %1. Was das Fenster davon zeigt, ist möglicherweise veraltet.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Fortfahren?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
     </message>
 </context>
 <context>
