@@ -707,24 +707,45 @@ TEST_F(LayoutPatcherOnMove, TheDesktopWaitsWhileTheAppHoldsTheLanguageLock)
 {
     // The app's switch stops at its record, a named pipe, until the test lets it on.
     sim::makeFifo(KEYMAP_RECORD_PATH);
-    const auto letOn = [] {
-        sim::run("true <>'" + sim::unixPath(sim::path(KEYMAP_RECORD_PATH)) + "' 2>/dev/null || true");
-    };
-    auto app = std::async(std::launch::async, [] { return sim::runAppTask({"layout", "de"}); });
-    ASSERT_TRUE(sim::eventually([] { return onTablet(LANGUAGE_LOCK_PATH); }, 60));
+    std::future<int> app;
+    std::future<void> desktop;
+    // Whatever happens below, every reader of the pipe is let on before the
+    // two are waited for, so that a failure never hangs the test.
+    struct LetOn {
+        std::future<int>& app;
+        std::future<void>& desktop;
+        void operator()() const
+        {
+            sim::run("true <>'" + sim::unixPath(sim::path(KEYMAP_RECORD_PATH)) + "' 2>/dev/null || true");
+        }
+        bool running(const std::future<int>& f) const
+        {
+            return f.valid() && f.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready;
+        }
+        bool running(const std::future<void>& f) const
+        {
+            return f.valid() && f.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready;
+        }
+        ~LetOn()
+        {
+            while (running(app) || running(desktop))
+                (*this)();
+        }
+    } letOn{app, desktop};
 
+    app = std::async(std::launch::async, [] { return sim::runAppTask({"layout", "de"}); });
+    EXPECT_TRUE(sim::eventually([] { return onTablet(LANGUAGE_LOCK_PATH); }, 60)) << "the app took no lock";
     std::atomic<bool> desktopWaits = false;
-    auto desktop = std::async(std::launch::async, [&] {
+    desktop = std::async(std::launch::async, [&] {
         applyLayout(m_ssh, "fr", [&](const std::string& m) {
             if (m == WAITING)
                 desktopWaits = true;
         });
     });
-    const bool waited = sim::eventually([&] { return desktopWaits.load(); }, 30);
-    EXPECT_TRUE(waited);
+    EXPECT_TRUE(sim::eventually([&] { return desktopWaits.load(); }, 30));
     EXPECT_TRUE(live() == m_stock) << "the desktop changed the library while the app held the lock";
-    // Both go on now, one after the other, whatever the outcome above.
-    while (app.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready)
+    // Both go on now, one after the other.
+    while (letOn.running(app))
         letOn();
     EXPECT_EQ(app.get(), 0);
     desktop.get();

@@ -120,6 +120,10 @@ LanguageLock::LanguageLock(Transport& ssh, const StatusCallback& status, double 
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
     bool said = false;
+    // A stale lock is gone after one attempt, or taken by another taker; a
+    // tablet where it keeps coming back (a /tmp that takes no new file) must
+    // not keep this loop going.
+    int staleInARow = 0;
     for (;;) {
         const std::string out = m_ssh.exec(takeCommand(), STEP_LIMIT).out;
         if (const std::string holder = holderAfter(out, "KF_LOCKED"); !holder.empty()) {
@@ -127,8 +131,12 @@ LanguageLock::LanguageLock(Transport& ssh, const StatusCallback& status, double 
             remember(m_holder, true);
             return;
         }
-        if (out.find("KF_STALE") != std::string::npos)
+        if (out.find("KF_STALE") != std::string::npos) {
+            if (++staleInARow > 3)
+                throw std::runtime_error("Could not take the Move's language lock: " + out);
             continue;
+        }
+        staleInARow = 0;
         const std::string other = holderAfter(out, "KF_HELD");
         if (other.empty())
             throw std::runtime_error("Could not take the Move's language lock: " + out);

@@ -576,6 +576,8 @@ def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
                 break
             except FileExistsError:
                 pass
+            if time.monotonic() >= deadline:
+                raise PatchError(LANGUAGE_BUSY)
             holder = _read(lock)
             if holder is not None and not _holder_lives(holder):
                 # Renamed away first, so that of two takers only one removes
@@ -592,8 +594,6 @@ def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
                         pass
                 os.remove(away)
                 continue
-            if time.monotonic() >= deadline:
-                raise PatchError(LANGUAGE_BUSY)
             if not said:
                 report(LANGUAGE_WAITING)
                 said = True
