@@ -9,7 +9,8 @@
 //   window_bench stalls ADDRESS PASSWORD
 //       the longest stalls of the interface's event loop while connecting,
 //       while the link monitor runs, and while a 20-second command holds the
-//       session.
+//       session; then how long a pulled cable (the namespace's loopback
+//       taken down, packets vanish) takes to show in the Device card.
 
 #include "app.h"
 #include "main_screen.h"
@@ -193,6 +194,35 @@ int stalls(const QString& address, const QString& password)
     std::printf("  while the link monitor runs (10 s)     %5lld ms\n", static_cast<long long>(monitoring));
     std::printf("  while a 20-second command holds it     %5lld ms  (link %s)\n",
                 static_cast<long long>(holding), stillConnected ? "still shown connected" : "LOST");
+
+    // A pulled cable at a random moment of the monitor's rhythm: the time
+    // until the Device card no longer says "Connected".
+    constexpr int CUTS = 7;
+    std::vector<qint64> shown;
+    for (int round = 0; round < CUTS; ++round) {
+        if (status->text() != QStringLiteral("Connected")) {
+            app.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+            spin(20000, [&] { return status->text() == QStringLiteral("Connected"); });
+        }
+        spin(std::rand() % 3000);
+        QElapsedTimer cut;
+        cut.start();
+        if (std::system("ip link set lo down") != 0)
+            return 1;
+        spin(30000, [&] { return status->text() != QStringLiteral("Connected"); });
+        shown.push_back(cut.elapsed());
+        if (std::system("ip link set lo up") != 0)
+            return 1;
+        spin(30000, [&] {
+            return status->text() == QStringLiteral("Connected") ||
+                   status->text() == QStringLiteral("Disconnected");
+        });
+    }
+    std::sort(shown.begin(), shown.end());
+    std::printf("A pulled cable shown in the Device card, %d cuts (target: under 6500 ms)\n", CUTS);
+    std::printf("  median                                 %5lld ms\n",
+                static_cast<long long>(shown[shown.size() / 2]));
+    std::printf("  longest                                %5lld ms\n", static_cast<long long>(shown.back()));
     return 0;
 }
 

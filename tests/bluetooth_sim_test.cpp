@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <optional>
 #include <thread>
@@ -88,11 +89,13 @@ TEST_F(BluetoothOnMove, ScanningListsKeyboardsFirstAndEachDeviceAsItIs)
     state("class/AA:00:00:00:00:01", "0x5a020c"); // a phone, which bluetoothd gives the icon "phone"
     const auto devices = scanDevices(m_ssh, 1);
     using enum DeviceKind;
+    // Keyboards, then what says nothing of its kind (a Low Energy keyboard
+    // may), then other kinds; each group in the listing's order.
     EXPECT_EQ(devices,
               (std::vector<ScannedDevice>{{KEYS, "Keys-To-Go", true, true, Keyboard},
-                                          {"AA:00:00:00:00:01", "Phone", true, false, Phone},
                                           {"AA:00:00:00:00:02", "AA:00:00:00:00:02", false, false, Unknown},
-                                          {"AA:00:00:00:00:03", "Evil", true, false, Unknown}}));
+                                          {"AA:00:00:00:00:03", "Evil", true, false, Unknown},
+                                          {"AA:00:00:00:00:01", "Phone", true, false, Phone}}));
     const auto commands = sim::commands();
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[0], "bluetoothctl --timeout 1 scan on");
@@ -244,25 +247,95 @@ TEST_F(BluetoothOnMove, CuttingTheLinkMidPairingEndsItWithTheLinksError)
     EXPECT_EQ(result.rfind("The connection to the Move was lost.", 0), 0u) << result;
 }
 
-TEST_F(BluetoothOnMove, PairAndConnectRemovesTheOldKeyboardFirst)
+// The old keyboard goes only once the new one is paired, trusted and
+// connected: a pairing that fails leaves the keyboard that worked paired.
+struct ReplacementCase {
+    const char* name;
+    const char* scenario; // how the new keyboard pairs
+    bool succeeds;
+};
+
+class KeyboardReplacement : public BluetoothOnMove, public testing::WithParamInterface<ReplacementCase> {};
+
+TEST_P(KeyboardReplacement, TheOldKeyboardGoesOnlyOnceTheNewOneWorks)
 {
     state("paired", OTHER + " MX Keys\n");
-    pairAndConnect(m_ssh, KEYS, OTHER);
-    EXPECT_FALSE(paired(OTHER));
-    EXPECT_TRUE(paired(KEYS));
-    EXPECT_NE(stateOf("trusted").find(KEYS), std::string::npos);
-    EXPECT_TRUE(getConnectionStatus(m_ssh, KEYS));
+    state("trusted", OTHER + " MX Keys\n");
+    state("pairing/" + KEYS, GetParam().scenario);
+    bool succeeded = true;
+    try {
+        pairAndConnect(m_ssh, KEYS, OTHER);
+    } catch (const std::exception&) {
+        succeeded = false;
+    }
+    EXPECT_EQ(succeeded, GetParam().succeeds);
+    EXPECT_EQ(paired(KEYS), GetParam().succeeds);
+    EXPECT_EQ(paired(OTHER), !GetParam().succeeds);
     const auto cmds = sim::commands();
-    EXPECT_EQ(cmds.front(), "bluetoothctl remove " + OTHER);
+    const auto removed = std::find(cmds.begin(), cmds.end(), "bluetoothctl remove " + OTHER);
+    if (GetParam().succeeds) {
+        ASSERT_NE(removed, cmds.end());
+        EXPECT_LT(std::find(cmds.begin(), cmds.end(), "bluetoothctl connect " + KEYS), removed);
+        EXPECT_TRUE(getConnectionStatus(m_ssh, KEYS));
+    } else {
+        EXPECT_EQ(removed, cmds.end());
+    }
+}
 
+INSTANTIATE_TEST_SUITE_P(Pairings, KeyboardReplacement,
+                         testing::Values(ReplacementCase{"Pairs", "silent", true},
+                                         ReplacementCase{"CodeRefused", "fail AuthenticationFailed", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(BluetoothOnMove, PairingTheSavedKeyboardAgainRemovesNothing)
+{
     // The same keyboard in another letter case removes nothing; bluetoothd
     // refuses to connect it again ("AlreadyConnected"), which is no failure.
+    pairAndConnect(m_ssh, KEYS);
     sim::clearCommands();
     state("paired", "");
     pairAndConnect(m_ssh, KEYS, std::string("aa:bb:cc:11:22:33"));
     for (const auto& c : sim::commands())
         EXPECT_EQ(c.find("remove"), std::string::npos);
 }
+
+// A removal is read back: bluetoothd may keep the device, which then stays
+// paired and trusted and reconnects; one it never knew is removed already.
+struct RemovalCase {
+    const char* name;
+    bool known;
+    bool refused;
+    bool succeeds;
+};
+
+class Removal : public BluetoothOnMove, public testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, ReportsWhatBluetoothdDid)
+{
+    const std::string mac = "AA:BB:CC:77:88:99";
+    if (GetParam().known) {
+        state("known", mac + " Old Keys\n");
+        state("paired", mac + " Old Keys\n");
+        state("trusted", mac + " Old Keys\n");
+    }
+    if (GetParam().refused)
+        state("remove-fails/" + mac, "");
+    try {
+        remove(m_ssh, mac);
+        EXPECT_TRUE(GetParam().succeeds);
+    } catch (const BluetoothError& e) {
+        EXPECT_FALSE(GetParam().succeeds);
+        EXPECT_EQ(e.reason(), Reason::NotRemoved);
+        EXPECT_EQ(e.detail(), "Failed");
+    }
+    EXPECT_EQ(paired(mac), GetParam().known && GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Removal,
+                         testing::Values(RemovalCase{"Paired", true, false, true},
+                                         RemovalCase{"Unknown", false, false, true},
+                                         RemovalCase{"Refused", true, true, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BluetoothOnMove, APairedKeyboardThatDoesNotStayConnectedIsReported)
 {
@@ -285,7 +358,7 @@ TEST_F(BluetoothOnMove, SingleCommandsAndTheirFailures)
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Connect failed: ", 0), 0u);
     }
-    EXPECT_NO_THROW(remove(m_ssh, "AA:BB:CC:00:00:00")); // the result is not looked at
+    EXPECT_NO_THROW(remove(m_ssh, "AA:BB:CC:00:00:00")); // bluetoothd never knew it: removed already
     state("paired", KEYS + " Keys-To-Go\n");
     EXPECT_NO_THROW(pair(m_ssh, KEYS)); // already exists counts as paired
     EXPECT_THROW(pair(m_ssh, "AA:BB:CC:00:00:00"), std::runtime_error);

@@ -460,6 +460,7 @@ TEST_F(DeviceProbe, ALinkCutBeforeTheProbeLeavesEveryFieldAtItsDefault)
     DeviceState state;
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, "", ""));
     EXPECT_FALSE(state.reached);
+    EXPECT_FALSE(state.serviceRead || state.keyboardRead || state.firmwareRead);
     EXPECT_FALSE(state.serviceInstalled);
     EXPECT_EQ(state.keyboardMac, "");
     EXPECT_FALSE(state.keyboardPaired);
@@ -493,6 +494,8 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
               "cut before command " + std::to_string(read - sent.begin() + 1) + "\n");
 
     EXPECT_FALSE(state.reached);
+    EXPECT_TRUE(state.serviceRead);
+    EXPECT_FALSE(state.keyboardRead);
     EXPECT_TRUE(state.serviceInstalled);
     // No MAC from the tablet: the settings' one, never confirmed as paired.
     EXPECT_EQ(state.keyboardMac, KEYS);
@@ -501,6 +504,25 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     EXPECT_FALSE(state.layoutRead);
     EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.layoutActive);
+}
+
+// One step that outlives its limit leaves its own part unread, and only that.
+TEST_F(DeviceProbe, ASlowStepLeavesOnlyItsPartUnread)
+{
+    startVolatileService();
+    writeFile(host(KEYBOARD_MAC_PATH), KEYS);
+    setPaired(KEYS + " Keys-To-Go\n");
+    sim::freezeBus(true); // bluetoothctl waits on bluetoothd past the step's limit
+    const DeviceState state = verifyDeviceState(m_ssh, "", "");
+    sim::freezeBus(false);
+    EXPECT_FALSE(state.reached);
+    EXPECT_TRUE(state.serviceRead);
+    EXPECT_TRUE(state.serviceInstalled);
+    EXPECT_FALSE(state.keyboardRead);
+    EXPECT_EQ(state.keyboardMac, KEYS);
+    EXPECT_TRUE(state.firmwareRead);
+    EXPECT_FALSE(state.firmwareVersion.empty());
+    EXPECT_TRUE(state.layoutRead);
 }
 
 // --- A firmware update on the simulated Move -----------------------------------------

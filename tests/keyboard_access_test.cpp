@@ -136,6 +136,9 @@ private:
     {
         DeviceState state;
         state.reached = true;
+        state.serviceRead = state.keyboardRead = state.firmwareRead = state.nativeAppRead = true;
+        state.layoutRead = true;
+        state.layoutKey = "us";
         state.serviceInstalled = true;
         state.firmwareVersion = "3.19.0.82";
         m_app->model().applyProbe(state, QStringLiteral("10.11.99.1"));
@@ -204,37 +207,37 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QStringList>("chain");
-        const QStringList fields{QStringLiteral("addressEdit"), QStringLiteral("passwordEdit")};
+        // The Device card: another connection may be made whenever no work runs.
+        const QStringList device{QStringLiteral("addressEdit"), QStringLiteral("passwordEdit"),
+                                 QStringLiteral("connectButton"), QStringLiteral("forgetKeyLink")};
         const QStringList savedKeyboard{QStringLiteral("languageBox"), QStringLiteral("changeKeyboardButton"),
                                         QStringLiteral("unpairButton")};
-        const QString connect = QStringLiteral("connectButton");
         const QString service = QStringLiteral("serviceButton");
         const QString app = QStringLiteral("nativeAppButton");
-        QTest::newRow("first start") << "first start" << fields + QStringList{connect};
-        QTest::newRow("keyboard saved") << "keyboard saved" << fields + QStringList{connect} + savedKeyboard;
+        QTest::newRow("first start") << "first start" << device;
+        QTest::newRow("keyboard saved") << "keyboard saved" << device + savedKeyboard;
         QTest::newRow("failed connection")
-            << "failed connection"
-            << QStringList{QStringLiteral("copyDetails")} + fields + QStringList{connect};
+            << "failed connection" << QStringList{QStringLiteral("copyDetails")} + device;
         QTest::newRow("connected") << "connected"
-                                   << fields + QStringList{service, QStringLiteral("scanButton"), app};
+                                   << device + QStringList{service, QStringLiteral("scanButton"), app};
         QTest::newRow("connected with a keyboard")
             << "connected with a keyboard"
-            << fields + QStringList{service} + savedKeyboard + QStringList{app};
+            << device + QStringList{service} + savedKeyboard + QStringList{app};
         QTest::newRow("looking for another keyboard")
             << "looking for another keyboard"
-            << fields + QStringList{service, QStringLiteral("backLink"), QStringLiteral("scanButton"), app};
+            << device + QStringList{service, QStringLiteral("backLink"), QStringLiteral("scanButton"), app};
         QTest::newRow("devices found")
             << "devices found"
-            << fields + QStringList{service, QStringLiteral("scanButton"), QStringLiteral("deviceList"),
+            << device + QStringList{service, QStringLiteral("scanButton"), QStringLiteral("deviceList"),
                                     QStringLiteral("pairButton"), app};
         // The notice of a firmware update sits above the cards.
         QTest::newRow("setup lost in an update")
             << "setup lost in an update"
-            << QStringList{QStringLiteral("restoreSetupButton")} + fields +
+            << QStringList{QStringLiteral("restoreSetupButton")} + device +
                    QStringList{service, QStringLiteral("scanButton"), app};
         // The saved page is built only now, after every other card.
         QTest::newRow("keyboard paired now")
-            << "keyboard paired now" << fields + QStringList{service} + savedKeyboard + QStringList{app};
+            << "keyboard paired now" << device + QStringList{service} + savedKeyboard + QStringList{app};
     }
 
     void tabReachesEveryActionInTheOrderShown()

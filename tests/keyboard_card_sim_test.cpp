@@ -170,7 +170,7 @@ private slots:
         QVERIFY(btStateOf("connected").find(C) != std::string::npos);
     }
 
-    void pairingAnotherKeyboardRemovesTheOldOneFirst()
+    void pairingAnotherKeyboardRemovesTheOldOneOnceTheNewOneWorks()
     {
         saveKeyboardInSettings(A, "Keys-To-Go");
         btState("known", A + " Keys-To-Go\n");
@@ -189,7 +189,8 @@ private slots:
         const auto at = [&](const std::string& c) {
             return std::find(cmds.begin(), cmds.end(), c) - cmds.begin();
         };
-        QVERIFY(at("bluetoothctl remove " + A) < at("bluetoothctl trust " + B));
+        QVERIFY(at("bluetoothctl trust " + B) < at("bluetoothctl remove " + A));
+        QVERIFY(at("bluetoothctl remove " + A) < static_cast<long>(cmds.size()));
         QVERIFY(btStateOf("paired").find(A) == std::string::npos);
         QVERIFY(btStateOf("paired").find(B) != std::string::npos);
         QCOMPARE(config::textValue(config::load(), "keyboard_mac"), B);
@@ -199,6 +200,9 @@ private slots:
     {
         saveKeyboardInSettings(A, "Keys-To-Go");
         writeFile(sim::path(KEYBOARD_MAC_PATH), A);
+        btState("known", A + " Keys-To-Go\n");
+        btState("paired", A + " Keys-To-Go\n");
+        btState("trusted", A + " Keys-To-Go\n");
         btState("pairing/" + B, "fail AuthenticationFailed");
         openAndConnect();
         m_ui->button(QStringLiteral("changeKeyboardButton"))->click();
@@ -216,6 +220,9 @@ private slots:
         QVERIFY(m_ui->visible(QStringLiteral("deviceList")));
         QCOMPARE(config::textValue(config::load(), "keyboard_mac"), A);
         QCOMPARE(readFile(sim::path(KEYBOARD_MAC_PATH)), A);
+        // The keyboard that worked is still paired and trusted on the tablet.
+        QVERIFY(btStateOf("paired").find(A) != std::string::npos);
+        QVERIFY(btStateOf("trusted").find(A) != std::string::npos);
         QVERIFY(m_ui->visible(QStringLiteral("backLink")));
         m_ui->button(QStringLiteral("backLink"))->click();
         QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
@@ -241,6 +248,31 @@ private slots:
         QVERIFY(file.find("keyboard_name") == std::string::npos);
         QVERIFY(!std::filesystem::exists(sim::path(KEYBOARD_MAC_PATH)));
         QVERIFY(btStateOf("paired").find(A) == std::string::npos);
+    }
+
+    // bluetoothd refuses to forget the keyboard: it stays paired and
+    // trusted, and reconnects; the window says so and keeps it.
+    void aFailedUnpairSaysSoAndKeepsTheKeyboard()
+    {
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        writeFile(sim::path(KEYBOARD_MAC_PATH), A);
+        btState("known", A + " Keys-To-Go\n");
+        btState("paired", A + " Keys-To-Go\n");
+        btState("remove-fails/" + A, "");
+        openAndConnect();
+        m_ui->button(QStringLiteral("unpairButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_ui->text(QStringLiteral("keyboardStatus")).startsWith(QStringLiteral("Unpair failed: ")),
+            15000);
+        QCOMPARE(
+            m_ui->text(QStringLiteral("keyboardStatus")),
+            QStringLiteral("Unpair failed: ") +
+                QStringLiteral("The Move did not forget the keyboard (Failed); it stays paired. Try again")
+                    .left(80));
+        QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
+        QCOMPARE(config::textValue(config::load(), "keyboard_mac"), A);
+        QCOMPARE(readFile(sim::path(KEYBOARD_MAC_PATH)), A);
+        QVERIFY(btStateOf("paired").find(A) != std::string::npos);
     }
 
     // What the paired device tells of itself through bluetoothd: its battery
@@ -289,16 +321,22 @@ private slots:
         QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys-To-Go"));
     }
 
+    // Keyboards first, then what says nothing of its kind (a Low Energy
+    // keyboard that advertises no appearance has neither icon nor class),
+    // then what bluetoothd names another kind: only that is "not a keyboard".
     void keyboardsComeFirstAndANamelessOnePairsByItsAddress()
     {
         const std::string nameless = "6C:5A:B0:AA:BB:04";
-        btState("in-range", "AA:BB:CC:00:00:09 Phone\n" + nameless + "\n");
+        const std::string silent = "6C:5A:B0:AA:BB:05";
+        btState("in-range", "AA:BB:CC:00:00:09 Phone\n" + silent + " K2 LE\n" + nameless + "\n");
+        btState("icon/AA:BB:CC:00:00:09", "phone");
         btState("class/" + nameless, "0x002540"); // a keyboard by its device class
         openAndConnect();
         scan();
-        QCOMPARE(m_ui->deviceList()->count(), 2);
+        QCOMPARE(m_ui->deviceList()->count(), 3);
         QCOMPARE(m_ui->deviceList()->item(0)->text(), QStringLiteral("Unnamed device  (6C:5A:B0:AA:BB:04)"));
-        QCOMPARE(m_ui->deviceList()->item(1)->text(),
+        QCOMPARE(m_ui->deviceList()->item(1)->text(), QStringLiteral("K2 LE  (6C:5A:B0:AA:BB:05)"));
+        QCOMPARE(m_ui->deviceList()->item(2)->text(),
                  QStringLiteral("Phone  (AA:BB:CC:00:00:09)  \u2013 not a keyboard"));
         pick(0);
         m_ui->button(QStringLiteral("pairButton"))->click();
@@ -444,6 +482,65 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
                                   30000);
         QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("de"));
+    }
+
+    // A choice made while disconnected is the user's until it is switched
+    // to: quitting the program does not drop it for the tablet's language.
+    void aLanguageChosenWhileDisconnectedOutlivesARestart()
+    {
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        test::openWindow(m_app, m_ui);
+        pickLanguage(QStringLiteral("German"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
+                 QStringLiteral("Saved (apply on next connect)"));
+        m_ui.reset();
+        m_app.reset();
+
+        test::openWindow(m_app, m_ui);
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("German"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
+                 QStringLiteral("Saved (apply on next connect)"));
+        m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  30000);
+        QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("de"));
+        const auto saved = config::load();
+        QCOMPARE(config::textValue(saved, "keyboard_layout"), std::string("de"));
+        QVERIFY(!saved.contains("pending_layout"));
+    }
+
+    // A probe step that outlives its limit: the rest of the tablet is still
+    // shown as it is, the card that could not be read says so, and reading
+    // again fills it in.
+    void aProbeStepWithoutAnswerIsNamedAndCanBeReadAgain()
+    {
+        saveKeyboardInSettings(A, "Keys-To-Go");
+        writeFile(sim::path(KEYBOARD_MAC_PATH), A);
+        btState("known", A + " Keys-To-Go\n");
+        btState("paired", A + " Keys-To-Go\n");
+        btState("connected", A + "\n");
+        auto cfg = config::load();
+        cfg["service_installed"] = true; // but the tablet has none
+        config::save(cfg);
+        sim::freezeBus(true);
+        test::openWindow(m_app, m_ui);
+        m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->visible(QStringLiteral("probeNotice")), 60000);
+        sim::freezeBus(false);
+        QVERIFY(m_ui->text(QStringLiteral("probeNoticeText")).contains(QStringLiteral("the keyboard")));
+        QVERIFY(!m_ui->text(QStringLiteral("probeNoticeText")).contains(QStringLiteral("service")));
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Not read from the Move"));
+        // What was read is shown as it is.
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")),
+                 QStringLiteral("Bluetooth Service was disabled"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->button(QStringLiteral("readAgainButton"))->isEnabled(), 30000);
+        m_ui->button(QStringLiteral("readAgainButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
+                                  30000);
+        QVERIFY(!m_ui->visible(QStringLiteral("probeNotice")));
     }
 
     void aSwitchShowsEachStepAndEndsApplied()

@@ -1,6 +1,7 @@
 #include "host/config.h"
 #include "language/backup_record.h"
 #include "language/keymap_record.h"
+#include "language/language_lock.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
@@ -19,6 +20,7 @@
 #include <cctype>
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -511,7 +513,11 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
 TEST_F(LayoutPatcherOnMove, RestoringWithNothingKeptOnlyLooks)
 {
     restoreOriginal(m_ssh);
-    EXPECT_EQ(sim::commands(),
+    // Besides taking and letting go of the language lock.
+    auto cmds = sim::commands();
+    std::erase_if(cmds,
+                  [](const std::string& c) { return c.starts_with(std::string("L=") + LANGUAGE_LOCK_PATH); });
+    EXPECT_EQ(cmds,
               (std::vector<std::string>{
                   "test -e /home/root/.keyferry-keymaps || test -f /home/root/.keyferry/libepaper.so.orig",
                   tableDumpCommand(LIBEPAPER_PATH)}));
@@ -675,6 +681,112 @@ TEST_F(LayoutPatcherOnMove, ASwitchAndARestoreNeverInterleave)
                                    test::readFile(sim::path(LAYOUT_FILE)) == "it";
         EXPECT_TRUE(stockState || switchedState) << round;
     }
+}
+
+// --- One lock on the tablet for the desktop and the on-device app ------------------------
+
+std::string appTaskStatus()
+{
+    const auto status = sim::path("/tmp/keyferry-task.json");
+    return std::filesystem::exists(status) ? test::readFile(status) : std::string();
+}
+
+const std::string WAITING = "Waiting for another keyboard language change on the Move to end...";
+
+TEST_F(LayoutPatcherOnMove, TheAppWaitsWhileTheDesktopHoldsTheLanguageLock)
+{
+    std::filesystem::remove(sim::path("/tmp/keyferry-task.json"));
+    std::optional<LanguageLock> desktop;
+    desktop.emplace(m_ssh);
+    auto app = std::async(std::launch::async, [] { return sim::runAppTask({"layout", "fr"}); });
+    const bool waited =
+        sim::eventually([] { return appTaskStatus().find(WAITING) != std::string::npos; }, 60);
+    EXPECT_TRUE(waited) << appTaskStatus();
+    EXPECT_TRUE(live() == m_stock) << "the app changed the library while the desktop held the lock";
+    desktop->release();
+    EXPECT_EQ(app.get(), 0);
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "fr");
+    EXPECT_FALSE(onTablet(LANGUAGE_LOCK_PATH));
+}
+
+TEST_F(LayoutPatcherOnMove, TheDesktopWaitsWhileTheAppHoldsTheLanguageLock)
+{
+    // The app's switch stops at its record, a named pipe, until the test lets it on.
+    sim::makeFifo(KEYMAP_RECORD_PATH);
+    std::future<int> app;
+    std::future<void> desktop;
+    // Whatever happens below, every reader of the pipe is let on before the
+    // two are waited for, so that a failure never hangs the test.
+    struct LetOn {
+        std::future<int>& app;
+        std::future<void>& desktop;
+        void operator()() const
+        {
+            sim::run("true <>'" + sim::unixPath(sim::path(KEYMAP_RECORD_PATH)) + "' 2>/dev/null || true");
+        }
+        bool running(const std::future<int>& f) const
+        {
+            return f.valid() && f.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready;
+        }
+        bool running(const std::future<void>& f) const
+        {
+            return f.valid() && f.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready;
+        }
+        ~LetOn()
+        {
+            while (running(app) || running(desktop))
+                (*this)();
+        }
+    } letOn{app, desktop};
+
+    app = std::async(std::launch::async, [] { return sim::runAppTask({"layout", "de"}); });
+    EXPECT_TRUE(sim::eventually([] { return onTablet(LANGUAGE_LOCK_PATH); }, 60)) << "the app took no lock";
+    std::atomic<bool> desktopWaits = false;
+    desktop = std::async(std::launch::async, [&] {
+        applyLayout(m_ssh, "fr", [&](const std::string& m) {
+            if (m == WAITING)
+                desktopWaits = true;
+        });
+    });
+    EXPECT_TRUE(sim::eventually([&] { return desktopWaits.load(); }, 30));
+    EXPECT_TRUE(live() == m_stock) << "the desktop changed the library while the app held the lock";
+    // Both go on now, one after the other.
+    while (letOn.running(app))
+        letOn();
+    EXPECT_EQ(app.get(), 0);
+    desktop.get();
+    EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "fr");
+    EXPECT_TRUE(live() == patchBinary(m_stock, "fr"));
+    EXPECT_EQ(recordOnTablet().stockLibraryFor(live()), m_stock);
+    EXPECT_FALSE(onTablet(LANGUAGE_LOCK_PATH));
+}
+
+TEST_F(LayoutPatcherOnMove, ALockWhoseHolderIsGoneIsTakenOver)
+{
+    test::writeFile(sim::path(LANGUAGE_LOCK_PATH), "999999 12345\n");
+    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{
+                                  "Downloading library...", "Backing up original libepaper.so...",
+                                  "Patching for de...", "Restarting display app...", "Layout applied"}));
+    EXPECT_FALSE(onTablet(LANGUAGE_LOCK_PATH));
+}
+
+TEST_F(LayoutPatcherOnMove, ALockHeldForTheWholeWaitChangesNothing)
+{
+    // A live holder that is not this program's: the app's task, say.
+    const std::string holder = m_ssh.exec("sleep 60 </dev/null >/dev/null 2>&1 & echo $!", 10).out;
+    const std::string pid = holder.substr(0, holder.find('\n'));
+    const std::string start =
+        m_ssh.exec("s=$(cat /proc/" + pid + "/stat); s=${s##*) }; set -- $s; shift 19; echo $1", 10).out;
+    test::writeFile(sim::path(LANGUAGE_LOCK_PATH), pid + " " + start);
+    std::vector<std::string> said;
+    EXPECT_THROW(LanguageLock(
+                     m_ssh, [&](const std::string& m) { said.push_back(m); }, 2),
+                 LanguageBusyError);
+    EXPECT_EQ(said, std::vector<std::string>{WAITING});
+    EXPECT_TRUE(live() == m_stock);
+    m_ssh.exec("kill " + pid, 10);
+    std::filesystem::remove(sim::path(LANGUAGE_LOCK_PATH));
 }
 
 // --- The roads, over firmware tables drawn from many seeds ------------------------------

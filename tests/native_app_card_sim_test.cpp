@@ -184,6 +184,58 @@ private slots:
         QVERIFY(!std::filesystem::exists(sim::path(app_installer::DEST_DIR)));
     }
 
+    // What an install cut short, a failed one or an earlier version leaves:
+    // the card says so and offers both ways out, each of which works.
+    void aPartlyInstalledAppOffersRepairAndRemove_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("an earlier version's folder") << QString::fromLatin1(app_installer::DEST_DIR);
+        QTest::newRow("crash protection alone") << QString::fromLatin1(app_installer::WATCHDOG_DROPIN_PATH);
+        QTest::newRow("the autostart alone") << QString::fromLatin1(app_installer::AUTOSTART_SCRIPT_PATH);
+    }
+
+    void aPartlyInstalledAppOffersRepairAndRemove()
+    {
+        QFETCH(QString, left);
+        const std::string path = left.toStdString();
+        test::writeFile(sim::path(path == app_installer::DEST_DIR ? path + "/manifest.json" : path), "old\n");
+        openAndConnect();
+        QCOMPARE(status(), QStringLiteral("Only partly installed: repair or remove it"));
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(button()->text(), QStringLiteral("Repair"));
+        QVERIFY(m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
+
+        answer(true);
+        m_ui->button(QStringLiteral("nativeAppRemoveButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(button()->text(), QStringLiteral("Install on Move"), 60000);
+        QCOMPARE(m_asked, QStringList{QStringLiteral("uninstallNativeAppQuestion")});
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QVERIFY(!m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
+        QVERIFY(!std::filesystem::exists(sim::path(path)));
+    }
+
+    void anInstallThatFailsAtActivationOffersRepairAndRemove()
+    {
+        sim::setState("xovi", "start", "no-preload");
+        openAndConnect();
+        answer(true);
+        button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Error: XOVI didn't activate")), 240000);
+        sim::clearState("xovi", "start");
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
+        // Crash protection and the autostart are in place: the card offers both ways on.
+        QVERIFY(std::filesystem::exists(sim::path(app_installer::AUTOSTART_SCRIPT_PATH)));
+        QCOMPARE(button()->text(), QStringLiteral("Repair"));
+        QVERIFY(m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
+        QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(button()->isEnabled(), 15000);
+        button()->click(); // repair
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Installed"), 240000);
+        QCOMPARE(button()->text(), QStringLiteral("Uninstall"));
+        QVERIFY(!m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
+    }
+
     void aRefusedFirmwareShowsTheErrorCutAndTheMonitorComesBackAtOnce()
     {
         test::writeFile(sim::path("/sim/state/vellum/check-os"), "xovi: incompatible\n");

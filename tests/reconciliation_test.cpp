@@ -30,6 +30,7 @@ DeviceState reached()
 {
     DeviceState state;
     state.reached = true;
+    state.serviceRead = state.keyboardRead = state.firmwareRead = state.nativeAppRead = true;
     state.layoutRead = true;
     state.layoutKey = "us";
     return state;
@@ -239,6 +240,68 @@ private slots:
         apply(state);
         QCOMPARE(test::readFile(config::configFile()), content);
         QCOMPARE(std::filesystem::last_write_time(config::configFile()), before);
+    }
+
+    // A part the probe could not read keeps what the window knew of it and
+    // says so, while every part that was read is reconciled; the notice
+    // names what was not read.
+    void eachPartIsReconciledOrNamedUnread_data()
+    {
+        QTest::addColumn<QString>("unread");
+        QTest::addColumn<QString>("serviceStatus");
+        QTest::addColumn<QString>("keyboardStatus");
+        QTest::addColumn<QString>("appStatus");
+        QTest::addColumn<QString>("named");
+        const QString notRead = QStringLiteral("Not read from the Move");
+        const QString gone = QStringLiteral("Bluetooth Service was disabled");
+        QTest::newRow("service") << "service" << notRead << "Connected"
+                                 << "Installed"
+                                 << "the Bluetooth service";
+        QTest::newRow("keyboard") << "keyboard" << gone << notRead << "Installed"
+                                  << "the keyboard";
+        QTest::newRow("app") << "app" << gone << "Connected" << notRead << "the Native App";
+        QTest::newRow("language") << "language" << gone << "Connected"
+                                  << "Installed"
+                                  << "the keyboard language";
+        QTest::newRow("nothing") << "" << gone << "Connected"
+                                 << "Installed"
+                                 << "";
+    }
+
+    void eachPartIsReconciledOrNamedUnread()
+    {
+        QFETCH(QString, unread);
+        QFETCH(QString, serviceStatus);
+        QFETCH(QString, keyboardStatus);
+        QFETCH(QString, appStatus);
+        QFETCH(QString, named);
+        openWith([](config::Settings& cfg) {
+            cfg["service_installed"] = true; // the tablet has none
+            cfg["keyboard_mac"] = MAC;
+            cfg["keyboard_name"] = "Keys";
+        });
+        DeviceState state = reached();
+        state.keyboardMac = MAC;
+        state.keyboardName = "Keys";
+        state.keyboardPaired = state.keyboardConnected = true;
+        state.nativeAppInstalled = true;
+        state.serviceRead = unread != QStringLiteral("service");
+        state.keyboardRead = unread != QStringLiteral("keyboard");
+        state.nativeAppRead = unread != QStringLiteral("app");
+        state.layoutRead = unread != QStringLiteral("language");
+        if (!state.keyboardRead)
+            state.keyboardPaired = state.keyboardConnected = false;
+        if (!state.nativeAppRead)
+            state.nativeAppInstalled = false;
+        apply(state);
+        QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), serviceStatus);
+        QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), keyboardStatus);
+        QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")), appStatus);
+        QCOMPARE(m_ui->visible(QStringLiteral("probeNotice")), !named.isEmpty());
+        if (!named.isEmpty())
+            QVERIFY(m_ui->text(QStringLiteral("probeNoticeText")).contains(named));
+        // A service that was not read is not taken for gone.
+        QCOMPARE(config::flagValue(config::load(), "service_installed"), unread == QStringLiteral("service"));
     }
 
     void aTabletThatStoppedAnsweringChangesNoSetting()

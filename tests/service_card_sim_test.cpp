@@ -6,7 +6,10 @@
 #include "companion/native_app_installer.h"
 #include "companion/native_app_scripts.h"
 #include "host/config.h"
+#include "language/keymap_record.h"
 #include "language/layout_patcher.h"
+#include "language_row.h"
+#include "layout_picture.h"
 #include "questions.h"
 #include "service/service_installer.h"
 #include "styles.h"
@@ -92,7 +95,10 @@ private slots:
         SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
-        std::filesystem::remove_all(sim::path(companion::DEST_DIR));
+        for (const char* p : {companion::DEST_DIR, companion::WATCHDOG_DROPIN_DIR,
+                              companion::EMERGENCY_DROPIN_DIR, companion::AUTOSTART_SERVICE_PATH,
+                              companion::AUTOSTART_SYMLINK_PATH, companion::AUTOSTART_SCRIPT_PATH})
+            std::filesystem::remove_all(sim::path(p));
         std::filesystem::remove_all(sim::path(KEYBOARD_FILE_TEMP));
         ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
     }
@@ -251,6 +257,58 @@ private slots:
         QVERIFY(!onTablet("/run/systemd/system/xochitl.service.d/xovi.conf"));
         // The monitor waits for the tablet's interface to come back.
         QTRY_VERIFY_WITH_TIMEOUT(m_app->session().isMonitoring(), 12000);
+    }
+
+    // Disabling puts the stock library back and forgets the layout file: the
+    // language row shows the tablet's language again, not the one before.
+    void disablingShowsTheStockLanguageAgain()
+    {
+        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
+        installServiceOnTablet();
+        openAndConnect([](config::Settings& cfg) {
+            cfg["service_installed"] = true;
+            cfg["keyboard_mac"] = MAC;
+            cfg["keyboard_name"] = "Keys";
+        });
+        m_ui->pickLanguage(QStringLiteral("German"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(button()->isEnabled(), 30000);
+
+        press();
+        waitIdle();
+        QCOMPARE(status(), QString());
+        QVERIFY(test::readFile(sim::path(LIBEPAPER_PATH)) == test::fakeLibepaper());
+        QVERIFY(!onTablet(LAYOUT_FILE));
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("US English"));
+        QCOMPARE(m_ui->text(QStringLiteral("languageStatus")), QString());
+        QCOMPARE(m_app->findChild<LanguageRow*>()->picture()->layoutKey(), QStringLiteral("us"));
+        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("us"));
+    }
+
+    // An app that is only partly there (an install that failed half-way, an
+    // earlier version's folder) still has crash protection and an autostart
+    // that need the service: disabling asks, and removes them too.
+    void disablingWithAPartlyInstalledAppAsksAndRemovesItToo()
+    {
+        sim::makeAppPrerequisitesReady();
+        installServiceOnTablet();
+        test::writeFile(sim::path(std::string(companion::DEST_DIR) + "/manifest.json"), "{}\n");
+        test::writeFile(sim::path(companion::AUTOSTART_SCRIPT_PATH), "#!/bin/bash\n");
+        openAndConnect([](config::Settings& cfg) { cfg["service_installed"] = true; });
+        QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Repair"));
+        answer(true);
+        press();
+        QTRY_COMPARE(status(), QStringLiteral("Disabling..."));
+        waitIdle();
+        QCOMPARE(m_asked, QStringList{QStringLiteral("disableServiceQuestion")});
+        QCOMPARE(status(), QString());
+        for (const char* path :
+             {companion::DEST_DIR, companion::AUTOSTART_SCRIPT_PATH, SERVICE_PERSISTENT_PATH})
+            QVERIFY2(!onTablet(path), path);
+        QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
+        QVERIFY(!m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
     }
 
     void aFailingInstallSaysWhyAndEnablingAgainWorks()

@@ -1,3 +1,4 @@
+#include "companion/native_app_installer.h"
 #include "host/config.h"
 #include "language/keymap_record.h"
 #include "language/layout_patcher.h"
@@ -168,6 +169,18 @@ TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
     EXPECT_EQ(readFile(sim::path("/sim/state/bluetoothctl/paired")), KEYBOARD + " Keys\n");
     EXPECT_EQ(sim::bluetoothdCalls(), std::vector<std::string>{})
         << "bluetoothd was not asked to change anything";
+}
+
+TEST_F(ServiceInstaller, UninstallKeepsWhatOthersKeepInKeyFerrysFolder)
+{
+    // The app autostart counts its failed XOVI starts there: a service
+    // turned off must not hand a failing XOVI fresh attempts.
+    install(m_ssh);
+    writeFile(host(companion::ACTIVATION_ATTEMPTS_PATH), "3\n");
+    uninstall(m_ssh);
+    EXPECT_EQ(readFile(host(companion::ACTIVATION_ATTEMPTS_PATH)), "3\n");
+    EXPECT_FALSE(std::filesystem::exists(host(SCRIPT_REMOTE_PATH)));
+    EXPECT_FALSE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
 }
 
 TEST_F(ServiceInstaller, UninstallOnABareTabletCompletes)

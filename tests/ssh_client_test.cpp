@@ -513,12 +513,16 @@ TEST_F(SshLogin, TheFirstConnectionRecordsTheHostKey)
     EXPECT_EQ(readFile(ssh.knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
 }
 
-TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
+// What the address recorded before: another key of the type the tablet
+// offers, or a key of a type it no longer offers at all. Either way the
+// tablet's key is offered for the user's word, never a failed key exchange.
+class ChangedHostKey : public SshLogin, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChangedHostKey, IsRefusedWithTheNewKeyUntilTheOldOneIsForgotten)
 {
     const std::string other =
         "10.11.99.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeepThisLineForAnotherTablet00000000000000\n";
-    const std::string stale =
-        sim::host() + " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
+    const std::string stale = sim::host() + " " + GetParam() + "\n";
     SSHClient ssh{config::knownHostsFile()};
     writeFile(ssh.knownHostsFile(), other + stale);
     try {
@@ -537,6 +541,18 @@ TEST_F(SshLogin, AChangedHostKeyIsRefusedUntilTheOldOneIsForgotten)
     ssh.connect(sim::host(), sim::password());
     EXPECT_EQ(readFile(ssh.knownHostsFile()), other + sim::host() + " " + sim::hostKey() + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorded, ChangedHostKey,
+    testing::Values(
+        "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl",
+        "ecdsa-sha2-nistp256 "
+        "AAAAE2VjZHNhLXNoYTItbmlzdHAyNTYAAAAIbmlzdHAyNTYAAABBBMyt4ON6D1raneJi+D8EXaXkdRv7CQeC7S+Fz5I4"
+        "glSTF38edXFdGe5zrXSjNTRWv2j9QuG1cPumXl/ZS+IumTc=",
+        "ssh-rsa "
+        "AAAAB3NzaC1yc2EAAAADAQABAAAAgQDavu4oo9lih2Oj0FZeUhoTOkZOAaKbADBcT2grDPGzqtlelEzbIsGgdCUmxaRK"
+        "sMpL8lx5y5TOTm+YIGNi8idCFvCCycrIHvD5R1dETIv8S7ZmA+EMYqzIqoPuxmwPAsBVnfbsiTsX6SjKDlJ2lemE0xoZ"
+        "oUey7+PJtfbOM2Qtmw=="));
 
 } // namespace
 } // namespace keyferry

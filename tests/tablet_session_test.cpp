@@ -4,11 +4,13 @@
 #include "operations/operation.h"
 #include "tablet_session.h"
 #include "transport/ssh_client.h"
+#include "transport/transport.h"
 
 #include "support/sim.h"
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -140,6 +142,57 @@ private slots:
         m_session->connectToTablet(host(), password());
         QVERIFY(connected.wait(15000));
         QCOMPARE(states(stateSpy), (QList<State>{State::Lost, State::Connecting, State::Connected}));
+    }
+
+    // A tablet that stops answering while nothing runs: one missed check
+    // makes the link unsure, a second one lost.
+    void anIdleTabletThatStopsAnsweringIsUnsureThenLost()
+    {
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
+        QVERIFY(connected.wait(15000));
+        QTRY_VERIFY(m_session->isMonitoring());
+        QSignalSpy stateSpy(m_session.get(), &TabletSession::stateChanged);
+        sim::linkDown();
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->state(), State::Lost, 30000);
+        sim::linkUp();
+        QCOMPARE(states(stateSpy), (QList<State>{State::Unsure, State::Lost}));
+    }
+
+    // A missed check while work runs (a busy tablet, or a link that hangs a
+    // while): the session stays, the work ends on its own, and the next
+    // answer makes the link sure again.
+    void aMissedCheckLeavesRunningWorkAlone()
+    {
+        QSignalSpy connected(m_session.get(), &TabletSession::connected);
+        m_session->connectToTablet(host(), password());
+        QVERIFY(connected.wait(15000));
+        QTRY_VERIFY(m_session->isMonitoring());
+        // Work beside the command lock, as the pairing dialogue's: the checks go on meanwhile.
+        auto* work = new TestOperation([](Transport& link) {
+            auto terminal = link.openTerminal();
+            terminal->send("sleep 10; echo KF_$((40+2))\n");
+            std::string seen;
+            const QDeadlineTimer deadline(90000);
+            while (seen.find("KF_42") == std::string::npos) {
+                if (deadline.hasExpired())
+                    throw std::runtime_error("the work never ended");
+                if (terminal->waitReadable(1))
+                    seen += terminal->recv(4096);
+            }
+            terminal->close();
+        });
+        QSignalSpy succeeded(work, &Operation::succeeded);
+        QSignalSpy failed(work, &Operation::failed);
+        QVERIFY(m_session->start(work));
+        sim::linkDown();
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->state(), State::Unsure, 15000);
+        QVERIFY(m_session->isConnected());
+        sim::linkUp();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 90000);
+        QCOMPARE(succeeded.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->state(), State::Connected, 30000);
+        QVERIFY(m_session->isMonitoring());
     }
 
     void anOperationThatPausesTheMonitorSendsNoCheckAndResumesItAfterItsDelay()

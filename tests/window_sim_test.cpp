@@ -97,16 +97,65 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checks() >= 2, 10000);
     }
 
-    void returnInThePasswordFieldNeverReconnectsAConnectedWindow()
+    // Another address (USB to Wi-Fi, a second tablet) at any time, by the
+    // button or Return in the password field, but never while work runs on
+    // the tablet, which a new login would cut mid-way.
+    void anotherAddressConnectsWhenNoWorkRuns_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("button") << false;
+        QTest::newRow("return in the password field") << true;
+    }
+
+    void anotherAddressConnectsWhenNoWorkRuns()
+    {
+        QFETCH(bool, byReturn);
+        openWindow();
+        connectWith(QString::fromStdString(sim::password()));
+        waitConnected();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
+        QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
+
+        // While a scan runs, neither starts anything.
+        m_ui->button(QStringLiteral("scanButton"))->click();
+        QVERIFY(m_app->session().isBusy());
+        QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
+        QSignalSpy states(&m_app->session(), &TabletSession::stateChanged);
+        QTest::keyClick(m_ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        QCOMPARE(states.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
+
+        m_ui->edit(QStringLiteral("addressEdit"))->setText(QStringLiteral("localhost"));
+        if (byReturn)
+            QTest::keyClick(m_ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
+        else
+            m_ui->button(QStringLiteral("connectButton"))->click();
+        QCOMPARE(m_app->session().state(), TabletSession::State::Connecting);
+        waitConnected();
+        QCOMPARE(config::textValue(config::load(), "ip"), std::string("localhost"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000); // the new tablet's state is read
+        QVERIFY(m_app->session().isMonitoring());
+    }
+
+    // The tablet answers nothing for a while: the window says so at once,
+    // and it is connected again when the tablet answers.
+    void aTabletThatStopsAnsweringForAWhileIsShownAsSuch()
     {
         openWindow();
         connectWith(QString::fromStdString(sim::password()));
         waitConnected();
-        QSignalSpy states(&m_app->session(), &TabletSession::stateChanged);
-        QTest::keyClick(m_ui->edit(QStringLiteral("passwordEdit")), Qt::Key_Return);
-        QTest::qWait(300);
-        QCOMPARE(states.count(), 0);
-        QCOMPARE(m_app->session().state(), TabletSession::State::Connected);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
+        sim::linkDown();
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The Move does not answer; waiting for it..."),
+                                  15000);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Running);
+        QVERIFY(!m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
+        sim::linkUp();
+        // Nothing ran, so a second miss may have ended the session already:
+        // either way the window leads on, to "Connected" or to "Connect".
+        QTRY_VERIFY_WITH_TIMEOUT(
+            status() == QStringLiteral("Connected") || status() == QStringLiteral("Disconnected"), 30000);
+        QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
     }
 
     void aWrongPasswordFailsAndChangesNoSetting()
@@ -213,6 +262,36 @@ private slots:
         question->button(QMessageBox::Yes)->click();
         waitConnected();
         QCOMPARE(test::readFile(config::knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
+    }
+
+    // A Move that was reset or replaced: its old key is forgotten on request,
+    // and the next connection takes the new one without the question.
+    void forgettingTheKeyLetsTheNextConnectionTakeTheNewOne()
+    {
+        const std::string other =
+            "10.11.99.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeepThisLineForAnotherTablet00000000000000\n";
+        const std::string stale =
+            sim::host() +
+            " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOMqqnkVzrm0SdG6UOoqKLsabgH5C9okWi0dh2l9GKJl\n";
+        test::writeFile(config::knownHostsFile(), other + stale);
+        openWindow();
+        QStringList asked;
+        questions::setAnswerForTests([&](const QString& name) {
+            asked << name;
+            return std::optional<bool>(true);
+        });
+        m_ui->edit(QStringLiteral("addressEdit"))->setText(QString::fromStdString(sim::host()));
+        m_ui->button(QStringLiteral("forgetKeyLink"))->click();
+        QCOMPARE(asked, QStringList{QStringLiteral("forgetKeyQuestion")});
+        QTRY_COMPARE(
+            status(),
+            QStringLiteral("The SSH key of %1 was forgotten").arg(QString::fromStdString(sim::host())));
+        QCOMPARE(test::readFile(config::knownHostsFile()), other);
+
+        connectWith(QString::fromStdString(sim::password()));
+        waitConnected();
+        QCOMPARE(asked, QStringList{QStringLiteral("forgetKeyQuestion")});
+        QCOMPARE(test::readFile(config::knownHostsFile()), other + sim::host() + " " + sim::hostKey() + "\n");
     }
 
     void closingWhileTheTabletIsBeingWorkedOnAsksFirst()

@@ -94,7 +94,8 @@ def check_device_messages(ts_file, faults):
             continue
         for message in context.iter("message"):
             source = message.findtext("source") or ""
-            if not any(source in text for text in said):
+            # A value inside a message (%1) comes from core's code, not its text.
+            if not all(any(piece in text for text in said) for piece in source.split("%1")):
                 faults.append(f"ui/operations/device_messages.cpp: core/ no longer says {source!r}")
 
 

@@ -68,10 +68,6 @@
         <translation>Das Tablet hat mehr SFTP-Daten gesendet als angefordert</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>Der Schutzmechanismus auf dem Move konnte nicht gestartet werden; es wurde nichts geändert</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>Das Move ist nicht wie erwartet zurückgekehrt</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Belegung angewendet</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>Die Tastaturtabelle des Move ist weder die ursprüngliche noch eine Belegung von KeyFerry, und es ist keine Originalkopie der Bibliothek dieser Firmware gespeichert; es wurde nichts geändert.
-Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes Werkzeug, das die Tabelle geändert hat.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>Es konnte keine Kopie der originalen Anzeigebibliothek gespeichert werden; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>Es konnte nicht festgehalten werden, zu welcher Firmware die gesicherte Bibliothek gehört; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>Die Oberfläche des Move konnte nicht angehalten werden</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ Ursache kann eine Firmware sein, die KeyFerry noch nicht kennt, oder ein anderes
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>Die App wurde entfernt, aber die Oberfläche des Move läuft noch mit geladenem XOVI. Starten Sie das Move neu, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Warten, bis eine andere Änderung der Tastatursprache auf dem Move beendet ist...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>Die Schutzwache auf dem Move konnte nicht gestartet werden; der nächste Schritt wurde nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>Die Anzeigebibliothek des Move enthält bereits eine Tastatursprache (%1), und KeyFerry hat keine Kopie der Originalbibliothek dieser Firmware; nichts wurde geändert.
+Ohne diese Kopie kann KeyFerry nicht erkennen, welche Tasten der Bibliothek die der Firmware sind.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>KeyFerrys Aufzeichnung auf dem Move konnte nicht gelesen werden; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>KeyFerrys Aufzeichnung auf dem Move konnte nicht gespeichert werden; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>Die neue Bibliothek konnte nicht neben die alte gelegt werden; der Move behält seine bisherige</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Fingerabdruck des neuen Schlüssels:
 
 Dem neuen Schlüssel vertrauen und verbinden?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>SSH-Schlüssel dieses Move vergessen</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>Das Move antwortet nicht; warte darauf...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>SSH-Schlüssel des Move vergessen?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry vergisst den SSH-Schlüssel, den es für das Move unter %1 gespeichert hat. Die nächste Verbindung vertraut dem Schlüssel, den das Move dann vorlegt.
+
+Tun Sie das nur, wenn das Move zurückgesetzt oder ersetzt wurde.
+
+Schlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>Der SSH-Schlüssel von %1 wurde vergessen</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Für %1 war kein SSH-Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>Der Schlüssel konnte nicht vergessen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Dem neuen Schlüssel vertrauen und verbinden?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Dieses Gerät ist keine Tastatur.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Verbunden. Die vorherige Tastatur konnte nicht entfernt werden und verbindet sich möglicherweise weiterhin mit dem Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Fortfahren?</translation>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Nur teilweise installiert: reparieren oder entfernen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Fortfahren?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Kopplung fehlgeschlagen (%1). Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Die Tastatursprache wird gerade auf dem Move selbst geändert; versuchen Sie es erneut, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Das Move hat die Tastatur nicht vergessen (%1); sie bleibt gekoppelt. Versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Fortfahren?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Geben Sie %1 auf der Tastatur ein und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>den Bluetooth-Dienst</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>die Tastatur</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>die Tastatursprache</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>die Native App</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>Das Move hat nicht rechtzeitig geantwortet, daher wurde Folgendes nicht gelesen: %1. Was das Fenster davon zeigt, ist möglicherweise veraltet.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Fortfahren?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Nicht vom Move gelesen</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>La tableta ha enviado más datos SFTP de los solicitados</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>No se ha podido iniciar la protección en el Move; no se ha cambiado nada</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>El Move no ha vuelto como se esperaba</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Distribución aplicada</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>La tabla de teclado del Move no es la original ni una de las distribuciones de KeyFerry, y no hay ninguna copia original de la biblioteca de este firmware guardada; no se ha cambiado nada.
-Puede deberse a un firmware que KeyFerry aún no conoce o a otra herramienta que ha modificado la tabla.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>No se ha podido guardar una copia de la biblioteca de pantalla original; no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>No se ha podido registrar a qué firmware pertenece la biblioteca guardada; no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>No se ha podido detener la interfaz del Move</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ Puede deberse a un firmware que KeyFerry aún no conoce o a otra herramienta que
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>Se ha eliminado la app, pero la interfaz del Move sigue funcionando con XOVI cargado. Reinicia el Move para terminar.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Esperando a que termine otro cambio de idioma del teclado en el Move...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>No se pudo iniciar la protección en el Move; el siguiente paso no se realizó</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>La biblioteca de pantalla del Move ya contiene un idioma de teclado (%1) y KeyFerry no tiene una copia de la biblioteca original de este firmware; no se cambió nada.
+Sin esa copia, KeyFerry no puede saber qué teclas de la biblioteca son las del firmware.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>No se pudo leer el registro de KeyFerry en el Move; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>No se pudo guardar el registro de KeyFerry en el Move; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>La nueva biblioteca no se pudo colocar junto a la anterior; el Move conserva la que tenía</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Huella de la nueva clave:
 
 ¿Confiar en la nueva clave y conectar?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>Olvidar la clave SSH de este Move</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>El Move no responde; esperando...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>¿Olvidar la clave SSH del Move?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry olvidará la clave SSH que guardó para el Move en %1. La próxima conexión confiará en la clave que presente entonces el Move.
+
+Hazlo solo si el Move se ha restablecido o sustituido.
+
+¿Olvidar la clave?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>Se ha olvidado la clave SSH de %1</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>No había ninguna clave SSH guardada para %1</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>No se ha podido olvidar la clave: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Huella de la nueva clave:
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Este dispositivo no es un teclado.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>No leído del Move</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Conectado. No se ha podido quitar el teclado anterior, que aún puede conectarse al Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>No leído del Move</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Instalada solo en parte: repárala o quítala</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Error de emparejamiento (%1). Pon el teclado en modo de emparejamiento e inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Se está cambiando el idioma del teclado en el propio Move; inténtalo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>El Move no ha olvidado el teclado (%1); sigue emparejado. Inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Escriba %1 en el teclado y pulse Intro.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Volver a leer</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>el servicio Bluetooth</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>el teclado</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>el idioma del teclado</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>la app nativa</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>El Move no respondió a tiempo, así que no se ha leído: %1. Lo que la ventana muestra de ello puede estar desactualizado.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Continue?</source>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>No leído del Move</translation>
     </message>
 </context>
 <context>

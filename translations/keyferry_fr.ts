@@ -68,10 +68,6 @@
         <translation>La tablette a envoyé plus de données SFTP que demandé</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>Impossible de démarrer la protection sur le Move ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>Le Move n&apos;est pas revenu comme prévu</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Disposition appliquée</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>La table de clavier du Move n&apos;est ni celle d&apos;origine ni l&apos;une des dispositions de KeyFerry, et aucune copie d&apos;origine de la bibliothèque de ce firmware n&apos;est enregistrée ; rien n&apos;a été modifié.
-Un firmware que KeyFerry ne connaît pas encore, ou un autre outil ayant modifié la table, peut en être la cause.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>Impossible d&apos;enregistrer une copie de la bibliothèque d&apos;affichage d&apos;origine ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>Impossible d&apos;enregistrer à quel firmware appartient la bibliothèque sauvegardée ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>Impossible d&apos;arrêter l&apos;interface du Move</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ Un firmware que KeyFerry ne connaît pas encore, ou un autre outil ayant modifi�
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>L&apos;application a été supprimée, mais l&apos;interface du Move tourne encore avec XOVI chargé. Redémarrez le Move pour terminer.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Attente de la fin d&apos;un autre changement de langue du clavier sur le Move...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>Impossible de démarrer la protection sur le Move ; l’étape suivante n’a pas été faite</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>La bibliothèque d’affichage du Move contient déjà une langue de clavier (%1), et KeyFerry n’a pas de copie de la bibliothèque d’origine de ce firmware ; rien n’a été modifié.
+Sans cette copie, KeyFerry ne peut pas savoir quelles touches de la bibliothèque sont celles du firmware.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Impossible de lire l’enregistrement de KeyFerry sur le Move ; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Impossible d’enregistrer l’enregistrement de KeyFerry sur le Move ; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>La nouvelle bibliothèque n’a pas pu être placée à côté de l’ancienne ; le Move garde la précédente</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Empreinte de la nouvelle clé :
 
 Faire confiance à la nouvelle clé et se connecter ?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>Oublier la clé SSH de ce Move</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>Le Move ne répond pas ; en attente...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>Oublier la clé SSH du Move ?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry va oublier la clé SSH enregistrée pour le Move à l&apos;adresse %1. La prochaine connexion fera confiance à la clé que le Move présentera alors.
+
+Ne le faites que si le Move a été réinitialisé ou remplacé.
+
+Oublier la clé ?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>La clé SSH de %1 a été oubliée</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Aucune clé SSH n&apos;était enregistrée pour %1</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>Impossible d&apos;oublier la clé : %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Faire confiance à la nouvelle clé et se connecter ?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Cet appareil n&apos;est pas un clavier.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non lu depuis le Move</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Connecté. L&apos;ancien clavier n&apos;a pas pu être supprimé et peut encore se connecter au Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Continuer ?</translation>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non lu depuis le Move</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Installée en partie seulement : réparez-la ou supprimez-la</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Continuer ?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Échec de l&apos;association (%1). Mettez le clavier en mode d&apos;association et réessayez</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>La langue du clavier est en cours de modification sur le Move lui-même ; réessayez quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Le Move n&apos;a pas oublié le clavier (%1) ; il reste associé. Réessayez</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Continuer ?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Tapez %1 sur le clavier, puis appuyez sur Entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>le service Bluetooth</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>le clavier</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>la langue du clavier</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>l&apos;application native</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>Le Move n&apos;a pas répondu à temps, ceci n&apos;a donc pas été lu : %1. Ce que la fenêtre en montre n&apos;est peut-être plus à jour.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Continuer ?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non lu depuis le Move</translation>
     </message>
 </context>
 <context>

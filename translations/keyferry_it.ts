@@ -68,10 +68,6 @@
         <translation>Il tablet ha inviato più dati SFTP di quelli richiesti</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>Impossibile avviare la protezione sul Move; non è stato modificato nulla</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>Il Move non è tornato come previsto</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Layout applicato</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>La tabella della tastiera del Move non è né quella originale né uno dei layout di KeyFerry, e non è salvata alcuna copia originale della libreria di questo firmware; non è stato modificato nulla.
-La causa può essere un firmware che KeyFerry non conosce ancora o un altro strumento che ha modificato la tabella.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>Impossibile salvare una copia della libreria di visualizzazione originale; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>Impossibile registrare a quale firmware appartiene la libreria salvata; non è stato modificato nulla</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>Impossibile arrestare l&apos;interfaccia del Move</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ La causa può essere un firmware che KeyFerry non conosce ancora o un altro stru
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>L&apos;app è stata rimossa, ma l&apos;interfaccia del Move è ancora in esecuzione con XOVI caricato. Riavvia il Move per completare.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>In attesa che termini un altro cambio di lingua della tastiera sul Move...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>Impossibile avviare la protezione sul Move; il passo successivo non è stato eseguito</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>La libreria di visualizzazione del Move contiene già una lingua di tastiera (%1) e KeyFerry non ha una copia della libreria originale di questo firmware; non è stato modificato nulla.
+Senza quella copia KeyFerry non può sapere quali tasti della libreria sono quelli del firmware.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Impossibile leggere il registro di KeyFerry sul Move; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Impossibile salvare il registro di KeyFerry sul Move; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>Impossibile mettere la nuova libreria accanto a quella vecchia; il Move mantiene quella precedente</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Impronta della nuova chiave:
 
 Considerare attendibile la nuova chiave e connettersi?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>Dimentica la chiave SSH di questo Move</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>Il Move non risponde; in attesa...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>Dimenticare la chiave SSH del Move?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry dimenticherà la chiave SSH salvata per il Move all&apos;indirizzo %1. La prossima connessione si fiderà della chiave che il Move presenterà allora.
+
+Fallo solo se il Move è stato ripristinato o sostituito.
+
+Dimenticare la chiave?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>La chiave SSH di %1 è stata dimenticata</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Nessuna chiave SSH era salvata per %1</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>Impossibile dimenticare la chiave: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Considerare attendibile la nuova chiave e connettersi?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Questo dispositivo non è una tastiera.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non letto dal Move</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Connesso. Non è stato possibile rimuovere la tastiera precedente, che potrebbe ancora connettersi al Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Continuare?</translation>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non letto dal Move</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Installata solo in parte: riparala o rimuovila</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Continuare?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Associazione non riuscita (%1). Metti la tastiera in modalità di associazione e riprova</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>La lingua della tastiera è in fase di modifica sul Move stesso; riprova quando avrà finito.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Il Move non ha dimenticato la tastiera (%1); resta associata. Riprova</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Continuare?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Digita %1 sulla tastiera, poi premi Invio.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>il servizio Bluetooth</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>la tastiera</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>la lingua della tastiera</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>l&apos;app nativa</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>Il Move non ha risposto in tempo, quindi non è stato letto: %1. Ciò che la finestra ne mostra potrebbe non essere aggiornato.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Continuare?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Non letto dal Move</translation>
     </message>
 </context>
 <context>

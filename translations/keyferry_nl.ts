@@ -68,10 +68,6 @@
         <translation>De tablet stuurde meer SFTP-gegevens dan gevraagd</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>Kon de beveiliging op de Move niet starten; er is niets gewijzigd</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>De Move kwam niet terug zoals verwacht</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Indeling toegepast</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>De toetsenbordtabel van de Move is niet de originele en ook geen indeling van KeyFerry, en er is geen originele kopie van de bibliotheek van deze firmware opgeslagen; er is niets gewijzigd.
-Dit kan komen door firmware die KeyFerry nog niet kent, of door een ander hulpmiddel dat de tabel heeft gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>Kon geen kopie van de originele weergavebibliotheek opslaan; er is niets gewijzigd</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>Kon niet vastleggen bij welke firmware de opgeslagen bibliotheek hoort; er is niets gewijzigd</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>Kon de interface van de Move niet stoppen</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ Dit kan komen door firmware die KeyFerry nog niet kent, of door een ander hulpmi
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>De app is verwijderd, maar de interface van de Move draait nog met XOVI geladen. Start de Move opnieuw op om af te ronden.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Wachten tot een andere wijziging van de toetsenbordtaal op de Move klaar is...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>Kon de beveiliging op de Move niet starten; de volgende stap is niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>De weergavebibliotheek van de Move bevat al een toetsenbordtaal (%1), en KeyFerry heeft geen kopie van de oorspronkelijke bibliotheek van deze firmware; er is niets gewijzigd.
+Zonder die kopie kan KeyFerry niet zien welke toetsen van de bibliotheek die van de firmware zijn.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Kon het register van KeyFerry op de Move niet lezen; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Kon het register van KeyFerry op de Move niet opslaan; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>De nieuwe bibliotheek kon niet naast de oude worden gezet; de Move houdt zijn vorige</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Vingerafdruk van de nieuwe sleutel:
 
 De nieuwe sleutel vertrouwen en verbinden?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>SSH-sleutel van deze Move vergeten</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>De Move reageert niet; even wachten...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>SSH-sleutel van de Move vergeten?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry vergeet de SSH-sleutel die het voor de Move op %1 heeft bewaard. De volgende verbinding vertrouwt de sleutel die de Move dan toont.
+
+Doe dit alleen als de Move is teruggezet of vervangen.
+
+Sleutel vergeten?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>De SSH-sleutel van %1 is vergeten</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Er was geen SSH-sleutel bewaard voor %1</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>De sleutel kon niet worden vergeten: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ De nieuwe sleutel vertrouwen en verbinden?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Dit apparaat is geen toetsenbord.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Niet van de Move gelezen</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Verbonden. Het vorige toetsenbord kon niet worden verwijderd en kan nog verbinding maken met de Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Doorgaan?</translation>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Niet van de Move gelezen</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Slechts gedeeltelijk geïnstalleerd: herstel of verwijder de app</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Herstellen</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Doorgaan?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Koppelen mislukt (%1). Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>De toetsenbordtaal wordt op de Move zelf gewijzigd; probeer het opnieuw als dat klaar is.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>De Move is het toetsenbord niet vergeten (%1); het blijft gekoppeld. Probeer het opnieuw</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Doorgaan?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Typ %1 op het toetsenbord en druk op Enter.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>de Bluetooth-dienst</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>het toetsenbord</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>de toetsenbordtaal</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>de native app</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>De Move antwoordde niet op tijd, dus dit is niet gelezen: %1. Wat het venster ervan toont, is mogelijk verouderd.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Doorgaan?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Niet van de Move gelezen</translation>
     </message>
 </context>
 <context>

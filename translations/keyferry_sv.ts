@@ -68,10 +68,6 @@
         <translation>Surfplattan skickade mer SFTP-data än som begärdes</translation>
     </message>
     <message>
-        <source>Could not start the safety guard on the Move; nothing was changed</source>
-        <translation>Det gick inte att starta skyddet på Move; inget ändrades</translation>
-    </message>
-    <message>
         <source>The Move did not come back as expected</source>
         <translation>Move kom inte tillbaka som väntat</translation>
     </message>
@@ -138,24 +134,6 @@
     <message>
         <source>Layout applied</source>
         <translation>Layouten tillämpad</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s keyboard table is neither the stock one nor one of KeyFerry&apos;s layouts, and no stock copy of this firmware&apos;s library is saved; nothing was changed.
-A firmware KeyFerry does not know yet, or another tool that changed the table, can cause this.</source>
-        <translation>Moves tangentbordstabell är varken originalet eller någon av KeyFerrys layouter, och ingen originalkopia av den här firmwarens bibliotek finns sparad; inget ändrades.
-Orsaken kan vara en firmware som KeyFerry inte känner till ännu, eller ett annat verktyg som har ändrat tabellen.</translation>
-    </message>
-    <message>
-        <source>Could not save a copy of the original display library; nothing was changed</source>
-        <translation>Det gick inte att spara en kopia av det ursprungliga visningsbiblioteket; inget ändrades</translation>
-    </message>
-    <message>
-        <source>Could not record which firmware the saved library belongs to; nothing was changed</source>
-        <translation>Det gick inte att registrera vilken firmware det sparade biblioteket hör till; inget ändrades</translation>
-    </message>
-    <message>
-        <source>Could not stop the Move&apos;s interface</source>
-        <translation>Det gick inte att stoppa Moves gränssnitt</translation>
     </message>
     <message>
         <source>Could not start the Move&apos;s interface again</source>
@@ -316,6 +294,32 @@ Orsaken kan vara en firmware som KeyFerry inte känner till ännu, eller ett ann
     <message>
         <source>The app was removed, but the Move&apos;s interface still runs with XOVI loaded. Restart the Move to finish.</source>
         <translation>Appen togs bort, men Moves gränssnitt körs fortfarande med XOVI inläst. Starta om Move för att slutföra.</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end...</source>
+        <translation>Väntar på att en annan ändring av tangentbordsspråket på Move ska bli klar...</translation>
+    </message>
+    <message>
+        <source>Could not start the safety guard on the Move; the next step was not taken</source>
+        <translation>Kunde inte starta skyddet på Move; nästa steg utfördes inte</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>Move:ns visningsbibliotek har redan ett tangentbordsspråk (%1), och KeyFerry har ingen kopia av den här firmwarens ursprungliga bibliotek; inget ändrades.
+Utan den kopian kan KeyFerry inte avgöra vilka av bibliotekets tangenter som är firmwarens egna.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Kunde inte läsa KeyFerrys register på Move; inget ändrades</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed</source>
+        <translation>Kunde inte spara KeyFerrys register på Move; inget ändrades</translation>
+    </message>
+    <message>
+        <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
+        <translation>Det nya biblioteket kunde inte läggas bredvid det gamla; Move behåller sitt tidigare</translation>
     </message>
 </context>
 <context>
@@ -561,6 +565,42 @@ Fingeravtryck för den nya nyckeln:
 
 Lita på den nya nyckeln och ansluta?</translation>
     </message>
+    <message>
+        <source>Forget this Move&apos;s SSH key</source>
+        <translation>Glöm SSH-nyckeln för denna Move</translation>
+    </message>
+    <message>
+        <source>The Move does not answer; waiting for it...</source>
+        <translation>Move svarar inte; väntar på den...</translation>
+    </message>
+    <message>
+        <source>Forget the Move&apos;s SSH key?</source>
+        <translation>Glömma SSH-nyckeln för Move?</translation>
+    </message>
+    <message>
+        <source>KeyFerry will forget the SSH key it saved for the Move at %1. The next connection trusts the key the Move presents then.
+
+Do this only when the Move was reset or replaced.
+
+Forget the key?</source>
+        <translation>KeyFerry glömmer SSH-nyckeln som sparats för Move på %1. Nästa anslutning litar på den nyckel som Move då visar.
+
+Gör detta bara om Move har återställts eller bytts ut.
+
+Glömma nyckeln?</translation>
+    </message>
+    <message>
+        <source>The SSH key of %1 was forgotten</source>
+        <translation>SSH-nyckeln för %1 har glömts</translation>
+    </message>
+    <message>
+        <source>No SSH key was saved for %1</source>
+        <translation>Ingen SSH-nyckel var sparad för %1</translation>
+    </message>
+    <message>
+        <source>Could not forget the key: %1</source>
+        <translation>Det gick inte att glömma nyckeln: %1</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::KeyboardCard</name>
@@ -702,6 +742,14 @@ Lita på den nya nyckeln och ansluta?</translation>
     <message>
         <source>This device is not a keyboard.</source>
         <translation>Den här enheten är inget tangentbord.</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Inte läst från Move</translation>
+    </message>
+    <message>
+        <source>Connected. The previous keyboard could not be removed and may still connect to the Move.</source>
+        <translation>Ansluten. Det tidigare tangentbordet kunde inte tas bort och kan fortfarande ansluta till Move.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +935,22 @@ Fortsätta?</translation>
         <source>Error: %1</source>
         <translation>Fel: %1</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Inte läst från Move</translation>
+    </message>
+    <message>
+        <source>Only partly installed: repair or remove it</source>
+        <translation>Bara delvis installerad: reparera eller ta bort den</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparera</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::OperationError</name>
@@ -942,6 +1006,14 @@ Fortsätta?</translation>
         <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
         <translation>Parkopplingen misslyckades (%1). Sätt tangentbordet i parkopplingsläge och försök igen</translation>
     </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Tangentbordsspråket ändras just nu på själva Move; försök igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Move glömde inte tangentbordet (%1); det förblir parkopplat. Försök igen</translation>
+    </message>
 </context>
 <context>
     <name>keyferry::PairOperation</name>
@@ -987,6 +1059,33 @@ Fortsätta?</translation>
     <message>
         <source>Type %1 on the keyboard, then press Enter.</source>
         <translation>Skriv %1 på tangentbordet och tryck sedan på Retur.</translation>
+    </message>
+</context>
+<context>
+    <name>keyferry::ProbeNotice</name>
+    <message>
+        <source>Read Again</source>
+        <translation>Läs igen</translation>
+    </message>
+    <message>
+        <source>the Bluetooth service</source>
+        <translation>Bluetooth-tjänsten</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>tangentbordet</translation>
+    </message>
+    <message>
+        <source>the keyboard language</source>
+        <translation>tangentbordsspråket</translation>
+    </message>
+    <message>
+        <source>the Native App</source>
+        <translation>native-appen</translation>
+    </message>
+    <message>
+        <source>The Move did not answer in time, so this was not read: %1. What the window shows of it may be out of date.</source>
+        <translation>Move svarade inte i tid, så detta lästes inte: %1. Det som fönstret visar av det kan vara inaktuellt.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1159,10 @@ Fortsätta?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fel: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the Move</source>
+        <translation>Inte läst från Move</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,13 @@ DeviceCard::DeviceCard(TabletSession& session, TabletModel& model, Settings& set
     m_statusLabel =
         widgets::label(QString(), body, QStringLiteral("status"), QStringLiteral("connectionStatus"));
     layout->addWidget(widgets::buttonRow(body, m_connectButton, m_statusLabel));
+    // For a Move that was reset or replaced: its new key is then taken
+    // without the question about a changed key.
+    m_forgetKeyLink =
+        widgets::linkButton(tr("Forget this Move's SSH key"), body, QStringLiteral("forgetKeyLink"));
+    layout->addSpacing(6);
+    layout->addWidget(m_forgetKeyLink, 0, Qt::AlignLeft);
+    connect(m_forgetKeyLink, &QPushButton::clicked, this, &DeviceCard::forgetHostKey);
 
     connect(m_connectButton, &QPushButton::clicked, this, &DeviceCard::connectToTablet);
     connect(m_addressEdit, &QLineEdit::returnPressed, m_passwordEdit, qOverload<>(&QWidget::setFocus));
@@ -71,17 +78,16 @@ void DeviceCard::fillRememberedPassword()
 
 void DeviceCard::proposeAddress(const QString& address)
 {
-    if (session().state() != TabletSession::State::Connected &&
-        session().state() != TabletSession::State::Connecting)
+    if (!session().isLinked() && session().state() != TabletSession::State::Connecting)
         m_addressEdit->setText(address);
 }
 
 void DeviceCard::updateActions()
 {
-    // A new login while work runs would drop the session under it.
-    const auto state = session().state();
-    m_connectButton->setEnabled(state != TabletSession::State::Connecting &&
-                                state != TabletSession::State::Connected && !session().isBusy());
+    // Another connection (another address, a second tablet) at any time;
+    // only not while work runs, which a new login would drop mid-way.
+    m_connectButton->setEnabled(session().state() != TabletSession::State::Connecting && !session().isBusy());
+    m_forgetKeyLink->setEnabled(session().state() != TabletSession::State::Connecting);
 }
 
 void DeviceCard::showStatus(const QString& text, const QString& tone)
@@ -113,7 +119,15 @@ void DeviceCard::onStateChanged(TabletSession::State state)
 {
     switch (state) {
     case TabletSession::State::Connecting: showStatus(tr("Connecting..."), QStringLiteral("warning")); break;
-    case TabletSession::State::Connected: setStatus(Status::Done); break;
+    case TabletSession::State::Connected:
+        setStatus(Status::Done);
+        showStatus(tr("Connected"), QStringLiteral("success"));
+        break;
+    case TabletSession::State::Unsure:
+        // The work under way goes on; the next answer brings "Connected" back.
+        setStatus(Status::Running);
+        showStatus(tr("The Move does not answer; waiting for it..."), QStringLiteral("warning"));
+        break;
     case TabletSession::State::Lost:
         showStatus(tr("Disconnected"), QStringLiteral("error"));
         setStatus(Status::Error);
@@ -134,6 +148,34 @@ void DeviceCard::onConnectFailed(const QString& message)
     const QString firstLine = message.section(QLatin1Char('\n'), 0, 0).left(80);
     showStatus(tr("Failed: %1").arg(firstLine), QStringLiteral("error"));
     showError(message);
+}
+
+void DeviceCard::forgetHostKey()
+{
+    const QString address = m_addressEdit->text().trimmed();
+    if (address.isEmpty()) {
+        showStatus(tr("Enter IP address"), QStringLiteral("error"));
+        return;
+    }
+    questions::ask(this, QStringLiteral("forgetKeyQuestion"), tr("Forget the Move's SSH key?"),
+                   tr("KeyFerry will forget the SSH key it saved for the Move at %1. The next connection "
+                      "trusts the key the Move presents then.\n\nDo this only when the Move was reset or "
+                      "replaced.\n\nForget the key?")
+                       .arg(address),
+                   [this, address](bool yes) {
+                       if (!yes)
+                           return;
+                       try {
+                           showStatus(session().forgetHostKey(address)
+                                          ? tr("The SSH key of %1 was forgotten").arg(address)
+                                          : tr("No SSH key was saved for %1").arg(address),
+                                      QStringLiteral("status"));
+                       } catch (const std::exception& e) {
+                           showStatus(
+                               tr("Could not forget the key: %1").arg(QString::fromStdString(e.what())),
+                               QStringLiteral("error"));
+                       }
+                   });
 }
 
 void DeviceCard::onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,

@@ -37,11 +37,13 @@ private:
     void onConnectFailed(const QString& message);
     void onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,
                           const QString& keyBase64, const QString& fingerprint);
+    void forgetHostKey();
 
     Settings& m_settings;
     QLineEdit* m_addressEdit = nullptr;
     QLineEdit* m_passwordEdit = nullptr;
     QPushButton* m_connectButton = nullptr;
+    QPushButton* m_forgetKeyLink = nullptr;
     QLabel* m_statusLabel = nullptr;
 };
 

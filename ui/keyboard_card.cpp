@@ -30,20 +30,19 @@ KeyboardCard::KeyboardCard(TabletSession& session, TabletModel& model, QWidget* 
     bodyLayout()->addSpacing(10);
 
     connect(&model, &TabletModel::keyboardChanged, this, &KeyboardCard::showKeyboard);
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Connected) {
-            if (!this->model().keyboardMac().isEmpty()) {
-                setStatus(Status::Done);
-                showSavedPage();
-            } else {
-                setStatus(Status::Pending);
-                showScanPage();
-            }
-        } else if (state == TabletSession::State::Lost) {
+    connect(&session, &TabletSession::connected, this, [this] {
+        if (!this->model().keyboardMac().isEmpty()) {
+            setStatus(Status::Done);
+            showSavedPage();
+        } else {
             setStatus(Status::Pending);
-            if (m_statusLabel)
-                m_statusLabel->clear();
+            showScanPage();
         }
+    });
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        if (m_statusLabel)
+            m_statusLabel->clear();
     });
 
     if (!model.keyboardMac().isEmpty())
@@ -211,7 +210,7 @@ bool KeyboardCard::hasFocusInside(const QWidget* page) const
 
 void KeyboardCard::showKeyboard()
 {
-    if (!model().isVerified() || session().state() != TabletSession::State::Connected)
+    if (!model().isVerified() || !session().isLinked())
         return;
     // A user who went looking for another keyboard stays where they are.
     const bool looking = m_scanPage && m_scanPage->isVisible();
@@ -233,9 +232,13 @@ void KeyboardCard::showKeyboard()
         m_statusLabel->setText(withBattery(tr("Paired but not connected")));
         break;
     case TabletModel::KeyboardLink::NotPaired:
-    case TabletModel::KeyboardLink::Unknown:
         setStatus(Status::Running);
         m_statusLabel->setText(tr("Not connected"));
+        break;
+    case TabletModel::KeyboardLink::Unknown:
+        // The probe could not ask bluetoothd about it.
+        setStatus(Status::Pending);
+        m_statusLabel->setText(tr("Not read from the Move"));
         break;
     }
 }
@@ -303,14 +306,17 @@ void KeyboardCard::showScanResult(const QList<FoundDevice>& devices)
     for (const FoundDevice& device : devices) {
         QString text = device.named ? QStringLiteral("%1  (%2)").arg(device.name, device.mac)
                                     : tr("Unnamed device  (%1)").arg(device.mac);
-        if (!device.keyboard)
+        // Only what bluetoothd names another kind is no keyboard: a Low
+        // Energy keyboard that advertises no appearance says nothing of itself.
+        const bool notAKeyboard = device.kind != DeviceKind::Unknown && !device.keyboard;
+        if (notAKeyboard)
             text += tr("  \u2013 not a keyboard");
         auto* item = new QListWidgetItem(text, m_deviceList);
         item->setData(MacRole, device.mac);
         item->setData(NameRole, device.name);
         item->setData(KeyboardRole, device.keyboard);
         item->setData(KindRole, static_cast<int>(device.kind));
-        if (!device.keyboard)
+        if (notAKeyboard)
             item->setForeground(QColor(styles::FG_DIM));
     }
     m_deviceList->show();
@@ -336,7 +342,8 @@ void KeyboardCard::pairSelected()
     device.kind = static_cast<DeviceKind>(selected.first()->data(KindRole).toInt());
     auto* operation = new PairOperation(model(), device, m_previousMac, this);
     connect(operation, &PairOperation::passkeyShown, this, &KeyboardCard::showPasskey);
-    connect(operation, &Operation::succeeded, this, &KeyboardCard::onPaired);
+    connect(operation, &Operation::succeeded, this,
+            [this, operation] { onPaired(operation->previousKept()); });
     connect(operation, &Operation::failed, this, &KeyboardCard::onPairFailed);
     if (!startOperation(operation))
         return;
@@ -366,12 +373,15 @@ void KeyboardCard::closePasskeyDialog()
     m_passkeyDialog = nullptr;
 }
 
-void KeyboardCard::onPaired()
+void KeyboardCard::onPaired(bool previousKept)
 {
     closePasskeyDialog();
     setStatus(Status::Done);
     showSavedPage();
-    m_statusLabel->setText(tr("Connected"));
+    m_statusLabel->setText(previousKept
+                               ? tr("Connected. The previous keyboard could not be removed and may still "
+                                    "connect to the Move.")
+                               : tr("Connected"));
 }
 
 void KeyboardCard::onPairFailed(const OperationError& error)

@@ -46,7 +46,7 @@ private:
     void showScanResult(const QList<FoundDevice>& devices);
     void pairSelected();
     void showPasskey(const QString& passkey, int typed);
-    void onPaired();
+    void onPaired(bool previousKept);
     void onPairFailed(const OperationError& error);
     void closePasskeyDialog();
     void unpair();

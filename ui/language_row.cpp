@@ -66,6 +66,9 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
         switchPendingLayout();
     });
     updateEnabled();
+    // A choice an earlier run saved while disconnected still waits.
+    if (!model.pendingLayout().isEmpty())
+        showStatus(tr("Saved (apply on next connect)"));
 }
 
 bool LanguageRow::eventFilter(QObject* watched, QEvent* event)
@@ -138,7 +141,9 @@ void LanguageRow::showStatus(const QString& text)
 
 void LanguageRow::updateEnabled()
 {
-    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost);
+    // Off while the tablet does not answer: a choice would go nowhere.
+    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost &&
+                              m_session.state() != TabletSession::State::Unsure);
 }
 
 void LanguageRow::onLanguageChosen()
@@ -156,12 +161,13 @@ void LanguageRow::showLayout()
 {
     if (m_switching)
         return;
+    const QString shown = currentLayoutKey();
     select(m_model.layoutKey());
     const QString notActive = tr("Not active on the Move");
     if (!m_model.isLayoutActive())
         showStatus(notActive);
-    else if (statusText() == notActive)
-        showStatus(QString()); // set up again since
+    else if (statusText() == notActive || currentLayoutKey() != shown)
+        showStatus(QString()); // set up again since, or another language now (what was said is past)
 }
 
 // A language chosen while disconnected, once the connection is made and the
@@ -198,8 +204,10 @@ void LanguageRow::onFailed(const OperationError& error)
     m_workFocus.giveBack();
     if (error.kind != OperationError::Kind::Refused)
         m_model.forgetPendingLayout();
-    showStatus(error.kind == OperationError::Kind::Refused ? error.text()
-                                                           : tr("Error: %1").arg(error.text().left(60)));
+    // Nothing was tried: the sentence says why, whole.
+    const bool notTried =
+        error.kind == OperationError::Kind::Refused || error.kind == OperationError::Kind::LanguageBusy;
+    showStatus(notTried ? error.text() : tr("Error: %1").arg(error.text().left(60)));
 }
 
 } // namespace keyferry

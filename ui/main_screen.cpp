@@ -7,6 +7,7 @@
 #include "keyboard_card.h"
 #include "native_app_card.h"
 #include "operations/probe_operation.h"
+#include "probe_notice.h"
 #include "service_card.h"
 #include "settings.h"
 #include "styles.h"
@@ -80,6 +81,8 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
 
     m_updateNotice = new UpdateNotice(session, model, body);
     column->addWidget(m_updateNotice);
+    m_probeNotice = new ProbeNotice(session, model, body);
+    column->addWidget(m_probeNotice);
 
     // The cards come just after the column's first paint (see eventFilter).
     column->addStretch();
@@ -91,11 +94,9 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
         m_address = address;
         probe();
     });
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state != TabletSession::State::Connected)
-            m_model.forgetVerification();
-    });
+    connect(&session, &TabletSession::linkEnded, &m_model, &TabletModel::forgetVerification);
     connect(m_updateNotice, &UpdateNotice::restored, this, &MainScreen::probe);
+    connect(m_probeNotice, &ProbeNotice::readAgainRequested, this, &MainScreen::probe);
 }
 
 void MainScreen::buildCards()

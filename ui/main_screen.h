@@ -15,6 +15,7 @@ namespace keyferry {
 class DeviceCard;
 class KeyboardCard;
 class NativeAppCard;
+class ProbeNotice;
 class ServiceCard;
 class Settings;
 class TabletModel;
@@ -56,6 +57,7 @@ private:
     NativeAppCard* m_nativeAppCard = nullptr;
     QLabel* m_noticeLabel = nullptr;
     UpdateNotice* m_updateNotice = nullptr;
+    ProbeNotice* m_probeNotice = nullptr;
     QPixmap m_logo;
 };
 

@@ -6,6 +6,7 @@
 #include "tablet_model.h"
 #include "tablet_session.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,33 +35,81 @@ NativeAppCard::NativeAppCard(TabletSession& session, TabletModel& model, QWidget
         widgets::label(QString(), body(), QStringLiteral("status"), QStringLiteral("nativeAppStatus"));
     QWidget* row = widgets::buttonRow(body(), m_toggleButton, m_statusLabel);
     m_busyIndicator = widgets::busyIndicator(row, QStringLiteral("nativeAppBusy"));
+    m_removeButton =
+        widgets::button(tr("Remove"), row, QStringLiteral("plain"), QStringLiteral("nativeAppRemoveButton"));
+    m_removeButton->setEnabled(false);
+    m_removeButton->hide();
+    static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, m_removeButton);
     layout->addWidget(row);
 
     connect(m_toggleButton, &QPushButton::clicked, this, &NativeAppCard::toggle);
+    connect(m_removeButton, &QPushButton::clicked, this, &NativeAppCard::askToRemove);
     connect(&model, &TabletModel::nativeAppChanged, this, &NativeAppCard::showApp);
     connect(&model, &TabletModel::verifiedChanged, this, [this](bool verified) {
         if (verified)
             showApp();
     });
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Lost) {
-            setStatus(Status::Pending);
-            m_statusLabel->clear();
-        }
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
     });
 }
 
 void NativeAppCard::updateActions()
 {
-    m_toggleButton->setEnabled(session().state() == TabletSession::State::Connected && !session().isBusy());
+    const bool idle = session().state() == TabletSession::State::Connected && !session().isBusy();
+    m_toggleButton->setEnabled(idle);
+    m_removeButton->setEnabled(idle);
 }
 
 void NativeAppCard::showApp()
 {
-    const bool installed = model().isNativeAppInstalled();
-    setStatus(installed ? Status::Done : Status::Pending);
-    m_statusLabel->setText(installed ? tr("Installed") : QString());
-    m_toggleButton->setText(installed ? tr("Uninstall") : tr("Install on Move"));
+    if (model().unread() & TabletModel::Part::App) {
+        setStatus(Status::Pending);
+        m_statusLabel->setText(tr("Not read from the Move"));
+    } else {
+        switch (model().nativeAppState()) {
+        case TabletModel::AppState::Complete:
+            setStatus(Status::Done);
+            m_statusLabel->setText(tr("Installed"));
+            break;
+        case TabletModel::AppState::Partial:
+            // Crash protection and the autostart may be in place without a
+            // working app: repairing installs it whole, removing takes it all away.
+            setStatus(Status::Error);
+            m_statusLabel->setText(tr("Only partly installed: repair or remove it"));
+            break;
+        case TabletModel::AppState::Absent:
+            setStatus(Status::Pending);
+            m_statusLabel->clear();
+            break;
+        }
+    }
+    showActions();
+}
+
+void NativeAppCard::showActions()
+{
+    const auto state = model().nativeAppState();
+    m_toggleButton->setText(state == TabletModel::AppState::Complete  ? tr("Uninstall")
+                            : state == TabletModel::AppState::Partial ? tr("Repair")
+                                                                      : tr("Install on Move"));
+    m_removeButton->setVisible(state == TabletModel::AppState::Partial);
+}
+
+void NativeAppCard::askToRemove()
+{
+    if (!session().isConnected()) {
+        m_statusLabel->setText(tr("Connect to device first."));
+        return;
+    }
+    questions::ask(
+        this, QStringLiteral("uninstallNativeAppQuestion"), tr("Uninstall Native App"),
+        tr("This will remove KeyFerry from your Move and briefly restart the interface. Continue?"),
+        [this](bool yes) {
+            if (yes)
+                start(false);
+        });
 }
 
 void NativeAppCard::toggle()
@@ -69,14 +118,8 @@ void NativeAppCard::toggle()
         m_statusLabel->setText(tr("Connect to device first."));
         return;
     }
-    if (model().isNativeAppInstalled()) {
-        questions::ask(
-            this, QStringLiteral("uninstallNativeAppQuestion"), tr("Uninstall Native App"),
-            tr("This will remove KeyFerry from your Move and briefly restart the interface. Continue?"),
-            [this](bool yes) {
-                if (yes)
-                    start(false);
-            });
+    if (model().nativeAppState() == TabletModel::AppState::Complete) {
+        askToRemove();
         return;
     }
     questions::ask(
@@ -116,6 +159,8 @@ void NativeAppCard::onFailed(const OperationError& error)
     }
     showError(error.detail);
     m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
+    // The operation read back what the failure left: the buttons offer what leads on from there.
+    showActions();
 }
 
 } // namespace keyferry

@@ -23,13 +23,18 @@ protected:
     void updateActions() override;
 
 private:
-    // Dot, status and button as the model has the app.
+    // Dot, status and buttons as the model has the app.
     void showApp();
+    // The buttons alone, for what the model has of the app.
+    void showActions();
     void toggle();
+    void askToRemove();
     void start(bool install);
     void onFailed(const OperationError& error);
 
     QPushButton* m_toggleButton = nullptr;
+    // Beside "Repair" while the app is only partly installed.
+    QPushButton* m_removeButton = nullptr;
     QProgressBar* m_busyIndicator = nullptr;
     QLabel* m_statusLabel = nullptr;
 };

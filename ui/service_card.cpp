@@ -34,13 +34,10 @@ ServiceCard::ServiceCard(TabletSession& session, TabletModel& model, QWidget* pa
         m_statusLabel->setText(tr("Connect to verify"));
     connect(m_toggleButton, &QPushButton::clicked, this, &ServiceCard::toggle);
     connect(&model, &TabletModel::serviceChanged, this, &ServiceCard::showService);
-    connect(&session, &TabletSession::stateChanged, this, [this](TabletSession::State state) {
-        if (state == TabletSession::State::Connected) {
-            showService();
-        } else if (state == TabletSession::State::Lost) {
-            setStatus(Status::Pending);
-            m_statusLabel->clear();
-        }
+    connect(&session, &TabletSession::connected, this, &ServiceCard::showService);
+    connect(&session, &TabletSession::linkEnded, this, [this] {
+        setStatus(Status::Pending);
+        m_statusLabel->clear();
     });
 }
 
@@ -51,6 +48,13 @@ void ServiceCard::updateActions()
 
 void ServiceCard::showService()
 {
+    if (model().unread() & TabletModel::Part::Service) {
+        // Neither "Enabled" nor "disabled": the button keeps what the settings remember.
+        setStatus(Status::Pending);
+        m_statusLabel->setText(tr("Not read from the Move"));
+        m_toggleButton->setText(model().service() == TabletModel::Service::On ? tr("Disable") : tr("Enable"));
+        return;
+    }
     switch (model().service()) {
     case TabletModel::Service::On:
         setStatus(Status::Done);
@@ -77,7 +81,8 @@ void ServiceCard::toggle()
         return;
     }
     const bool installed = model().service() == TabletModel::Service::On;
-    if (installed && model().isNativeAppInstalled()) {
+    // Also an app only partly there: its crash protection and autostart go with it.
+    if (installed && model().nativeAppState() != TabletModel::AppState::Absent) {
         questions::ask(
             this, QStringLiteral("disableServiceQuestion"), tr("Disable Bluetooth Service"),
             tr("The Native App on your Move depends on the Bluetooth Service. Disabling will also remove "

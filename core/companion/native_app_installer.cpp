@@ -31,6 +31,11 @@ std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
 
 InstallState installState(Transport& ssh)
 {
+    return readInstallState(ssh).value_or(InstallState::Absent);
+}
+
+std::optional<InstallState> readInstallState(Transport& ssh)
+{
     const std::string dest = DEST_DIR;
     std::string anyPart = "[ -e " + dest + " ]";
     for (const char* path : {WATCHDOG_DROPIN_PATH, EMERGENCY_DROPIN_PATH, AUTOSTART_SCRIPT_PATH,
@@ -46,9 +51,11 @@ InstallState installState(Transport& ssh)
             return InstallState::Complete;
         if (result.out == "partial\n")
             return InstallState::Partial;
+        return InstallState::Absent;
     } catch (...) {
+        // No answer: nothing is known.
+        return std::nullopt;
     }
-    return InstallState::Absent;
 }
 
 bool isInstalled(Transport& ssh)

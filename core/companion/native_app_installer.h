@@ -13,6 +13,7 @@
 #include "safety/status_callback.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir = resou
 // short or failed. Absent on any error.
 enum class InstallState { Absent, Partial, Complete };
 InstallState installState(Transport& ssh);
+// The same, or nothing when the tablet did not answer (a time-out, a lost link).
+std::optional<InstallState> readInstallState(Transport& ssh);
 
 // Whether an install ran to its end and left the app whole; false on any error.
 bool isInstalled(Transport& ssh);

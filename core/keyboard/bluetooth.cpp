@@ -49,9 +49,31 @@ std::string messageFor(BluetoothError::Reason reason, const std::string& detail)
     case Reason::NotFound:
         return "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again";
     case Reason::TimedOut: return "Pairing timed out after " + detail + "s";
+    case Reason::NotRemoved:
+        return "The Move did not forget the keyboard (" + detail + "); it stays paired. Try again";
     case Reason::Other: break;
     }
     return "Pairing failed (" + detail + "). Put the keyboard in pairing mode and try again";
+}
+
+// What a failed bluetoothctl command said: bluetoothd's error name when it
+// gave one ("Failed to remove device: org.bluez.Error.Failed"), else its first
+// line, else its exit code.
+std::string failureReason(const CommandResult& r)
+{
+    constexpr std::string_view ERROR_PREFIX = "org.bluez.Error.";
+    for (const std::string& shown : visibleLines(errOrOut(r))) {
+        const std::string line = trimmed(shown);
+        if (line.empty())
+            continue;
+        const auto at = line.find(ERROR_PREFIX);
+        if (at == std::string::npos)
+            return line;
+        const auto start = at + ERROR_PREFIX.size();
+        const auto end = line.find_first_of(" \t", start);
+        return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    return "exit code " + std::to_string(r.exitCode);
 }
 
 // Each device's "bluetoothctl info", in one remote command. Every block
@@ -185,7 +207,13 @@ std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout)
         device.kind = info->second.kind;
         devices.push_back(std::move(device));
     }
-    std::stable_partition(devices.begin(), devices.end(), [](const ScannedDevice& d) { return d.keyboard; });
+    // Keyboards first, then devices that say nothing of their kind (a Low
+    // Energy keyboard may be one of them), then every other kind.
+    const auto rank = [](const ScannedDevice& d) {
+        return d.keyboard ? 0 : d.kind == DeviceKind::Unknown ? 1 : 2;
+    };
+    std::stable_sort(devices.begin(), devices.end(),
+                     [&](const ScannedDevice& a, const ScannedDevice& b) { return rank(a) < rank(b); });
     return devices;
 }
 
@@ -207,7 +235,15 @@ std::string trust(Transport& ssh, const std::string& mac)
 
 void remove(Transport& ssh, const std::string& mac)
 {
-    ssh.exec("bluetoothctl remove " + commandSafeMac(mac), 10);
+    const auto r = ssh.exec("bluetoothctl remove " + commandSafeMac(mac), 10);
+    if (r.exitCode == 0)
+        return;
+    // A device bluetoothd has no record of is as removed as it gets
+    // ("Device ... not available"); one it still lists stays paired and
+    // trusted, and reconnects.
+    if (!parseDeviceInfo(ssh.exec("bluetoothctl info " + mac, 10).out).found)
+        return;
+    throw BluetoothError(BluetoothError::Reason::NotRemoved, failureReason(r));
 }
 
 std::string connect(Transport& ssh, const std::string& mac)
@@ -227,13 +263,13 @@ bool getConnectionStatus(Transport& ssh, const std::string& mac)
 void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<std::string>& oldMac,
                     const PasskeyCallback& passkeyCallback)
 {
-    if (oldMac && !oldMac->empty() && lower(*oldMac) != lower(mac))
-        remove(ssh, *oldMac);
     pairInteractive(ssh, mac, passkeyCallback);
     trust(ssh, mac);
     connect(ssh, mac);
     if (!getConnectionStatus(ssh, mac))
         throw std::runtime_error("Pairing succeeded but device is not connected");
+    if (oldMac && !oldMac->empty() && lower(*oldMac) != lower(mac))
+        remove(ssh, *oldMac);
 }
 
 } // namespace keyferry

@@ -55,6 +55,7 @@ public:
         Busy,           // another pairing is under way
         NotFound,       // the device is gone from bluetoothd and did not come back
         TimedOut,       // no outcome before the dialogue's deadline
+        NotRemoved,     // bluetoothd kept a device it was asked to remove; its error in detail()
         Other,          // any other error of bluetoothd, named in detail()
     };
 
@@ -83,17 +84,21 @@ const std::string& commandSafeMac(const std::string& mac);
 // so scan_devices checks each device with "bluetoothctl info".
 std::vector<ScannedDevice> parseDeviceLines(const std::string& listing);
 
-// Scans for `timeout` seconds and lists what bluetoothd knows, keyboards
-// first. BluetoothError when the tablet's Bluetooth is off or missing.
+// Scans for `timeout` seconds and lists what bluetoothd knows: keyboards
+// first, then devices that say nothing of their kind, then other kinds.
+// BluetoothError when the tablet's Bluetooth is off or missing.
 std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout = 15);
 std::string pair(Transport& ssh, const std::string& mac);
 std::string trust(Transport& ssh, const std::string& mac);
+// Removes the device's pairing. Returns once bluetoothd no longer has the
+// device; BluetoothError (NotRemoved) when it still has it.
 void remove(Transport& ssh, const std::string& mac);
 std::string connect(Transport& ssh, const std::string& mac);
 bool getConnectionStatus(Transport& ssh, const std::string& mac);
 
-// Forgets old_mac (when given and another keyboard), pairs mac interactively,
-// trusts and connects it, and checks that it is connected.
+// Pairs mac interactively, trusts and connects it, and checks that it is
+// connected; only then forgets old_mac (when given and another keyboard), so
+// that a pairing that fails leaves the keyboard that worked paired.
 void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<std::string>& oldMac = {},
                     const PasskeyCallback& passkeyCallback = {});
 

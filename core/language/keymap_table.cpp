@@ -188,13 +188,14 @@ KeymapIdentity identifyKeymapTable(std::string_view table)
     // the UK's) is carried by every table that carries the other; the table
     // is the one that sets more.
     KeymapIdentity identity;
-    for (const auto& [key, keycodes] : carried) {
+    for (const auto& candidate : carried) {
+        const std::set<uint16_t>& keycodes = candidate.second;
         const bool inAnother = std::any_of(carried.begin(), carried.end(), [&](const auto& other) {
             return other.second.size() > keycodes.size() &&
                    std::includes(other.second.begin(), other.second.end(), keycodes.begin(), keycodes.end());
         });
         if (!inAnother)
-            identity.layoutKeys.push_back(key);
+            identity.layoutKeys.push_back(candidate.first);
     }
     if (!identity.layoutKeys.empty())
         identity.kind = KeymapIdentity::Kind::Layout;

@@ -2,6 +2,7 @@
 
 #include "language/backup_record.h"
 #include "language/keymap_record.h"
+#include "language/language_lock.h"
 #include "layouts.h"
 #include "safety/tablet_guard.h"
 #include "safety/writable_root.h"
@@ -53,7 +54,9 @@ std::size_t entryOffset(std::size_t index)
 }
 
 // A switch and a restore must never interleave: the second could take a
-// patched library for the stock one.
+// patched library for the stock one. Within this program this mutex keeps
+// them apart, and the language lock on the tablet keeps them apart from the
+// on-device app's.
 std::mutex& patcherMutex()
 {
     static std::mutex mutex;
@@ -275,6 +278,7 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
     };
     // A layout the catalogue lacks changes nothing.
     layouts::getLayoutMappings(layoutKey);
+    LanguageLock tabletLock(ssh, report);
 
     execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
                 std::string("Could not create ") + SCRIPT_DIR);
@@ -303,12 +307,14 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
     if (patched != live)
         deployBinary(ssh, patched, report);
     writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, "Could not record the layout on the Move");
+    tabletLock.release();
     report("Layout applied");
 }
 
 void restoreOriginal(Transport& ssh)
 {
     std::lock_guard lock(patcherMutex());
+    LanguageLock tabletLock(ssh);
     const std::string anythingSaved =
         std::string("test -e ") + KEYMAP_RECORD_PATH + " || test -f " + BACKUP_PATH;
     if (ssh.exec(anythingSaved, 10).exitCode != 0) {
@@ -318,6 +324,7 @@ void restoreOriginal(Transport& ssh)
         const auto table = dump.exitCode == 0 ? tableFromDump(dump.out) : std::nullopt;
         if (table && !identifyKeymapTable(*table).isStock())
             refuseWithoutStockCopy(identifyKeymapTable(*table).name());
+        tabletLock.release();
         return;
     }
     const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
@@ -342,6 +349,7 @@ void restoreOriginal(Transport& ssh)
     if (earlierCopy)
         removeEarlierCopy(ssh);
     execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, "Could not forget the layout on the Move");
+    tabletLock.release();
 }
 
 } // namespace keyferry

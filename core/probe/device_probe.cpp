@@ -55,17 +55,26 @@ public:
         try {
             return m_ssh.exec(command, STEP_LIMIT);
         } catch (...) {
-            m_allAnswered = false;
+            ++m_misses;
             return std::nullopt;
         }
     }
 
-    bool allAnswered() const { return m_allAnswered; }
+    bool allAnswered() const { return m_misses == 0; }
+    int misses() const { return m_misses; }
 
 private:
     Transport& m_ssh;
-    bool m_allAnswered = true;
+    int m_misses = 0;
 };
+
+// Runs one part of the probe; true when each of its steps got an answer.
+template <class Part> bool answered(Steps& steps, Part&& part)
+{
+    const int before = steps.misses();
+    part();
+    return steps.misses() == before;
+}
 
 void probeService(Steps& steps, DeviceState& state)
 {
@@ -196,9 +205,9 @@ DeviceState verifyDeviceState(Transport& ssh, const std::string& settingsMac, co
     DeviceState state;
     try {
         Steps steps(ssh);
-        probeService(steps, state);
-        probeKeyboard(steps, state, settingsMac, settingsName);
-        probeFirmware(steps, state);
+        state.serviceRead = answered(steps, [&] { probeService(steps, state); });
+        state.keyboardRead = answered(steps, [&] { probeKeyboard(steps, state, settingsMac, settingsName); });
+        state.firmwareRead = answered(steps, [&] { probeFirmware(steps, state); });
         probeLayout(steps, state);
         state.reached = steps.allAnswered();
     } catch (...) {

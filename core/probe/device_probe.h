@@ -32,8 +32,16 @@ struct DeviceState {
     // protection or the autostart): an install cut short or failed.
     bool nativeAppIncomplete = false;
 
-    // Every step got an answer; without that the rest says little.
+    // Every step got an answer.
     bool reached = false;
+    // Which parts got every answer they asked for: a part whose step went
+    // unanswered (a time-out, a lost link) leaves its fields at their
+    // defaults, and says nothing of the tablet. nativeAppRead is filled in by
+    // the caller, with nativeAppInstalled.
+    bool serviceRead = false;
+    bool keyboardRead = false;
+    bool firmwareRead = false;
+    bool nativeAppRead = false;
     // IMG_VERSION of the tablet's firmware; empty when unknown.
     std::string firmwareVersion;
     // The layout file was read; its key, "us" when there is none.

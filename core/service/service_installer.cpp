@@ -97,7 +97,13 @@ void uninstall(Transport& ssh)
                           "Could not disable the service for boot");
     });
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
-    ssh.exec(cmd("rm -rf", SCRIPT_DIR), 5);
+    // Only the service's own files: KeyFerry's folder also holds what others
+    // keep there, such as the app autostart's count of failed XOVI starts,
+    // which must outlive the service or a failing XOVI gets fresh attempts.
+    // The folder goes only when nothing is left in it.
+    ssh.exec(std::string("rm -f ") + SCRIPT_REMOTE_PATH + " " + SCRIPT_TEMP + " " + UNIT_STAGED_PATH + " " +
+                 UNIT_STAGED_TEMP + " && { rmdir " + SCRIPT_DIR + " 2>/dev/null || true; }",
+             5);
     ssh.exec(cmd("rm -f", KEYBOARD_MAC_PATH), 5);
     ssh.exec("systemctl daemon-reload", 5);
 }

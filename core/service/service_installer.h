@@ -28,8 +28,9 @@ std::filesystem::path resourcesDir();
 // Installs, enables and starts the service, with the payload files of `resources`.
 void install(Transport& ssh, const std::filesystem::path& resources = resourcesDir());
 
-// Puts the stock keymap library back, then removes the service, KeyFerry's
-// folder and the keyboard file. The keyboard stays paired.
+// Puts the stock keymap library back, then removes the service, its script
+// (and KeyFerry's folder once nothing else is kept there) and the keyboard
+// file. The keyboard stays paired.
 void uninstall(Transport& ssh);
 
 // Makes mac the whole content of the keyboard file.

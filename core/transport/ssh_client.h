@@ -73,9 +73,7 @@ public:
     std::unique_ptr<Terminal> openTerminal() override;
     std::unique_lock<std::recursive_mutex> exclusive() override;
 
-    // Forgets the recorded host key of an address, so that the next
-    // connection records the key the tablet presents then.
-    bool forgetHostKey(const std::string& ip);
+    bool forgetHostKey(const std::string& ip) override;
     const std::filesystem::path& knownHostsFile() const { return m_knownHostsFile; }
 
 private:

@@ -43,13 +43,27 @@ template <class T> void setOption(ssh_session s, ssh_options_e option, const T* 
         throwSessionError(s, "Invalid SSH option");
 }
 
-// The host-key algorithms that make the tablet present the recorded key type;
-// without this libssh may negotiate another of the tablet's keys.
-std::string algorithmsFor(const std::string& keyType)
+// The host-key algorithms of a key type.
+std::string algorithmsOf(const std::string& keyType)
 {
     if (keyType == "ssh-rsa")
         return "rsa-sha2-512,rsa-sha2-256";
     return keyType;
+}
+
+// The recorded key type first, so that the tablet presents that key while it
+// has one (libssh would otherwise negotiate another of its keys, and the
+// key would look changed); then every other type, so that a tablet that no
+// longer offers the recorded type presents another key, which leads to the
+// question about a changed key rather than to a failed key exchange.
+std::string algorithmsFor(const std::string& keyType)
+{
+    std::string list = algorithmsOf(keyType);
+    for (const char* other :
+         {"ssh-ed25519", "ecdsa-sha2-nistp521", "ecdsa-sha2-nistp384", "ecdsa-sha2-nistp256", "ssh-rsa"})
+        if (other != keyType)
+            list += "," + algorithmsOf(other);
+    return list;
 }
 
 knownHosts::HostKey serverKey(ssh_session s, std::string& fingerprint)

@@ -50,6 +50,10 @@ public:
     // record: for a key the user was shown and accepted.
     virtual void trustHostKey(const std::string& ip, const std::string& keyType,
                               const std::string& keyBase64) = 0;
+    // Forgets the host key recorded for the address, so that the next
+    // connection records the key the tablet presents then. Returns whether
+    // one was recorded.
+    virtual bool forgetHostKey(const std::string& ip) = 0;
     // Never waits behind a running command.
     virtual bool isConnected() const = 0;
     // Runs one command (no terminal, nothing on its stdin) and waits for it

@@ -16,12 +16,12 @@ Restarting the interface ends every process of its service, this backend
 included, so the app runs these in a transient unit of their own (see main.py).
 """
 
-import fcntl
 import hashlib
 import logging
 import os
 import struct
 import sys
+import time
 from collections import namedtuple
 from contextlib import contextmanager
 
@@ -42,7 +42,12 @@ KEYMAP_RECORD_PATH = "/home/root/.keyferry-keymaps"
 # keymap record and removed.
 BACKUP_PATH = "/home/root/.keyferry/libepaper.so.orig"
 BACKUP_RECORD_PATH = "/home/root/.keyferry/libepaper.so.orig.firmware"
-LOCK_PATH = "/tmp/keyferry-patcher.lock"
+# The desktop program's language lock (core/language/language_lock.h): one
+# lock on the tablet for every change of the display library, from either side.
+LANGUAGE_LOCK_PATH = "/tmp/keyferry-language.lock"
+LANGUAGE_LOCK_WAIT = 120
+LANGUAGE_BUSY = "Another keyboard language change is under way on the Move; try again when it is done"
+LANGUAGE_WAITING = "Waiting for another keyboard language change on the Move to end..."
 
 # Where the keymap table lies in the library.
 US_KEYMAP_OFFSET = 151728
@@ -523,13 +528,83 @@ def writable_root(dev, limit=10):
         _remount(dev, "ro", limit, "Could not make the Move's system partition read-only again")
 
 
+def _started(pid):
+    """The start time of a process (field 22 of /proc/PID/stat), or None once it is gone."""
+    try:
+        with open("/proc/%d/stat" % pid, "rb") as f:
+            stat = f.read().decode("ascii", "replace")
+    except (OSError, ValueError):
+        return None
+    fields = stat[stat.rfind(") ") + 2:].split()
+    return fields[19] if len(fields) >= 20 else None
+
+
+def _holder_lives(holder):
+    """Whether the "PID START" of a lock still names a running process."""
+    words = (holder or "").split()
+    if len(words) != 2 or not words[0].isdigit():
+        return False
+    return _started(int(words[0])) == words[1]
+
+
+def _read(path):
+    try:
+        with open(path, "r", encoding="ascii", errors="replace") as f:
+            return f.read().strip()
+    except OSError:
+        return None
+
+
 @contextmanager
-def _exclusive(dev):
-    # A switch and a restore must never interleave: the second could take a
-    # patched library for the stock one.
-    with open(dev.path(LOCK_PATH), "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
+def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
+    """A switch and a restore must never interleave: the second could take a
+    patched library for the stock one. The lock is the desktop program's: a
+    file naming its holder's process id and start time, created whole by a
+    hard link; a lock whose process has ended is taken over. This process
+    holds it: should it end, so does the lock."""
+    lock = dev.path(LANGUAGE_LOCK_PATH)
+    mine = "%d %s" % (os.getpid(), _started(os.getpid()))
+    temp = "%s.%d" % (lock, os.getpid())
+    with open(temp, "w") as f:
+        f.write(mine + "\n")
+    deadline = time.monotonic() + wait
+    said = False
+    try:
+        while True:
+            try:
+                os.link(temp, lock)
+                break
+            except FileExistsError:
+                pass
+            if time.monotonic() >= deadline:
+                raise PatchError(LANGUAGE_BUSY)
+            holder = _read(lock)
+            if holder is not None and not _holder_lives(holder):
+                # Renamed away first, so that of two takers only one removes
+                # it; one that is not the lock judged stale is put back.
+                away = "%s.stale.%d" % (lock, os.getpid())
+                try:
+                    os.rename(lock, away)
+                except OSError:
+                    continue
+                if _read(away) != holder:
+                    try:
+                        os.link(away, lock)
+                    except OSError:
+                        pass
+                os.remove(away)
+                continue
+            if not said:
+                report(LANGUAGE_WAITING)
+                said = True
+            time.sleep(0.5)
+    finally:
+        os.remove(temp)
+    try:
         yield
+    finally:
+        if _read(lock) == mine:
+            os.remove(lock)
 
 
 def _install_library(dev, data):
@@ -572,7 +647,7 @@ def _held_layout(record, live):
     return identity_name(identify_library(live))
 
 
-def apply_layout(dev, layout_key, report=lambda message: None):
+def apply_layout(dev, layout_key, report=lambda message: None, lock_wait=LANGUAGE_LOCK_WAIT):
     """Patches the stock library of the running build for the layout and
     installs it, restarting the interface. The stock library is the running
     build's kept table in the live library, or the live library itself when it
@@ -581,7 +656,7 @@ def apply_layout(dev, layout_key, report=lambda message: None):
     whose stock table was never kept is refused, changing nothing."""
     if not layouts.is_layout_key(layout_key):
         raise PatchError("Unknown layout: %r" % (layout_key,))
-    with _exclusive(dev):
+    with _exclusive(dev, report, lock_wait):
         dev.makedirs(SCRIPT_DIR)
         report("Reading library...")
         live = dev.read_bytes(LIBEPAPER_PATH)
@@ -611,13 +686,13 @@ def apply_layout(dev, layout_key, report=lambda message: None):
         report("Layout applied")
 
 
-def restore_original(dev):
+def restore_original(dev, report=lambda message: None, lock_wait=LANGUAGE_LOCK_WAIT):
     """Puts the stock library of the running build back and forgets the layout
     and what the record holds of this build; other builds' stock tables stay for
     the other root partition. With nothing kept there is nothing to do. A
     patched library whose stock table was never kept is refused, changing
     nothing."""
-    with _exclusive(dev):
+    with _exclusive(dev, report, lock_wait):
         if not (os.path.exists(dev.path(KEYMAP_RECORD_PATH)) or os.path.isfile(dev.path(BACKUP_PATH))):
             # Nothing to put back, unless the library holds a layout all the
             # same (its record lost): that must not pass for a restore.

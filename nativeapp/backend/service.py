@@ -59,10 +59,11 @@ def enable(dev, resources=RESOURCES_DIR):
 
 
 def disable(dev, report=lambda message: None):
-    """Puts the stock keymap library back, then removes the service, KeyFerry's
-    folder and the keyboard file. The keyboard stays paired."""
+    """Puts the stock keymap library back, then removes the service, its script
+    (and KeyFerry's folder once nothing else is kept there) and the keyboard
+    file. The keyboard stays paired."""
     report("Restoring the original keyboard table...")
-    layout_patcher.restore_original(dev)
+    layout_patcher.restore_original(dev, report)
     report("Removing the service...")
     dev.run(["systemctl", "stop", SERVICE_NAME], 10)
     dev.run(["systemctl", "disable", SERVICE_NAME], 5)
@@ -70,12 +71,18 @@ def disable(dev, report=lambda message: None):
         dev.remove(SERVICE_PERSISTENT_PATH)
         dev.remove(ENABLE_SYMLINK_PATH)
     dev.remove(SERVICE_VOLATILE_PATH)
-    _remove_tree(dev.path(SCRIPT_DIR))
+    # Only the service's own script: KeyFerry's folder also holds what others
+    # keep there, such as the app autostart's count of failed XOVI starts,
+    # which must outlive the service or a failing XOVI gets fresh attempts.
+    dev.remove(SCRIPT_REMOTE_PATH)
+    _remove_folder_if_empty(dev.path(SCRIPT_DIR))
     dev.remove(KEYBOARD_MAC_PATH)
     dev.run(["systemctl", "daemon-reload"], 5)
     report("Service disabled")
 
 
-def _remove_tree(path):
-    import shutil
-    shutil.rmtree(path, ignore_errors=True)
+def _remove_folder_if_empty(path):
+    try:
+        os.rmdir(path)
+    except OSError:
+        pass  # gone already, or something else is kept there

@@ -36,6 +36,8 @@ Tests steer it with files in the state folder, one "MAC [Name]" per line
       never                    never answers
       hangup                   ends the terminal session of the agent's client
   connect-fails/<MAC>, connect-not-kept/<MAC>, connect-delay
+  remove-fails/<MAC>       RemoveDevice fails with org.bluez.Error.Failed and
+                           the device stays as it is
   icon/<MAC>, class/<MAC>, battery/<MAC>
   appear-after/<MAC>, name-after/<MAC>   seconds into a scan (defaults 0.1 per
                                          device, and 0.2 more for the name)
@@ -500,6 +502,8 @@ class Bluetoothd:
         obj = mockobject.objects.get(path)
         if obj is None or not path.startswith(ADAPTER_PATH + '/dev_'):
             raise error('DoesNotExist', 'Does Not Exist')
+        if self.state.flag('remove-fails/' + mac_of(obj).upper()):
+            raise error('Failed', 'Remove failed')
         self.pending.pop(mac_of(obj).upper(), None)
         self.drop(obj)
 

@@ -5,6 +5,7 @@ set up by an earlier version, and the refusals that change nothing; then the
 atomic replace inside the read-only bracket."""
 
 import os
+import subprocess
 import unittest
 
 from fake_tablet import REAL_MOUNTS, FakeTablet, patch_deviation, road_seeds, stock_library
@@ -358,6 +359,31 @@ class LayoutSwitch(unittest.TestCase):
             lp.apply_layout(self.tablet.dev, "de", reports.append)
         self.assertIn("Could not start the Move's interface again", str(caught.exception))
         self.assertNotIn("Layout applied", reports)
+
+    def test_a_change_waits_for_a_living_holder_of_the_language_lock_and_then_gives_up(self):
+        # The desktop's holder: a process on the tablet that lives on.
+        holder = subprocess.Popen(["sleep", "60"])
+        self.addCleanup(holder.wait)
+        self.addCleanup(holder.kill)
+        self.tablet.write(lp.LANGUAGE_LOCK_PATH, "%d %s\n" % (holder.pid, lp._started(holder.pid)))
+        for change in (lambda report: lp.apply_layout(self.tablet.dev, "de", report, lock_wait=1),
+                       lambda report: lp.restore_original(self.tablet.dev, report, lock_wait=1)):
+            reports = []
+            with self.assertRaises(lp.PatchError) as caught:
+                change(reports.append)
+            self.assertEqual(str(caught.exception), lp.LANGUAGE_BUSY)
+            self.assertEqual(reports, [lp.LANGUAGE_WAITING])
+        self.assert_untouched()
+        self.assertEqual(self.tablet.all_commands(), [])
+
+    def test_a_language_lock_whose_holder_is_gone_is_taken_over_and_let_go(self):
+        gone = subprocess.Popen(["true"])
+        gone.wait()
+        self.tablet.write(lp.LANGUAGE_LOCK_PATH, "%d 1\n" % gone.pid)
+        self.assertEqual(self.tablet.switch("de")[-1], "Layout applied")
+        folder = os.path.dirname(self.tablet.path(lp.LANGUAGE_LOCK_PATH))
+        lock = os.path.basename(lp.LANGUAGE_LOCK_PATH)
+        self.assertEqual([name for name in os.listdir(folder) if name.startswith(lock)], [])
 
     def test_unknown_layouts_run_nothing(self):
         for key in ("xx", "../de", "de\n", "", None, 3):

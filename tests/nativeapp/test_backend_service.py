@@ -101,6 +101,15 @@ class ReconnectService(unittest.TestCase):
                          ["stop xochitl", "start xochitl", "stop " + service.SERVICE_NAME,
                           "disable " + service.SERVICE_NAME, "daemon-reload", "is-active " + service.SERVICE_NAME])
 
+    def test_disable_keeps_what_others_keep_in_keyferrys_folder(self):
+        # The app autostart's count of failed XOVI starts outlives the service.
+        attempts = config.SCRIPT_DIR + "/xovi-activation-attempts"
+        service.enable(self.tablet.dev)
+        self.tablet.write(attempts, "3\n")
+        service.disable(self.tablet.dev)
+        self.assertEqual(self.tablet.read(attempts), b"3\n")
+        self.assertFalse(self.tablet.dev.exists(service.SCRIPT_REMOTE_PATH))
+
     def test_disable_on_a_bare_tablet_succeeds(self):
         service.disable(self.tablet.dev)
         self.assertEqual(self.tablet.log("mount"), [RW, RO])

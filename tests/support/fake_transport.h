@@ -51,6 +51,7 @@ public:
                  double timeout = 10) override;
     void abort() override;
     void trustHostKey(const std::string&, const std::string&, const std::string&) override {}
+    bool forgetHostKey(const std::string&) override { return false; }
     bool isConnected() const override;
     CommandResult exec(const std::string& cmd, double timeout = 30) override;
     void uploadBytes(std::string_view data, const std::string& remotePath) override;

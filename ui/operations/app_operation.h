@@ -3,11 +3,16 @@
 // Installs the companion app on the tablet, or removes it. Both restart the
 // tablet's interface, so the link monitor waits a while afterwards.
 
+#include "companion/native_app_installer.h"
 #include "operations/operation.h"
+#include "tablet_model.h"
+
+#include <optional>
 
 namespace keyferry {
 
-class TabletModel;
+// What the model calls the app's state on the tablet.
+TabletModel::AppState appStateOf(companion::InstallState state);
 
 class AppOperation final : public Operation {
     Q_OBJECT
@@ -26,10 +31,13 @@ public:
 protected:
     void run(Transport& link) override;
     void finish() override;
+    void finishAfterFailure() override;
 
 private:
     TabletModel& m_model;
     const bool m_install;
+    // What the tablet has of the app after a failure; nothing when it did not say.
+    std::optional<companion::InstallState> m_left;
 };
 
 } // namespace keyferry

@@ -31,7 +31,8 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "The tablet answered an SFTP request that was never sent"),
     QT_TRANSLATE_NOOP("DeviceMessages", "The tablet sent more SFTP data than was asked for"),
     // Safety.
-    QT_TRANSLATE_NOOP("DeviceMessages", "Could not start the safety guard on the Move; nothing was changed"),
+    QT_TRANSLATE_NOOP("DeviceMessages",
+                      "Could not start the safety guard on the Move; the next step was not taken"),
     QT_TRANSLATE_NOOP("DeviceMessages", "The Move did not come back as expected"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not read the Move's free space"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not make the Move's system partition writable"),
@@ -51,16 +52,15 @@ constexpr const char* MESSAGES[] = {
     QT_TRANSLATE_NOOP("DeviceMessages", "Downloading library..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Restarting display app..."),
     QT_TRANSLATE_NOOP("DeviceMessages", "Layout applied"),
-    QT_TRANSLATE_NOOP(
-        "DeviceMessages",
-        "The Move's keyboard table is neither the stock one nor one of KeyFerry's layouts, and no "
-        "stock copy of this firmware's library is saved; nothing was changed.\nA firmware KeyFerry "
-        "does not know yet, or another tool that changed the table, can cause this."),
+    QT_TRANSLATE_NOOP("DeviceMessages", "Waiting for another keyboard language change on the Move to end..."),
     QT_TRANSLATE_NOOP("DeviceMessages",
-                      "Could not save a copy of the original display library; nothing was changed"),
+                      "The Move's display library already holds a keyboard language (%1), and KeyFerry "
+                      "has no copy of this firmware's original library; nothing was changed.\nWithout "
+                      "that copy KeyFerry cannot tell which of the library's keys are the firmware's own."),
+    QT_TRANSLATE_NOOP("DeviceMessages", "Could not read KeyFerry's record on the Move; nothing was changed"),
+    QT_TRANSLATE_NOOP("DeviceMessages", "Could not save KeyFerry's record on the Move; nothing was changed"),
     QT_TRANSLATE_NOOP("DeviceMessages",
-                      "Could not record which firmware the saved library belongs to; nothing was changed"),
-    QT_TRANSLATE_NOOP("DeviceMessages", "Could not stop the Move's interface"),
+                      "The new library could not be put beside the old one; the Move keeps its previous one"),
     QT_TRANSLATE_NOOP("DeviceMessages", "Could not start the Move's interface again"),
     QT_TRANSLATE_NOOP("DeviceMessages",
                       "The new library could not be put in place; the Move keeps its previous one"),
@@ -143,9 +143,21 @@ QString translatedDeviceMessage(const QString& message)
     if (whole != std::end(MESSAGES))
         return translate(*whole);
     for (const char* known : MESSAGES) {
-        const QString head = QString::fromUtf8(known);
-        if (message.startsWith(head) && startsDetails(QStringView(message).mid(head.size())))
-            return translate(known) + message.mid(head.size());
+        const QString pattern = QString::fromUtf8(known);
+        // A message with one value inside it: the value is kept as it is.
+        if (const qsizetype slot = pattern.indexOf(QLatin1String("%1")); slot >= 0) {
+            const QString head = pattern.left(slot);
+            const QString tail = pattern.mid(slot + 2);
+            const qsizetype end = message.indexOf(tail, head.size());
+            if (message.startsWith(head) && end > head.size() &&
+                (end + tail.size() == message.size() ||
+                 startsDetails(QStringView(message).mid(end + tail.size()))))
+                return translate(known).arg(message.mid(head.size(), end - head.size())) +
+                       message.mid(end + tail.size());
+            continue;
+        }
+        if (message.startsWith(pattern) && startsDetails(QStringView(message).mid(pattern.size())))
+            return translate(known) + message.mid(pattern.size());
     }
     return message;
 }

@@ -5,7 +5,15 @@
 #include "tablet_model.h"
 #include "transport/transport.h"
 
+#include <QLoggingCategory>
+
 namespace keyferry {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcKeyboard, "keyferry.keyboard")
+
+} // namespace
 
 ScanOperation::ScanOperation(QObject* requester)
     : Operation(requester)
@@ -30,15 +38,23 @@ PairOperation::PairOperation(TabletModel& model, const FoundDevice& device, cons
 
 void PairOperation::run(Transport& link)
 {
-    std::optional<std::string> previous;
-    if (!m_previousMac.isEmpty())
-        previous = m_previousMac.toStdString();
     const std::string mac = m_device.mac.toStdString();
-    // The window shows the number while this thread goes on pairing.
-    pairAndConnect(link, mac, previous, [this](const PasskeyDisplay& shown) {
+    // The window shows the number while this thread goes on pairing. The
+    // saved keyboard stays paired until the new one is paired, connected and
+    // saved: a pairing that fails leaves the user a keyboard that types.
+    pairAndConnect(link, mac, {}, [this](const PasskeyDisplay& shown) {
         emit passkeyShown(QString::fromStdString(shown.digits), shown.typed);
     });
     saveKeyboardMac(link, mac);
+    if (m_previousMac.isEmpty() || m_previousMac.compare(m_device.mac, Qt::CaseInsensitive) == 0)
+        return;
+    try {
+        remove(link, m_previousMac.toStdString());
+    } catch (const std::exception& e) {
+        // The new keyboard is set up all the same; the card says that the old one may still connect.
+        qCWarning(lcKeyboard) << "The previous keyboard was not removed:" << e.what();
+        m_previousKept = true;
+    }
 }
 
 void PairOperation::finish()

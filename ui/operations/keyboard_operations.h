@@ -43,11 +43,14 @@ class PairOperation final : public Operation {
     Q_OBJECT
 
 public:
-    // Pairs the device; `previousMac`, when another keyboard, is forgotten first.
+    // Pairs the device; `previousMac`, when another keyboard, is forgotten
+    // once the new one is paired and saved.
     PairOperation(TabletModel& model, const FoundDevice& device, const QString& previousMac,
                   QObject* requester);
     QString busyText() const override { return tr("Busy: pairing a keyboard\u2026"); }
     const FoundDevice& device() const { return m_device; }
+    // Once succeeded: the previous keyboard could not be removed and stays paired.
+    bool previousKept() const { return m_previousKept; }
 
 signals:
     // The number to type on the keyboard, again as digits go in (`typed`; -1
@@ -62,6 +65,7 @@ private:
     TabletModel& m_model;
     const FoundDevice m_device;
     const QString m_previousMac;
+    bool m_previousKept = false;
 };
 
 class UnpairOperation final : public Operation {

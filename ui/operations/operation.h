@@ -43,6 +43,9 @@ public:
     // For the session, on the interface thread once the work succeeded: the
     // outcome goes into the model (succeeded() follows, once the session is free).
     void applyOutcome() { finish(); }
+    // The same once the work failed: what the operation read back of the
+    // tablet goes into the model (failed() follows).
+    void applyFailureOutcome() { finishAfterFailure(); }
 
 signals:
     // Progress for the requester; may be emitted from the worker thread.
@@ -56,6 +59,10 @@ protected:
     // On the interface thread once run() returned: where the outcome goes
     // into the model, before succeeded() is emitted.
     virtual void finish() {}
+    // On the interface thread once run() threw, before failed() is emitted:
+    // work that may have changed the tablet half-way puts what it read back
+    // into the model, so that the window never shows the state from before.
+    virtual void finishAfterFailure() {}
 
 private:
     QPointer<QObject> m_requester;

@@ -3,6 +3,7 @@
 #include "operations/device_messages.h"
 
 #include "keyboard/bluetooth.h"
+#include "language/language_lock.h"
 #include "transport/ssh_errors.h"
 
 namespace keyferry {
@@ -24,6 +25,7 @@ OperationError::Bluetooth bluetoothReason(BluetoothError::Reason reason)
     case R::Busy: return B::Busy;
     case R::NotFound: return B::NotFound;
     case R::TimedOut: return B::TimedOut;
+    case R::NotRemoved: return B::NotRemoved;
     case R::Other: break;
     }
     return B::Other;
@@ -41,6 +43,9 @@ OperationError OperationError::fromException(const std::exception_ptr& failure)
         error.bluetooth = bluetoothReason(e.reason());
         error.detail = QString::fromStdString(e.what());
         error.argument = QString::fromStdString(e.detail());
+    } catch (const LanguageBusyError& e) {
+        error.kind = Kind::LanguageBusy;
+        error.detail = QString::fromStdString(e.what());
     } catch (const NotConnectedError& e) {
         error.kind = Kind::NotConnected;
         error.detail = QString::fromStdString(e.what());
@@ -63,6 +68,8 @@ QString OperationError::text() const
     switch (kind) {
     case Kind::NotConnected: return tr("Not connected");
     case Kind::Refused: return tr("Another task is still running on the Move; try again when it is done.");
+    case Kind::LanguageBusy:
+        return tr("The keyboard language is being changed on the Move itself; try again when it is done.");
     case Kind::Bluetooth:
         switch (bluetooth) {
         case Bluetooth::NoAnswer:
@@ -87,6 +94,8 @@ QString OperationError::text() const
             return tr(
                 "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again");
         case Bluetooth::TimedOut: return tr("Pairing timed out after %1s").arg(argument);
+        case Bluetooth::NotRemoved:
+            return tr("The Move did not forget the keyboard (%1); it stays paired. Try again").arg(argument);
         case Bluetooth::Other:
             return tr("Pairing failed (%1). Put the keyboard in pairing mode and try again").arg(argument);
         case Bluetooth::None: break;

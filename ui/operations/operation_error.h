@@ -21,6 +21,7 @@ public:
         TimedOut,     // a command outlived its limit
         Bluetooth,    // see bluetooth
         Refused,      // another operation was running
+        LanguageBusy, // another change of the keyboard language held the tablet's lock
         Failed,       // anything else: the device logic's own message
     };
     // The Bluetooth reasons, as the keyboard module names them.
@@ -36,6 +37,7 @@ public:
         Busy,
         NotFound,
         TimedOut,
+        NotRemoved,
         Other,
     };
 

@@ -17,7 +17,8 @@ ProbeOperation::ProbeOperation(TabletModel& model, const QString& address, QObje
 void ProbeOperation::run(Transport& link)
 {
     m_state = verifyDeviceState(link, m_settingsMac, m_settingsName);
-    const auto app = companion::installState(link);
+    const auto app = companion::readInstallState(link);
+    m_state.nativeAppRead = app.has_value();
     m_state.nativeAppInstalled = app == companion::InstallState::Complete;
     m_state.nativeAppIncomplete = app == companion::InstallState::Partial;
 }

@@ -1,6 +1,7 @@
 #include "operations/service_operation.h"
 
 #include "companion/native_app_installer.h"
+#include "operations/app_operation.h"
 #include "service/service_installer.h"
 #include "tablet_model.h"
 
@@ -50,12 +51,21 @@ void ServiceOperation::run(Transport& link)
             }
         }
         break;
-    case Action::DisableWithApp:
-        companion::uninstall(link);
+    case Action::DisableWithApp: try { companion::uninstall(link);
+        } catch (...) {
+            m_appLeft = companion::readInstallState(link);
+            throw;
+        }
         uninstall(link);
         break;
     case Action::Disable: uninstall(link); break;
     }
+}
+
+void ServiceOperation::finishAfterFailure()
+{
+    if (m_appLeft)
+        m_model.setNativeAppState(appStateOf(*m_appLeft));
 }
 
 void ServiceOperation::finish()

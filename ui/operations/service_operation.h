@@ -3,6 +3,7 @@
 // Turns the reconnect service on the tablet on or off. Off also removes the
 // companion app first when asked, since the app needs the service.
 
+#include "companion/native_app_installer.h"
 #include "operations/operation.h"
 
 #include <optional>
@@ -33,10 +34,13 @@ public:
 protected:
     void run(Transport& link) override;
     void finish() override;
+    void finishAfterFailure() override;
 
 private:
     TabletModel& m_model;
     const Action m_action;
+    // What a removal that failed left of the app; nothing when it did not say.
+    std::optional<companion::InstallState> m_appLeft;
     // The keyboard file is written after enabling, when a keyboard is saved.
     const std::string m_keyboardMac;
     std::optional<OperationError> m_keyboardNotSaved; // written by run(), read after it

@@ -78,6 +78,12 @@ QString Settings::keyboardLayout() const
     return isLanguageKey(key) ? key : QStringLiteral("us");
 }
 
+QString Settings::pendingLayout() const
+{
+    const QString key = text(m_map, "pending_layout");
+    return isLanguageKey(key) ? key : QString();
+}
+
 bool Settings::serviceInstalled() const
 {
     return config::flagValue(m_map, "service_installed");
@@ -123,6 +129,17 @@ void Settings::forgetKeyboard()
 void Settings::setKeyboardLayout(const QString& key)
 {
     m_map["keyboard_layout"] = key.toStdString();
+    save();
+}
+
+void Settings::setPendingLayout(const QString& key)
+{
+    if (key == pendingLayout())
+        return;
+    if (key.isEmpty())
+        m_map.erase("pending_layout");
+    else
+        m_map["pending_layout"] = key.toStdString();
     save();
 }
 

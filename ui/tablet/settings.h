@@ -31,6 +31,9 @@ public:
     QString keyboardName() const;
     // The layout key of the keyboard language ("de"); "us" when none was chosen.
     QString keyboardLayout() const;
+    // The layout key of a language chosen while no tablet was connected, to be
+    // switched to on the next connection; empty when none waits.
+    QString pendingLayout() const;
     bool serviceInstalled() const;
     bool nativeAppInstalled() const;
 
@@ -48,6 +51,8 @@ public:
     void setKeyboard(const QString& mac, const QString& name);
     void forgetKeyboard();
     void setKeyboardLayout(const QString& key);
+    // An empty key: none waits.
+    void setPendingLayout(const QString& key);
     void setServiceInstalled(bool installed);
     void setNativeAppInstalled(bool installed);
     // Kept in memory only; it reaches the file with the next change worth a save.

@@ -10,6 +10,7 @@ TabletModel::TabletModel(Settings& settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_service(settings.serviceInstalled() ? Service::On : Service::Off)
+    , m_appState(settings.nativeAppInstalled() ? AppState::Complete : AppState::Absent)
 {
 }
 
@@ -31,6 +32,38 @@ QString TabletModel::layoutKey() const
 bool TabletModel::isNativeAppInstalled() const
 {
     return m_settings.nativeAppInstalled();
+}
+
+QString TabletModel::pendingLayout() const
+{
+    return m_settings.pendingLayout();
+}
+
+void TabletModel::forgetPendingLayout()
+{
+    m_settings.setPendingLayout({});
+}
+
+void TabletModel::setUnread(Parts unread)
+{
+    if (unread == m_unread)
+        return;
+    m_unread = unread;
+    emit unreadChanged(unread);
+}
+
+// `save`: write the settings now, or keep the change for the next save.
+void TabletModel::setAppState(AppState state, bool save)
+{
+    const bool installed = state == AppState::Complete;
+    if (state == m_appState && installed == m_settings.nativeAppInstalled())
+        return;
+    m_appState = state;
+    if (save)
+        m_settings.setNativeAppInstalled(installed);
+    else
+        m_settings.noteNativeAppInstalled(installed);
+    emit nativeAppChanged(installed);
 }
 
 void TabletModel::setVerified(bool verified)
@@ -62,36 +95,59 @@ void TabletModel::applyProbe(const DeviceState& state, const QString& address)
         m_firmwareVersion = version;
         emit firmwareVersionChanged(version);
     }
-    if (state.reached) {
-        setVerified(true);
-        const bool serviceRemembered = m_settings.serviceInstalled();
-        // A firmware update replaces the root file system: the service's unit
-        // and the patched library go, the home folder stays.
-        const QString known = m_settings.firmwareVersion(address);
-        if (!version.isEmpty() && version != known) {
-            if (!known.isEmpty()) {
-                LostSetup lost;
-                lost.firmwareVersion = version;
-                lost.service = serviceRemembered && !state.serviceInstalled;
-                if (!state.layoutActive)
-                    lost.layoutKey = QString::fromStdString(state.layoutKey);
-                if (lost.any())
-                    setLost(lost);
-            }
-            m_settings.setFirmwareVersion(address, version);
-        }
+    // Each part the probe could read is reconciled; one it could not keeps
+    // what the window knew, and the window says so (unread).
+    Parts unread;
+    if (!state.serviceRead)
+        unread |= Part::Service;
+    if (!state.keyboardRead)
+        unread |= Part::Keyboard;
+    if (!state.layoutRead)
+        unread |= Part::Language;
+    if (!state.nativeAppRead)
+        unread |= Part::App;
+    setUnread(unread);
+    setVerified(true);
 
+    const bool serviceRemembered = m_settings.serviceInstalled();
+    // A firmware update replaces the root file system: the service's unit
+    // and the patched library go, the home folder stays. Told only from a
+    // whole reading: a new version is recorded once what it took is known.
+    const QString known = m_settings.firmwareVersion(address);
+    if (state.firmwareRead && state.serviceRead && state.layoutRead && !version.isEmpty() &&
+        version != known) {
+        if (!known.isEmpty()) {
+            LostSetup lost;
+            lost.firmwareVersion = version;
+            lost.service = serviceRemembered && !state.serviceInstalled;
+            if (!state.layoutActive)
+                lost.layoutKey = QString::fromStdString(state.layoutKey);
+            if (lost.any())
+                setLost(lost);
+        }
+        m_settings.setFirmwareVersion(address, version);
+    }
+
+    if (state.serviceRead) {
         if (state.serviceInstalled != serviceRemembered)
             m_settings.setServiceInstalled(state.serviceInstalled);
         setService(state.serviceInstalled ? Service::On
                    : serviceRemembered    ? Service::Disabled
                                           : Service::Off);
-        applyKeyboard(state);
-        if (state.nativeAppInstalled != m_settings.nativeAppInstalled()) {
-            m_settings.noteNativeAppInstalled(state.nativeAppInstalled);
-            emit nativeAppChanged(state.nativeAppInstalled);
-        }
+    } else {
+        emit serviceChanged(m_service);
     }
+    if (state.keyboardRead)
+        applyKeyboard(state);
+    else
+        emit keyboardChanged();
+    if (state.nativeAppRead)
+        setAppState(state.nativeAppInstalled    ? AppState::Complete
+                    : state.nativeAppIncomplete ? AppState::Partial
+                                                : AppState::Absent,
+                    /*save=*/false);
+    else
+        emit nativeAppChanged(isNativeAppInstalled());
     applyLayout(state);
 }
 
@@ -119,14 +175,14 @@ void TabletModel::applyLayout(const DeviceState& state)
 {
     if (!state.layoutRead)
         return;
+    const QString key = QString::fromStdString(state.layoutKey);
+    const QString layout = isLanguageKey(key) ? key : QStringLiteral("us");
     // A language the user chose while disconnected is switched to next: it
-    // wins over what the tablet had.
-    if (m_pendingLayout.isEmpty()) {
-        const QString key = QString::fromStdString(state.layoutKey);
-        const QString layout = isLanguageKey(key) ? key : QStringLiteral("us");
-        if (layout != m_settings.keyboardLayout())
-            m_settings.setKeyboardLayout(layout);
-    }
+    // wins over what the tablet had, unless the tablet has it already.
+    if (pendingLayout() == layout && state.layoutActive)
+        m_settings.setPendingLayout({});
+    if (pendingLayout().isEmpty() && layout != m_settings.keyboardLayout())
+        m_settings.setKeyboardLayout(layout);
     m_layoutActive = state.layoutActive;
     emit layoutChanged();
 }
@@ -136,6 +192,7 @@ void TabletModel::forgetVerification()
     m_keyboardLink = KeyboardLink::Unknown;
     m_keyboardBattery = -1;
     emit keyboardChanged();
+    setUnread({});
     setVerified(false);
 }
 
@@ -165,17 +222,24 @@ void TabletModel::serviceEnabled()
 
 void TabletModel::serviceDisabled(bool appRemovedToo)
 {
-    if (appRemovedToo)
+    if (appRemovedToo) {
+        m_appState = AppState::Absent;
         m_settings.noteNativeAppInstalled(false);
+    }
     m_settings.setServiceRemoved();
     setService(Service::Off);
     if (appRemovedToo)
         emit nativeAppChanged(false);
+    // The removal put the stock library back and deleted the layout file.
+    m_settings.setPendingLayout({});
+    m_settings.setKeyboardLayout(QStringLiteral("us"));
+    m_layoutActive = true;
+    emit layoutChanged();
 }
 
 void TabletModel::layoutApplied(const QString& key)
 {
-    m_pendingLayout.clear();
+    m_settings.setPendingLayout({});
     m_settings.setKeyboardLayout(key);
     m_layoutActive = true;
     emit layoutChanged();
@@ -183,15 +247,19 @@ void TabletModel::layoutApplied(const QString& key)
 
 void TabletModel::layoutChosen(const QString& key)
 {
-    m_pendingLayout = key;
+    m_settings.setPendingLayout(key);
     m_settings.setKeyboardLayout(key);
     emit layoutChanged();
 }
 
 void TabletModel::setNativeAppInstalled(bool installed)
 {
-    m_settings.setNativeAppInstalled(installed);
-    emit nativeAppChanged(installed);
+    setAppState(installed ? AppState::Complete : AppState::Absent, /*save=*/true);
+}
+
+void TabletModel::setNativeAppState(AppState state)
+{
+    setAppState(state, /*save=*/true);
 }
 
 void TabletModel::setUpAgain()

@@ -38,6 +38,8 @@ class TabletModel final : public QObject {
     Q_PROPERTY(QString layoutKey READ layoutKey NOTIFY layoutChanged)
     Q_PROPERTY(bool layoutActive READ isLayoutActive NOTIFY layoutChanged)
     Q_PROPERTY(bool nativeAppInstalled READ isNativeAppInstalled NOTIFY nativeAppChanged)
+    Q_PROPERTY(AppState nativeAppState READ nativeAppState NOTIFY nativeAppChanged)
+    Q_PROPERTY(Parts unread READ unread NOTIFY unreadChanged)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY firmwareVersionChanged)
 
 public:
@@ -47,6 +49,16 @@ public:
     // Disabled: remembered as enabled, but the tablet does not have it.
     enum class Service { Off, On, Disabled };
     Q_ENUM(Service)
+    // How much of the companion app the tablet has. Partial: some of it (its
+    // folder, crash protection or autostart) without a finished install, as
+    // an install cut short or failed, or an earlier version's, leaves it.
+    enum class AppState { Absent, Partial, Complete };
+    Q_ENUM(AppState)
+    // What the state probe could not read in time: the cards keep what they
+    // knew of it, and say so.
+    enum class Part { Service = 0x1, Keyboard = 0x2, Language = 0x4, App = 0x8 };
+    Q_DECLARE_FLAGS(Parts, Part)
+    Q_FLAG(Parts)
 
     explicit TabletModel(Settings& settings, QObject* parent = nullptr);
 
@@ -64,6 +76,8 @@ public:
     // False when the layout file names a layout the library no longer carries.
     bool isLayoutActive() const { return m_layoutActive; }
     bool isNativeAppInstalled() const;
+    AppState nativeAppState() const { return m_appState; }
+    Parts unread() const { return m_unread; }
     QString firmwareVersion() const { return m_firmwareVersion; }
     const LostSetup& lostInUpdate() const { return m_lost; }
 
@@ -76,16 +90,21 @@ public:
     void keyboardPaired(const QString& mac, const QString& name, DeviceKind kind = DeviceKind::Unknown);
     void keyboardForgotten();
     void serviceEnabled();
+    // The service is gone, and with it the patched library: the tablet types
+    // its stock (US) layout again.
     void serviceDisabled(bool appRemovedToo);
     void layoutApplied(const QString& key);
     // A language the user chose: remembered at once, and switched to now or,
     // while no tablet is connected, on the next connection.
     void layoutChosen(const QString& key);
     // The switch to the chosen language failed: it is not tried again by itself.
-    void forgetPendingLayout() { m_pendingLayout.clear(); }
-    // The layout chosen while disconnected, until it has been switched to; empty when none.
-    QString pendingLayout() const { return m_pendingLayout; }
+    void forgetPendingLayout();
+    // The layout chosen while disconnected, until it has been switched to
+    // (kept in the settings, so that it outlives a restart); empty when none.
+    QString pendingLayout() const;
     void setNativeAppInstalled(bool installed);
+    // What an app install or removal that failed left on the tablet.
+    void setNativeAppState(AppState state);
     // "Set Up Again" put back what the update had taken.
     void setUpAgain();
 
@@ -95,6 +114,7 @@ signals:
     void serviceChanged(keyferry::TabletModel::Service service);
     void layoutChanged();
     void nativeAppChanged(bool installed);
+    void unreadChanged(keyferry::TabletModel::Parts unread);
     void firmwareVersionChanged(const QString& version);
     void lostInUpdateChanged(const keyferry::LostSetup& lost);
 
@@ -104,6 +124,8 @@ private:
     void setLost(const LostSetup& lost);
     void applyKeyboard(const DeviceState& state);
     void applyLayout(const DeviceState& state);
+    void setUnread(Parts unread);
+    void setAppState(AppState state, bool save);
 
     Settings& m_settings;
     bool m_verified = false;
@@ -112,10 +134,13 @@ private:
     int m_keyboardBattery = -1;
     Service m_service = Service::Off;
     bool m_layoutActive = true;
+    AppState m_appState = AppState::Absent;
+    Parts m_unread;
     QString m_firmwareVersion;
-    QString m_pendingLayout;
     LostSetup m_lost;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TabletModel::Parts)
 
 } // namespace keyferry
 

@@ -26,6 +26,10 @@ struct ConnectOutcome {
     QString error;
 };
 
+// What a link check found: an answer, no answer within its limit (a busy
+// tablet, or packets that vanish), or an error of the link itself.
+enum class CheckResult { Answered, NoAnswer, Gone };
+
 } // namespace
 
 TabletSession::TabletSession(std::shared_ptr<Transport> link, QObject* parent)
@@ -68,11 +72,19 @@ void TabletSession::shutdown()
     m_pool.waitForDone();
 }
 
+bool TabletSession::forgetHostKey(const QString& address)
+{
+    return m_link->forgetHostKey(address.toStdString());
+}
+
 void TabletSession::setState(State state)
 {
     if (state == m_state)
         return;
+    const bool wasLinked = isLinked();
     m_state = state;
+    if (wasLinked && !isLinked())
+        emit linkEnded();
     emit stateChanged(state);
 }
 
@@ -123,6 +135,8 @@ bool TabletSession::start(Operation* operation)
                 // requester hears: what it does next may start new work.
                 if (!failure)
                     operation->applyOutcome();
+                else
+                    operation->applyFailureOutcome();
                 finishOperation(!failure);
                 if (failure)
                     emit operation->failed(OperationError::fromException(failure));
@@ -141,7 +155,7 @@ void TabletSession::finishOperation(bool succeeded)
     m_current = nullptr;
     emit currentOperationChanged(nullptr);
     emit busyChanged(isBusy());
-    if (policy.pause && m_state == State::Connected && isConnected())
+    if (policy.pause && isLinked() && isConnected())
         resumeMonitor(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
 }
 
@@ -232,11 +246,13 @@ void TabletSession::checkLink()
     QtConcurrent::run(&m_pool, [link = m_link] {
         try {
             link->exec("true", MONITOR_LIMIT_S);
-            return true;
+            return CheckResult::Answered;
+        } catch (const CommandTimeoutError&) {
+            return CheckResult::NoAnswer;
         } catch (...) {
-            return false;
+            return CheckResult::Gone;
         }
-    }).then(this, [this](bool alive) {
+    }).then(this, [this](CheckResult result) {
         m_checkInFlight = false;
         if (!m_monitoring)
             return;
@@ -245,17 +261,38 @@ void TabletSession::checkLink()
             checkLink();
             return;
         }
-        if (alive) {
+        switch (result) {
+        case CheckResult::Answered:
+            if (m_state == State::Unsure)
+                setState(State::Connected);
             m_monitorTimer.start(MONITOR_INTERVAL_MS);
             return;
+        case CheckResult::NoAnswer:
+            // One missed answer says the tablet is busy or the link is gone,
+            // not which: the window says so, the work under way goes on to
+            // its own limits, and the next check follows at once. A second
+            // one with nothing running (which a busy tablet would still
+            // answer) is a lost link.
+            if (m_state == State::Unsure && !m_current) {
+                loseLink();
+                return;
+            }
+            setState(State::Unsure);
+            checkLink();
+            return;
+        case CheckResult::Gone: loseLink(); return;
         }
-        m_monitoring = false;
-        emit monitoringChanged(false);
-        // The link is gone: work still waiting on it fails now rather than
-        // each command at its own limit, and a new connection can be made.
-        m_link->abort();
-        setState(State::Lost);
     });
+}
+
+void TabletSession::loseLink()
+{
+    m_monitoring = false;
+    emit monitoringChanged(false);
+    // The link is gone: work still waiting on it fails now rather than each
+    // command at its own limit, and a new connection can be made.
+    m_link->abort();
+    setState(State::Lost);
 }
 
 } // namespace keyferry

@@ -25,8 +25,10 @@ class TabletSession final : public QObject {
     Q_PROPERTY(QString busyText READ busyText NOTIFY currentOperationChanged)
 
 public:
-    // Lost: the link monitor found the tablet gone.
-    enum class State { Disconnected, Connecting, Connected, Lost };
+    // Unsure: connected, but the last link check got no answer in time; the
+    // session and the work under way go on, and the next answer makes it
+    // Connected again. Lost: the link monitor found the tablet gone.
+    enum class State { Disconnected, Connecting, Connected, Unsure, Lost };
     Q_ENUM(State)
 
     // The link monitor's rhythm: a check with this limit, the next one this long after it returns.
@@ -38,6 +40,8 @@ public:
     ~TabletSession() override;
 
     State state() const { return m_state; }
+    // Connected, or Unsure: the session is held and its work goes on.
+    bool isLinked() const { return m_state == State::Connected || m_state == State::Unsure; }
     bool isConnected() const;
     // Whether a connection attempt or an operation is under way.
     bool isBusy() const { return m_connecting || m_current; }
@@ -57,6 +61,11 @@ public:
     // fails within a moment. For leaving the program.
     void shutdown();
 
+    // Forgets the SSH key recorded for the address: the next connection to it
+    // trusts the key the tablet presents then. Whether one was recorded;
+    // std::runtime_error when the record cannot be changed.
+    bool forgetHostKey(const QString& address);
+
 public slots:
     void connectToTablet(const QString& address, const QString& password);
     // Records exactly the key the user was shown, then connects.
@@ -65,6 +74,9 @@ public slots:
 
 signals:
     void stateChanged(keyferry::TabletSession::State state);
+    // The session with a tablet ended (lost, or left for another connection):
+    // what was shown of that tablet no longer holds. Emitted before stateChanged.
+    void linkEnded();
     void busyChanged(bool busy);
     void monitoringChanged(bool monitoring);
     void currentOperationChanged(keyferry::Operation* operation);
@@ -83,6 +95,8 @@ private:
     void pauseMonitor();
     void resumeMonitor(int delayMs = 0);
     void checkLink();
+    // The monitor found the tablet gone: the session ends.
+    void loseLink();
 
     std::shared_ptr<Transport> m_link;
     QThreadPool m_pool;
