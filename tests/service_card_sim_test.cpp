@@ -243,13 +243,13 @@ private slots:
         std::istringstream log(test::readFile(sim::path("/sim/log/systemctl.log")));
         for (std::string line; std::getline(log, line);)
             calls.push_back(line);
-        const auto restoreStop = std::find(calls.rbegin(), calls.rend(), "stop xochitl");
-        QVERIFY(restoreStop != calls.rend());
-        for (auto call = restoreStop.base(); call != calls.end(); ++call)
-            QVERIFY2(*call == "start xochitl" || call->starts_with("is-active") ||
-                         call->find("xochitl") == std::string::npos,
+        // The restore's restart, which loads the stock library, is the last.
+        const auto restoreRestart = std::find(calls.rbegin(), calls.rend(), "restart xochitl");
+        QVERIFY(restoreRestart != calls.rend());
+        for (auto call = restoreRestart.base(); call != calls.end(); ++call)
+            QVERIFY2(call->starts_with("is-active") || call->find("xochitl") == std::string::npos,
                      call->c_str());
-        QCOMPARE(std::count(calls.begin(), calls.end(), "restart xochitl"), 1);
+        QVERIFY(std::find(calls.begin(), calls.end(), "stop xochitl") == calls.end());
         QVERIFY(test::readFile(sim::path(LIBEPAPER_PATH)) == test::fakeLibepaper());
         SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
