@@ -513,7 +513,17 @@ std::string joined(const std::vector<std::string>& items)
     return text;
 }
 
-std::vector<Row> sweep(const Flow& flow)
+// The long flows are swept in parts that run side by side, each taking every
+// PARTS-th cut point: a part's name is "<flow> part <i> of <n>".
+const std::map<std::string, int> PARTS = {
+    {"app install", 3}, {"app uninstall", 2}, {"install over guard", 2}, {"service uninstall", 2}};
+
+struct Part {
+    int index = 1;
+    int count = 1;
+};
+
+std::vector<Row> sweep(const Flow& flow, Part part)
 {
     // A whole run: its commands, and the state it leaves.
     reset(flow);
@@ -524,7 +534,7 @@ std::vector<Row> sweep(const Flow& flow)
     }
     const auto commands = sim::commands();
     std::vector<Row> rows;
-    {
+    if (part.index == 1) {
         Row whole{flow.name, 0, "(no cut)", settledProblems(flow.after)};
         if (const auto it = GONE_AFTER.find(flow.name); it != GONE_AFTER.end())
             for (const auto& path : it->second)
@@ -533,7 +543,7 @@ std::vector<Row> sweep(const Flow& flow)
         rows.push_back(whole);
     }
 
-    for (int k = 1; k <= static_cast<int>(commands.size()); ++k) {
+    for (int k = part.index; k <= static_cast<int>(commands.size()); k += part.count) {
         Row row{flow.name, k, commands[static_cast<std::size_t>(k - 1)], {}};
         reset(flow);
         auto ssh = connected();
@@ -566,7 +576,13 @@ std::vector<Row> sweep(const Flow& flow)
     return rows;
 }
 
-int runSweep(const std::set<std::string>& only)
+// What to sweep: a flow by its name, or a part of one.
+struct Selection {
+    std::string flow;
+    Part part;
+};
+
+int runSweep(const std::vector<Selection>& only)
 {
     if (!sim::available()) {
         std::cerr << "fault_sweep: no simulated Move (run it through ctest)\n";
@@ -579,11 +595,14 @@ int runSweep(const std::set<std::string>& only)
     int broken = 0;
     std::vector<Row> worstRows;
     for (const auto& flow : flows()) {
-        if (!only.empty() && !only.contains(flow.name))
+        const auto chosen = std::find_if(only.begin(), only.end(), [&](const Selection& selection) {
+            return selection.flow == flow.name;
+        });
+        if (!only.empty() && chosen == only.end())
             continue;
         std::vector<Row> rows;
         try {
-            rows = sweep(flow);
+            rows = sweep(flow, chosen == only.end() ? Part{} : chosen->part);
         } catch (const std::exception& e) {
             rows.push_back({flow.name, -1, "(whole run)", {std::string("failed: ") + e.what()}});
         }
@@ -628,20 +647,40 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QLoggingCategory::setFilterRules(QStringLiteral("keyferry.*=false"));
-    // --list names the flows, one a line, for CTest to make a test of each.
+    // --list names the flows and their parts, one a line, for CTest to make
+    // a test of each.
     std::set<std::string> known;
     for (const auto& flow : keyferry::flows())
         known.insert(flow.name);
     if (argc == 2 && std::string(argv[1]) == "--list") {
-        for (const auto& flow : keyferry::flows())
-            std::printf("%s\n", flow.name.c_str());
+        for (const auto& flow : keyferry::flows()) {
+            const auto parts = keyferry::PARTS.find(flow.name);
+            if (parts == keyferry::PARTS.end())
+                std::printf("%s\n", flow.name.c_str());
+            else
+                for (int i = 1; i <= parts->second; ++i)
+                    std::printf("%s part %d of %d\n", flow.name.c_str(), i, parts->second);
+        }
         return 0;
     }
-    const std::set<std::string> only(argv + 1, argv + argc);
-    for (const auto& name : only)
-        if (!known.contains(name)) {
-            std::cerr << "fault_sweep: no flow named \"" << name << "\"\n";
+    std::vector<keyferry::Selection> only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        keyferry::Selection selection{arg, {}};
+        if (const auto at = arg.find(" part "); at != std::string::npos) {
+            selection.flow = arg.substr(0, at);
+            if (std::sscanf(arg.c_str() + at, " part %d of %d", &selection.part.index,
+                            &selection.part.count) != 2 ||
+                selection.part.index < 1 || selection.part.index > selection.part.count) {
+                std::cerr << "fault_sweep: \"" << arg << "\" names no part\n";
+                return 2;
+            }
+        }
+        if (!known.contains(selection.flow)) {
+            std::cerr << "fault_sweep: no flow named \"" << selection.flow << "\"\n";
             return 2;
         }
+        only.push_back(selection);
+    }
     return keyferry::runSweep(only);
 }

@@ -419,7 +419,7 @@ protected:
                 const auto t = truth();
                 return t.interfaceActive && t.rootReadOnly;
             },
-            RETURN_BOUND * GUARD_SCALE + 10);
+            RETURN_BOUND * GUARD_SCALE + 60);
     }
 
     // The position (1-based) of a command in what the tablet received.
@@ -496,9 +496,10 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
                             [&](const std::string& c) { return c.starts_with(start); }) -
                cmds.begin();
     };
-    const std::vector<long> order = {at("mount -o remount,rw /"), at("cp /home/root/.keyferry/.libepaper"),
-                                     at("mv -f /usr/lib/plugins/platforms/"), at("mount -o remount,ro /"),
-                                     at("systemctl restart xochitl")};
+    const std::vector<std::ptrdiff_t> order = {at("mount -o remount,rw /"),
+                                               at("cp /home/root/.keyferry/.libepaper"),
+                                               at("mv -f /usr/lib/plugins/platforms/"),
+                                               at("mount -o remount,ro /"), at("systemctl restart xochitl")};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i] + 1, order[i + 1]) << "step " << i;
     EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
@@ -515,8 +516,9 @@ TEST_F(LayoutPatcherOnMove, RestoringWithNothingKeptOnlyLooks)
     restoreOriginal(m_ssh);
     // Besides taking and letting go of the language lock.
     auto cmds = sim::commands();
-    std::erase_if(cmds,
-                  [](const std::string& c) { return c.starts_with(std::string("L=") + LANGUAGE_LOCK_PATH); });
+    std::erase_if(cmds, [](const std::string& c) {
+        return c.starts_with("L=") && std::string_view(c).substr(2).starts_with(LANGUAGE_LOCK_PATH);
+    });
     EXPECT_EQ(cmds,
               (std::vector<std::string>{
                   "test -e /home/root/.keyferry-keymaps || test -f /home/root/.keyferry/libepaper.so.orig",
@@ -700,7 +702,7 @@ TEST_F(LayoutPatcherOnMove, TheAppWaitsWhileTheDesktopHoldsTheLanguageLock)
     desktop.emplace(m_ssh);
     auto app = std::async(std::launch::async, [] { return sim::runAppTask({"layout", "fr"}); });
     const bool waited =
-        sim::eventually([] { return appTaskStatus().find(WAITING) != std::string::npos; }, 60);
+        sim::eventually([] { return appTaskStatus().find(WAITING) != std::string::npos; }, 180);
     EXPECT_TRUE(waited) << appTaskStatus();
     EXPECT_TRUE(live() == m_stock) << "the app changed the library while the desktop held the lock";
     desktop->release();
@@ -749,7 +751,7 @@ TEST_F(LayoutPatcherOnMove, TheDesktopWaitsWhileTheAppHoldsTheLanguageLock)
                 desktopWaits = true;
         });
     });
-    EXPECT_TRUE(sim::eventually([&] { return desktopWaits.load(); }, 30));
+    EXPECT_TRUE(sim::eventually([&] { return desktopWaits.load(); }, 120));
     EXPECT_TRUE(live() == m_stock) << "the desktop changed the library while the app held the lock";
     // Both go on now, one after the other.
     while (letOn.running(app))

@@ -63,7 +63,8 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     connect(&session, &TabletSession::stateChanged, this, &LanguageRow::updateEnabled);
     connect(&session, &TabletSession::busyChanged, this, [this] {
         updateEnabled();
-        switchPendingLayout();
+        // From the event loop, not from inside the session's announcement.
+        QMetaObject::invokeMethod(this, &LanguageRow::switchPendingLayout, Qt::QueuedConnection);
     });
     updateEnabled();
     // A choice an earlier run saved while disconnected still waits.

@@ -428,6 +428,12 @@ std::unique_ptr<Terminal> SSHClient::openTerminal()
             qCWarning(lcSshCommands)
                 << "The Move closed a new terminal channel before its shell started; once more";
             return open();
+        } catch (const ChannelClosedAfterRequestError&) {
+            // A shell that did start there was sent nothing and has lost its
+            // channel: asking for another runs nothing twice.
+            qCWarning(lcSshCommands)
+                << "The Move closed a new terminal channel as its shell was asked for; once more";
+            return open();
         }
     } catch (const DeadlineExceeded&) {
         throw SshError("The tablet did not open a terminal channel in time");

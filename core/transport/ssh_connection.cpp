@@ -167,6 +167,30 @@ void Connection::throwNotConnected()
 
 std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
 {
+    const auto recorded = knownHosts::lookup(options.knownHosts, options.address);
+    bool keyExchangeFailed = false;
+    if (!recorded || recorded->type != "ssh-rsa")
+        return open(options, recorded ? algorithmsFor(recorded->type) : std::string(), keyExchangeFailed);
+    // dropbear 2022.83 without an RSA key of its own accepts an RSA algorithm
+    // and then fails an assertion on it, ending the connection before it
+    // shows a key: a tablet that no longer has the recorded RSA key would
+    // never reach the changed-key question. Asked once more without RSA, it
+    // shows the key it has.
+    try {
+        return open(options, algorithmsFor(recorded->type), keyExchangeFailed);
+    } catch (const SshError&) {
+        if (!keyExchangeFailed)
+            throw;
+    }
+    qCWarning(lcSsh) << "The Move ended the key exchange for its recorded RSA key; asking for another key";
+    keyExchangeFailed = false;
+    return open(options, "ssh-ed25519,ecdsa-sha2-nistp521,ecdsa-sha2-nistp384,ecdsa-sha2-nistp256",
+                keyExchangeFailed);
+}
+
+std::shared_ptr<Connection> Connection::open(const ConnectOptions& options, const std::string& hostKeys,
+                                             bool& keyExchangeFailed)
+{
     SessionPtr session(ssh_new());
     if (!session)
         throw SshError("Could not create an SSH session");
@@ -193,11 +217,13 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     setOption(s, SSH_OPTIONS_SSH_DIR, sshDir.c_str());
     // Commands are short request-answer exchanges: Nagle's delay would dominate them.
     setOption(s, SSH_OPTIONS_NODELAY, &yesInt);
-    if (const auto recorded = knownHosts::lookup(options.knownHosts, options.address))
-        setOption(s, SSH_OPTIONS_HOSTKEYS, algorithmsFor(recorded->type).c_str());
+    if (!hostKeys.empty())
+        setOption(s, SSH_OPTIONS_HOSTKEYS, hostKeys.c_str());
 
     if (ssh_connect(s) != SSH_OK) {
         const std::string detail = ssh_get_error(s);
+        // Reached the server, which closed the link before its key.
+        keyExchangeFailed = detail.find("disconnected") != std::string::npos;
         throw SshError(detail.empty() ? "Could not connect to the Move at " + options.address : detail);
     }
     checkHostKey(s, options);
@@ -283,14 +309,11 @@ void ChannelIo::throwChannelError(ssh_session s, const char* request) const
         throw LinkLostError(detail);
     // libssh counts a channel that is still opening as closed.
     const bool closed = m_opened && ssh_channel_is_closed(m_channel) != 0;
-    // Closed once the request was on its way: dropbear 2022.83 may still
-    // carry out a request that reaches a channel it has closed, so whether
-    // anything started is unknown, and nothing may be asked again.
-    const std::string message =
-        request && closed ? "The Move closed the channel before it said whether " + m_purpose + " started"
-        : request         ? "The Move refused to " + std::string(request)
-        : closed          ? "The Move closed the channel of " + m_purpose
-                          : "The channel of " + m_purpose + " failed";
+    if (request && closed)
+        throw ChannelClosedAfterRequestError(m_purpose);
+    const std::string message = request  ? "The Move refused to " + std::string(request)
+                                : closed ? "The Move closed the channel of " + m_purpose
+                                         : "The channel of " + m_purpose + " failed";
     throw SshError(detail.empty() ? message + "." : message + ": " + detail);
 }
 

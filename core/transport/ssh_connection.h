@@ -87,6 +87,11 @@ public:
 
 private:
     explicit Connection(ssh_session session);
+    // `hostKeys`: the host-key algorithms to offer, libssh's own when empty.
+    // Sets `keyExchangeFailed` when the server ended the connection before
+    // showing a key.
+    static std::shared_ptr<Connection> open(const ConnectOptions& options, const std::string& hostKeys,
+                                            bool& keyExchangeFailed);
     void refreshAlive() noexcept; // under io_
     [[noreturn]] static void throwNotConnected();
 

@@ -60,6 +60,19 @@ public:
     }
 };
 
+// The tablet's SSH server closed a new channel after its request was sent
+// and before it answered: dropbear 2022.83 may still carry out a request that
+// reaches a channel it has closed, so whether a command ran is unknown and it
+// is never asked again. A shell, which is sent nothing before it answers, may
+// be.
+class ChannelClosedAfterRequestError : public SshError {
+public:
+    explicit ChannelClosedAfterRequestError(const std::string& what)
+        : SshError("The Move closed the channel before it said whether " + what + " started.")
+    {
+    }
+};
+
 // The tablet runs no SFTP server: its SSH server refused the subsystem, or
 // the program it runs for it ended at once (a missing one: exit 127).
 class SftpUnavailableError : public SshError {

@@ -153,10 +153,12 @@ void TabletSession::finishOperation(bool succeeded)
 {
     const auto policy = m_current->monitorPolicy();
     m_current = nullptr;
-    emit currentOperationChanged(nullptr);
-    emit busyChanged(isBusy());
+    // The monitor is decided before anyone hears that the session is free:
+    // a listener may start the next operation, which pauses it again.
     if (policy.pause && isLinked() && isConnected())
         resumeMonitor(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
+    emit currentOperationChanged(nullptr);
+    emit busyChanged(isBusy());
 }
 
 void TabletSession::connectToTablet(const QString& address, const QString& password)
