@@ -622,12 +622,14 @@ TEST_F(LayoutPatcherOnMove, ALinkLostWhileTheInterfaceIsDownHealsOnTheTablet)
     // link drops before anything else is tried: nobody but the tablet will
     // start it again.
     switchTo("de");
-    sim::setState("systemctl", "fail-start/xochitl.service", "");
+    // Only the switch's own start fails: the guard's, which may come at any
+    // moment after it on a loaded machine, succeeds.
+    sim::setState("systemctl", "fail-start/xochitl.service", "1");
     EXPECT_THROW(switchTo("it"), std::exception);
-    EXPECT_FALSE(interfaceRunning());
     sim::cutSessions();
-    sim::clearState("systemctl", "fail-start/xochitl.service");
     EXPECT_TRUE(recoversByItself());
+    EXPECT_FALSE(onTablet("/sim/state/systemctl/fail-start/xochitl.service"))
+        << "the switch did not try to start the interface";
     // The library was whole in place before the restart.
     EXPECT_TRUE(live() == patchBinary(m_stock, "it"));
     EXPECT_EQ(test::readFile(sim::path(LAYOUT_FILE)), "de");

@@ -75,10 +75,13 @@ asan_build() {
     nice -n 10 cmake --build build-asan -j"$jobs"
 }
 
-# The companion app's Python and QML tests have no C++ of ours to check, and
-# the fault sweep has had its run in the normal build.
+# The companion app's Python and QML tests have no C++ of ours to check; the
+# fault sweep, the roads over many firmware tables and the twenty switches in
+# a row repeat code paths the other tests take, and have had their run in the
+# normal build.
 asan_tests() {
-  ctest --test-dir build-asan --output-on-failure -j"$test_jobs" -E "^nativeapp_|^fault_sweep"
+  ctest --test-dir build-asan --output-on-failure -j"$test_jobs" \
+    -E "^nativeapp_|^fault_sweep|_roads$|_seed_|^transfer_on_move$"
 }
 
 windows_build() {
@@ -87,8 +90,10 @@ windows_build() {
 
 # Under Wine: the unit tests, the window's, those on the simulated Move, and
 # the installer (tests/CMakeLists.txt names what cannot run there, and why).
+# The roads over many firmware tables and the twenty switches in a row repeat
+# what the other tests take there, and have had their run in the Linux build.
 windows_tests() {
-  ctest --preset windows-mingw -j"$((jobs * 3))"
+  ctest --preset windows-mingw -j"$((jobs * 3))" -E "_roads$|^transfer_on_move$"
 }
 
 tsan() {
