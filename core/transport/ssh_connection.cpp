@@ -56,14 +56,19 @@ std::string algorithmsOf(const std::string& keyType)
 // key would look changed); then every other type, so that a tablet that no
 // longer offers the recorded type presents another key, which leads to the
 // question about a changed key rather than to a failed key exchange.
-std::string algorithmsFor(const std::string& keyType)
+std::string algorithmsWithout(const std::string& keyType)
 {
-    std::string list = algorithmsOf(keyType);
+    std::string list;
     for (const char* other :
          {"ssh-ed25519", "ecdsa-sha2-nistp521", "ecdsa-sha2-nistp384", "ecdsa-sha2-nistp256", "ssh-rsa"})
         if (other != keyType)
-            list += "," + algorithmsOf(other);
+            list += (list.empty() ? "" : ",") + algorithmsOf(other);
     return list;
+}
+
+std::string algorithmsFor(const std::string& keyType)
+{
+    return algorithmsOf(keyType) + "," + algorithmsWithout(keyType);
 }
 
 knownHosts::HostKey serverKey(ssh_session s, std::string& fingerprint)
@@ -184,8 +189,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options)
     }
     qCWarning(lcSsh) << "The Move ended the key exchange for its recorded RSA key; asking for another key";
     keyExchangeFailed = false;
-    return open(options, "ssh-ed25519,ecdsa-sha2-nistp521,ecdsa-sha2-nistp384,ecdsa-sha2-nistp256",
-                keyExchangeFailed);
+    return open(options, algorithmsWithout("ssh-rsa"), keyExchangeFailed);
 }
 
 std::shared_ptr<Connection> Connection::open(const ConnectOptions& options, const std::string& hostKeys,
