@@ -225,7 +225,7 @@ TEST(KeymapIdentity, TheTableIsReadFromTheTabletsOwnDump)
     test::writeFile(file, library);
     for (const std::string od : {"od", "busybox od"}) {
         const std::string dump = test::sim::capture(
-            "dd if=" + file.string() + " bs=16 skip=9483 count=211 2>/dev/null | " + od + " -An -v -tx1");
+            "dd if='" + test::sim::unixPath(file) + "' bs=16 skip=9483 count=211 2>/dev/null | " + od + " -An -v -tx1");
         const auto read = tableFromDump(dump);
         ASSERT_TRUE(read) << od;
         EXPECT_TRUE(*read == table) << od;
@@ -362,7 +362,7 @@ bool onTablet(const std::string& path)
 
 KeymapRecord recordOnTablet()
 {
-    return onTablet(KEYMAP_RECORD_PATH) ? parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)))
+    return std::filesystem::is_regular_file(sim::path(KEYMAP_RECORD_PATH)) ? parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)))
                                         : KeymapRecord{};
 }
 

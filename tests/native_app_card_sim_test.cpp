@@ -67,11 +67,10 @@ private:
 
     void removeAppFromTablet()
     {
-        std::filesystem::remove_all(sim::path(app_installer::DEST_DIR));
-        for (const char* p : {app_installer::WATCHDOG_DROPIN_DIR, app_installer::EMERGENCY_DROPIN_DIR,
-                              app_installer::AUTOSTART_SERVICE_PATH, app_installer::AUTOSTART_SYMLINK_PATH,
-                              app_installer::AUTOSTART_SCRIPT_PATH})
-            std::filesystem::remove_all(sim::path(p));
+        for (const char* p : {app_installer::DEST_DIR, app_installer::WATCHDOG_DROPIN_DIR,
+                              app_installer::EMERGENCY_DROPIN_DIR, app_installer::AUTOSTART_SERVICE_PATH,
+                              app_installer::AUTOSTART_SYMLINK_PATH, app_installer::AUTOSTART_SCRIPT_PATH})
+            sim::removeAll(p);
     }
 
 private slots:

@@ -211,7 +211,8 @@ TEST_P(SshTransfers, UploadsReplaceTheFileAndTranslateNothing)
 
     // A name the shell would otherwise take apart.
     m_ssh.uploadString("odd", "/home/root/it's $HOME; a*");
-    EXPECT_EQ(readFile(sim::path("/home/root/it's $HOME; a*")), "odd");
+    // Read back through the Move's own ls: Windows allows no '*' in a file name.
+    EXPECT_NE(m_ssh.exec("ls /home/root").out.find("it's $HOME; a*\n"), std::string::npos);
     EXPECT_EQ(m_ssh.downloadBytes("/home/root/it's $HOME; a*"), "odd");
 }
 

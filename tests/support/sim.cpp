@@ -94,15 +94,14 @@ void tabletSystemctl(const std::string& arguments)
         arguments + " >/dev/null");
 }
 
-// A link of the tablet points into the tablet's own root, which this machine
-// sees elsewhere: Wine, which shows links as what they point to, finds nothing
-// there to remove, while the shell removes the link itself.
-void removeLink(const std::string& tabletPath)
+void removeAll(const std::string& tabletPath)
 {
 #ifdef _WIN32
-    run("rm -f '" + path(tabletPath).generic_string() + "'");
+    // Wine shows a link as what it points to, which lies in the tablet's own
+    // root, elsewhere on this machine: it would find nothing there to remove.
+    run("rm -rf '" + path(tabletPath).generic_string() + "'");
 #else
-    std::filesystem::remove(path(tabletPath));
+    std::filesystem::remove_all(path(tabletPath));
 #endif
 }
 
@@ -402,7 +401,7 @@ void bootRoot(const RootPartition& partition)
     for (const auto& file : serviceFiles())
         std::filesystem::remove(path(file));
     for (const auto& link : serviceLinks())
-        removeLink(link);
+        removeAll(link);
     // A reboot empties the volatile folder, and XOVI's preload with it.
     std::filesystem::remove(path("/run/systemd/system/xochitl.service.d/xovi.conf"));
 

@@ -26,6 +26,8 @@ void makeFifo(const std::string& tabletPath);
 // What a symbolic link of the fake tablet points to; empty when the path is no link.
 std::string symlinkTarget(const std::string& tabletPath);
 void makeSymlink(const std::string& target, const std::string& tabletPath);
+// Removes a file or folder of the fake tablet, or a link itself (never what it points to).
+void removeAll(const std::string& tabletPath);
 
 // A file of this machine as its Unix tools name it (under Wine, the Unix
 // file behind a Windows path).
