@@ -224,8 +224,9 @@ TEST(KeymapIdentity, TheTableIsReadFromTheTabletsOwnDump)
     const auto file = std::filesystem::temp_directory_path() / "keyferry-table-dump";
     test::writeFile(file, library);
     for (const std::string od : {"od", "busybox od"}) {
-        const std::string dump = test::sim::capture(
-            "dd if='" + test::sim::unixPath(file) + "' bs=16 skip=9483 count=211 2>/dev/null | " + od + " -An -v -tx1");
+        const std::string dump =
+            test::sim::capture("dd if='" + test::sim::unixPath(file) +
+                               "' bs=16 skip=9483 count=211 2>/dev/null | " + od + " -An -v -tx1");
         const auto read = tableFromDump(dump);
         ASSERT_TRUE(read) << od;
         EXPECT_TRUE(*read == table) << od;
@@ -362,8 +363,9 @@ bool onTablet(const std::string& path)
 
 KeymapRecord recordOnTablet()
 {
-    return std::filesystem::is_regular_file(sim::path(KEYMAP_RECORD_PATH)) ? parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)))
-                                        : KeymapRecord{};
+    return std::filesystem::is_regular_file(sim::path(KEYMAP_RECORD_PATH))
+               ? parseKeymapRecord(test::readFile(sim::path(KEYMAP_RECORD_PATH)))
+               : KeymapRecord{};
 }
 
 // What an earlier version left on a tablet it switched: the whole stock

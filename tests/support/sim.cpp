@@ -94,17 +94,6 @@ void tabletSystemctl(const std::string& arguments)
         arguments + " >/dev/null");
 }
 
-void removeAll(const std::string& tabletPath)
-{
-#ifdef _WIN32
-    // Wine shows a link as what it points to, which lies in the tablet's own
-    // root, elsewhere on this machine: it would find nothing there to remove.
-    run("rm -rf '" + path(tabletPath).generic_string() + "'");
-#else
-    std::filesystem::remove_all(path(tabletPath));
-#endif
-}
-
 // Runs a shell command on the simulated Move as an SSH session would (its
 // namespaces, chrooted, root's search path), without the command log.
 int onTablet(const std::string& command)
@@ -143,6 +132,17 @@ void setImgVersion(const std::string& version)
 }
 
 } // namespace
+
+void removeAll(const std::string& tabletPath)
+{
+#ifdef _WIN32
+    // Wine shows a link as what it points to, which lies in the tablet's own
+    // root, elsewhere on this machine: it would find nothing there to remove.
+    run("rm -rf '" + path(tabletPath).generic_string() + "'");
+#else
+    std::filesystem::remove_all(path(tabletPath));
+#endif
+}
 
 bool available()
 {
