@@ -416,7 +416,8 @@ std::vector<std::string> stateProblems(const std::vector<FileRule>& rules)
 std::vector<std::string> settledProblems(const std::vector<FileRule>& rules)
 {
     std::vector<std::string> problems;
-    sim::eventually([&] { return (problems = stateProblems(rules)).empty(); }, SETTLE_LIMIT);
+    sim::eventually([&] { return (problems = stateProblems(rules)).empty(); }, SETTLE_LIMIT,
+                    sim::TABLET_POLL);
     return problems;
 }
 
@@ -485,7 +486,7 @@ void measureReturn(Row& row)
                 return false;
             }
         },
-        SETTLE_LIMIT);
+        SETTLE_LIMIT, sim::TABLET_POLL);
     // Whole without a guard's help, or through the first guard that fired.
     row.back = secondsBetween(*cut, whole);
     std::optional<double> throughGuard;

@@ -421,7 +421,7 @@ protected:
                 const auto t = truth();
                 return t.interfaceActive && t.rootReadOnly;
             },
-            RETURN_BOUND * GUARD_SCALE + 60);
+            RETURN_BOUND * GUARD_SCALE + 60, sim::TABLET_POLL);
     }
 
     // The position (1-based) of a command in what the tablet received.

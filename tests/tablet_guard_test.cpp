@@ -81,7 +81,7 @@ TEST_F(TabletGuardOnMove, ALaterOperationDoesNotDropTheDutyOfAnArmedGuard)
     // The service is enabled next: its own guard must not end the first one's duty.
     install(m_ssh);
     // The link stays up, so the guard keeps the tablet's own time.
-    EXPECT_TRUE(sim::eventually([&] { return interfaceRunning(); }, RETURN_BOUND + 10))
+    EXPECT_TRUE(sim::eventually([&] { return interfaceRunning(); }, RETURN_BOUND + 10, sim::TABLET_POLL))
         << "the interface stayed down: the first guard's duty was dropped";
 }
 
@@ -137,7 +137,7 @@ TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)
                     const auto truth = readTruth(m_ssh);
                     return truth.interfaceActive && truth.rootReadOnly;
                 },
-                RETURN_BOUND * GUARD_SCALE + 10));
+                RETURN_BOUND * GUARD_SCALE + 10, sim::TABLET_POLL));
         }
     }
 }

@@ -494,13 +494,13 @@ void setTimeScale(double factor)
     setState("systemd-run", "time-scale", std::to_string(factor));
 }
 
-bool eventually(const std::function<bool()>& condition, double seconds)
+bool eventually(const std::function<bool()>& condition, double seconds, std::chrono::milliseconds interval)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(interval);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // inside its network namespace (see tests/CMakeLists.txt), so the tablet is
 // at 127.0.0.1:22, as a real one would be at its address.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -120,7 +121,12 @@ void cutAtCommand(int k);
 void setTimeScale(double factor);
 
 // Polls the condition until it holds or the seconds have passed.
-bool eventually(const std::function<bool()>& condition, double seconds);
+bool eventually(const std::function<bool()>& condition, double seconds,
+                std::chrono::milliseconds interval = std::chrono::milliseconds(50));
+// How often to poll a condition that asks the tablet over SSH: every question
+// costs a session's worth of processes there, which many tests side by side
+// feel.
+inline constexpr std::chrono::milliseconds TABLET_POLL{250};
 
 // Runs a shell command on this machine; throws when it fails.
 void run(const std::string& command);
