@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -592,7 +593,7 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
     std::thread cutter([&] {
         // Cut as soon as the new library starts to arrive.
         while (!done && !std::filesystem::exists(incoming))
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!done)
             sim::killProcesses(sessions);
     });

@@ -698,7 +698,7 @@ TEST_F(NativeAppInstaller, ALinkCutDuringTheUploadLeavesTheEarlierAppWhole)
     std::atomic<bool> done = false;
     std::thread cutter([&] {
         while (!done && !fs::exists(staged))
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!done)
             sim::killProcesses(sessions);
     });

@@ -135,7 +135,7 @@ TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhol
                    std::filesystem::file_size(host(SCRIPT_REMOTE_PATH)) != installed.size();
         };
         while (!done && !arriving())
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!done)
             sim::killProcesses(sessions);
     });

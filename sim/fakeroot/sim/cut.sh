@@ -2,6 +2,7 @@
 # the session's server process dies, and with it every process the session
 # started (on the tablet they share the session's cgroup). Processes that
 # systemd started (units, systemd-run) carry no session mark and survive.
+. /sim/lib.sh
 
 # sim_kill_session SESSION: kills the server process, so the link drops at
 # once, then the processes the session started, whatever they were doing.
@@ -19,8 +20,9 @@ sim_kill_session() {
 
 sim_cut_if_due() {
   local at count
-  at=$(cat /sim/state/cut/at-command 2>/dev/null) || return 0
-  count=$(($(cat /sim/run/cut-count 2>/dev/null || echo 0) + 1))
+  sim_read at /sim/state/cut/at-command 2>/dev/null || return 0
+  sim_read count /sim/run/cut-count 2>/dev/null
+  count=$((${count:-0} + 1))
   printf '%s' "$count" >/sim/run/cut-count
   [ "$count" = "$at" ] || return 0
   printf 'cut before command %s\n' "$count" >>/sim/log/cut.log
