@@ -56,13 +56,20 @@ trap table EXIT
 
 # Stages run as the condition of `||`, where `set -e` does not hold: each
 # chains its steps with &&.
+# The builds carry no debug information, or in the sanitizer builds only the
+# lines a report names: full debug information doubled the compile times and
+# made every object ten times larger to link, and a failing test says what
+# failed without it.
+optimized=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+lines_only=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
+
 linux_build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optimized[@]}" &&
     nice -n 10 cmake --build build -j"$jobs"
 }
 
 windows_configure() {
-  cmake --preset windows-mingw
+  cmake --preset windows-mingw "${optimized[@]}"
 }
 
 linux_tests() {
@@ -70,7 +77,7 @@ linux_tests() {
 }
 
 asan_build() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=address,undefined \
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "${lines_only[@]}" -DKEYFERRY_SANITIZE=address,undefined \
     -DKEYFERRY_BUILD_BENCH=OFF &&
     nice -n 10 cmake --build build-asan -j"$jobs"
 }
@@ -97,7 +104,8 @@ windows_tests() {
 }
 
 tsan() {
-  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DKEYFERRY_SANITIZE=thread -DKEYFERRY_BUILD_BENCH=OFF &&
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug "${lines_only[@]}" -DKEYFERRY_SANITIZE=thread \
+    -DKEYFERRY_BUILD_BENCH=OFF &&
     nice -n 10 cmake --build build-tsan -j"$jobs" --target ssh_client_test simmove_test &&
     ctest --test-dir build-tsan --output-on-failure -L tsan --no-tests=error
 }
