@@ -181,11 +181,14 @@ TEST_F(BluetoothOnMove, EachFailureEndsThePairingAtOnceWithItsReason)
         {"fail InProgress", Reason::Busy},
         {"display-passkey 111111 untyped", Reason::NotTypedInTime},
     };
+    // "At once": long before the pairing's own time limit, however slow the machine.
+    constexpr double limit = 300;
     for (const auto& [scenario, reason] : cases) {
         const auto started = std::chrono::steady_clock::now();
-        const auto result = pairingResult(scenario);
+        const auto result = pairingResult(scenario, nullptr, limit);
         EXPECT_EQ(result.reason, reason) << scenario << ": " << result.text;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << scenario;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::duration<double>(limit / 2))
+            << scenario;
     }
     EXPECT_FALSE(paired(KEYS));
 
