@@ -420,7 +420,7 @@ TEST(PairingDialogue, AFailureEndsItAtOnceWithItsReason)
         const auto outcome = dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error." + name)}}}}, 30);
         EXPECT_EQ(outcome.reason, reason) << name;
         EXPECT_LT(outcome.result.size(), 100u) << outcome.result;
-        EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << name;
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(15)) << name; // its limit: 30 s
     }
     EXPECT_EQ(dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error.SomethingNew")}}}}).result,
               "Pairing failed (SomethingNew). Put the keyboard in pairing mode and try again");

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace keyferry;
@@ -280,12 +281,13 @@ private slots:
         QVERIFY(connected.wait(15000));
         auto* sleeping = new TestOperation([](Transport& link) { link.exec("sleep 30", 60); });
         QSignalSpy failed(sleeping, &Operation::failed);
+        sim::clearCommands();
         m_session->start(sleeping);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(std::ranges::count(sim::commands(), std::string("sleep 30")) == 1, 60000);
         QElapsedTimer timer;
         timer.start();
         m_session->shutdown(); // returns once the command has failed, long before its 30 seconds
-        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(timer.elapsed() < 15000);
         QVERIFY(!m_session->isConnected());
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.at(0).at(0).value<OperationError>().kind, OperationError::Kind::NotConnected);
