@@ -117,7 +117,16 @@ bool TabletSession::start(Operation* operation)
     emit busyChanged(true);
     if (operation->monitorPolicy().pause)
         pauseMonitor();
+    if (m_checkInFlight)
+        m_runAfterCheck = true;
+    else
+        runCurrent();
+    return true;
+}
 
+void TabletSession::runCurrent()
+{
+    Operation* operation = m_current;
     QtConcurrent::run(&m_pool, [link = m_link, operation]() -> std::exception_ptr {
         try {
             operation->runOn(*link);
@@ -146,7 +155,6 @@ bool TabletSession::start(Operation* operation)
             },
             Qt::QueuedConnection);
     });
-    return true;
 }
 
 void TabletSession::finishOperation(bool succeeded)
@@ -256,6 +264,10 @@ void TabletSession::checkLink()
         }
     }).then(this, [this](CheckResult result) {
         m_checkInFlight = false;
+        if (m_runAfterCheck) {
+            m_runAfterCheck = false;
+            runCurrent();
+        }
         if (!m_monitoring)
             return;
         if (m_checkIsStale) {

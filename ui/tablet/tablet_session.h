@@ -91,6 +91,8 @@ private:
     void setConnecting(bool connecting);
     void startConnecting(const QString& address, const QString& password, bool trustKey,
                          const QString& keyType, const QString& keyBase64);
+    // Runs the current operation's work on the pool.
+    void runCurrent();
     void finishOperation(bool succeeded);
     void pauseMonitor();
     void resumeMonitor(int delayMs = 0);
@@ -109,6 +111,10 @@ private:
     // A check that returns after the monitor was paused and resumed: its
     // result belongs to the earlier run, a fresh check follows it.
     bool m_checkIsStale = false;
+    // Work that was started while a check was under way runs once it has
+    // answered: the tablet's SSH server (dropbear before 2024.86) may close a
+    // channel that opens as another one's command ends, and drop the link.
+    bool m_runAfterCheck = false;
     QTimer m_monitorTimer;
 };
 
