@@ -54,8 +54,6 @@ table() {
 : >"$logs/times"
 trap table EXIT
 
-# Stages run as the condition of `||`, where `set -e` does not hold: each
-# chains its steps with &&.
 # The builds carry no debug information, or in the sanitizer builds only the
 # lines a report names: full debug information doubled the compile times and
 # made every object ten times larger to link, and a failing test says what
@@ -63,6 +61,8 @@ trap table EXIT
 optimized=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
 lines_only=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 
+# Stages run as the condition of `||`, where `set -e` does not hold: each
+# chains its steps with &&.
 linux_build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optimized[@]}" &&
     nice -n 10 cmake --build build -j"$jobs"
