@@ -28,9 +28,9 @@ struct Download {
     std::string sha256;
 };
 
-// One remote command that downloads the file over HTTPS into `temp_file` on
+// One remote command that downloads the file over HTTPS into `tempFile` on
 // the tablet, computes its digest there, runs it with bash and `args` only
-// when the digest matches, and deletes `temp_file` however it ends.
+// when the digest matches, and deletes `tempFile` however it ends.
 // Throws std::invalid_argument for an address that is not plain HTTPS or a
 // digest that is not 64 hex digits.
 std::string verifiedDownloadCommand(const Download& download, const std::string& tempFile,

@@ -89,7 +89,7 @@ struct InstallSources {
     Download vellum{std::string(VELLUM_BOOTSTRAP_URL), std::string(VELLUM_BOOTSTRAP_SHA256)};
 };
 
-// Installs the app and everything it needs; progress goes to status_cb.
+// Installs the app and everything it needs; progress goes to statusCb.
 // Stops at the first failure with a message for the user. Every file of the
 // payload must be there before anything is sent. Once the interface has been
 // stopped for the rebuild, a failure first makes sure an interface runs again

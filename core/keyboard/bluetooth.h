@@ -81,7 +81,7 @@ const std::string& commandSafeMac(const std::string& mac);
 
 // The devices of a "bluetoothctl devices" listing, in order, each address once.
 // Their names are as listed; a name with a line feed may have added a line,
-// so scan_devices checks each device with "bluetoothctl info".
+// so scanDevices checks each device with "bluetoothctl info".
 std::vector<ScannedDevice> parseDeviceLines(const std::string& listing);
 
 // Scans for `timeout` seconds and lists what bluetoothd knows: keyboards
@@ -97,7 +97,7 @@ std::string connect(Transport& ssh, const std::string& mac);
 bool getConnectionStatus(Transport& ssh, const std::string& mac);
 
 // Pairs mac interactively, trusts and connects it, and checks that it is
-// connected; only then forgets old_mac (when given and another keyboard), so
+// connected; only then forgets oldMac (when given and another keyboard), so
 // that a pairing that fails leaves the keyboard that worked paired.
 void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<std::string>& oldMac = {},
                     const PasskeyCallback& passkeyCallback = {});

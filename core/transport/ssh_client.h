@@ -47,7 +47,7 @@ private:
 
 class SSHClient final : public Transport {
 public:
-    // known_hosts_file: where the tablets' host keys are recorded (OpenSSH's line format).
+    // knownHostsFile: where the tablets' host keys are recorded (OpenSSH's line format).
     explicit SSHClient(std::filesystem::path knownHostsFile);
     ~SSHClient();
     SSHClient(const SSHClient&) = delete;

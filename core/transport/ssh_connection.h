@@ -6,7 +6,7 @@
 // packets for all of its channels. So every libssh call made here runs under
 // one short I/O lock, and nothing ever waits while holding it: waits poll the
 // socket in slices of at most 100 ms with the lock released, so that another
-// thread's channel keeps moving and is_connected() never blocks.
+// thread's channel keeps moving and isConnected() never blocks.
 
 #include <libssh/callbacks.h>
 #include <libssh/libssh.h>
@@ -124,7 +124,7 @@ public:
     // The requests throw ChannelClosedError when the server has closed the
     // channel before the request was sent: then nothing was started.
     void openSession(const Deadline& deadline);
-    // Records the command's exit status; call before request_exec.
+    // Records the command's exit status; call before requestExec.
     void watchExitStatus();
     void requestExec(const std::string& cmd, const Deadline& deadline);
     void requestPtyShell(const char* term, int cols, int rows, const Deadline& deadline);
