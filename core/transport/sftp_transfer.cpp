@@ -172,19 +172,6 @@ public:
         }
     }
 
-    // A WRITE request, sent without copying the data into a packet first.
-    void sendWrite(const std::string& handle, uint64_t offset, std::string_view data)
-    {
-        Writer head(FXP_WRITE);
-        head.u32(nextId()).str(handle).u64(offset).u32(static_cast<uint32_t>(data.size()));
-        std::string& bytes = head.done();
-        const auto total = static_cast<uint32_t>(bytes.size() - 4 + data.size());
-        for (int i = 0; i < 4; ++i)
-            bytes[static_cast<std::size_t>(i)] = static_cast<char>(total >> (24 - 8 * i));
-        send(bytes);
-        send(data);
-    }
-
     // The next whole packet, waiting at most STALL_LIMIT for more of it to arrive.
     Packet receive(bool hasId = true)
     {
