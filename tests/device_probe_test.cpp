@@ -28,6 +28,12 @@ namespace sim = test::sim;
 using test::readFile;
 using test::writeFile;
 
+// Each part the window reconciles got its answers.
+bool everyPartRead(const DeviceState& state)
+{
+    return state.serviceRead && state.keyboardRead && state.firmwareRead && state.layoutRead;
+}
+
 const std::string KEYS = "AA:BB:CC:11:22:33";
 const std::string OTHER = "AA:BB:CC:44:55:66";
 const std::string WANTS_LINK = std::string("/etc/systemd/system/multi-user.target.wants/") + SERVICE_NAME;
@@ -170,7 +176,7 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
     EXPECT_EQ(state.keyboardKind, c.kind);
     EXPECT_EQ(state.keyboardBattery, c.battery);
     EXPECT_FALSE(state.nativeAppInstalled);
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
 
     std::vector<std::string> expected{IS_ACTIVE};
     if (c.service != Service::Running)
@@ -290,12 +296,12 @@ TEST_F(DeviceProbe, ReadsTheFirmwareVersionAndLeavesItEmptyWhenTheTabletHasNone)
     writeFile(host("/etc/os-release"), "ID=codex\nVERSION_ID=4.0.1055\n");
     DeviceState state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.firmwareVersion, "");
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
 
     std::filesystem::remove(host("/etc/os-release"));
     state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.firmwareVersion, "");
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
 }
 
 // The library as a tablet may hold it: the firmware's own of build 1 or 2,
@@ -350,7 +356,7 @@ TEST_P(ProbeLayout, ReadsWhatTheLibrarysOwnTableIs)
     EXPECT_EQ(state.layoutKey, c.key);
     EXPECT_EQ(state.libraryKeymap, c.libraryKeymap);
     EXPECT_EQ(state.layoutActive, c.active);
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
     EXPECT_EQ(sim::commands().back(), TABLE_DUMP);
 }
 
@@ -421,12 +427,12 @@ TEST_F(DeviceProbe, ALibraryTooShortOrMissingLeavesTheTableUnread)
     DeviceState state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.layoutActive);
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
 
     std::filesystem::remove(host(LIBEPAPER_PATH));
     state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.libraryKeymap, "");
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
 }
 
 // Lines of 60 kB from a hostile tablet are read without trouble.
@@ -440,7 +446,7 @@ TEST_F(DeviceProbe, HugeLinesFromTheTabletAreReadWithoutTrouble)
 
     DeviceState state;
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, KEYS, "Keys"));
-    EXPECT_TRUE(state.reached);
+    EXPECT_TRUE(everyPartRead(state));
     EXPECT_EQ(state.keyboardMac, KEYS); // the file holds no address
     EXPECT_TRUE(state.keyboardPaired);
     EXPECT_FALSE(state.keyboardName.empty());
@@ -459,7 +465,6 @@ TEST_F(DeviceProbe, ALinkCutBeforeTheProbeLeavesEveryFieldAtItsDefault)
 
     DeviceState state;
     ASSERT_NO_THROW(state = verifyDeviceState(m_ssh, "", ""));
-    EXPECT_FALSE(state.reached);
     EXPECT_FALSE(state.serviceRead || state.keyboardRead || state.firmwareRead);
     EXPECT_FALSE(state.serviceInstalled);
     EXPECT_EQ(state.keyboardMac, "");
@@ -493,7 +498,6 @@ TEST_F(DeviceProbe, ALinkCutDuringTheProbeKeepsWhatWasFoundBeforeIt)
     EXPECT_EQ(test::readFile(host("/sim/log/cut.log")),
               "cut before command " + std::to_string(read - sent.begin() + 1) + "\n");
 
-    EXPECT_FALSE(state.reached);
     EXPECT_TRUE(state.serviceRead);
     EXPECT_FALSE(state.keyboardRead);
     EXPECT_TRUE(state.serviceInstalled);
@@ -515,7 +519,6 @@ TEST_F(DeviceProbe, ASlowStepLeavesOnlyItsPartUnread)
     sim::freezeBus(true); // bluetoothctl waits on bluetoothd past the step's limit
     const DeviceState state = verifyDeviceState(m_ssh, "", "");
     sim::freezeBus(false);
-    EXPECT_FALSE(state.reached);
     EXPECT_TRUE(state.serviceRead);
     EXPECT_TRUE(state.serviceInstalled);
     EXPECT_FALSE(state.keyboardRead);
@@ -561,7 +564,7 @@ TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
     EXPECT_NE(release.find("VERSION_ID=4.0.1055\n"), std::string::npos) << release;
 
     const DeviceState after = verifyDeviceState(m_ssh, "", "");
-    EXPECT_TRUE(after.reached);
+    EXPECT_TRUE(everyPartRead(after));
     EXPECT_FALSE(after.serviceInstalled);
     EXPECT_EQ(after.firmwareVersion, "3.28.0.1");
     EXPECT_EQ(after.keyboardMac, KEYS);

@@ -135,7 +135,6 @@ private:
     void updateTookTheService()
     {
         DeviceState state;
-        state.reached = true;
         state.serviceRead = state.keyboardRead = state.firmwareRead = state.nativeAppRead = true;
         state.layoutRead = true;
         state.layoutKey = "us";

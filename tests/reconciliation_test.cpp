@@ -26,10 +26,9 @@ namespace {
 const std::string MAC = "AA:BB:CC:DD:EE:01";
 const std::string OTHER = "AA:BB:CC:DD:EE:02";
 
-DeviceState reached()
+DeviceState allRead()
 {
     DeviceState state;
-    state.reached = true;
     state.serviceRead = state.keyboardRead = state.firmwareRead = state.nativeAppRead = true;
     state.layoutRead = true;
     state.layoutKey = "us";
@@ -104,7 +103,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, button);
         openWith([&](config::Settings& cfg) { cfg["service_installed"] = remembered; });
-        DeviceState state = reached();
+        DeviceState state = allRead();
         state.serviceInstalled = onTablet;
         apply(state);
         QCOMPARE(m_ui->status(QStringLiteral("service")), dot);
@@ -162,7 +161,7 @@ private slots:
             cfg["keyboard_mac"] = savedMac.toStdString();
             cfg["keyboard_name"] = savedName.toStdString();
         });
-        DeviceState state = reached();
+        DeviceState state = allRead();
         state.keyboardMac = tabletMac.toStdString();
         state.keyboardName = tabletName.toStdString();
         state.keyboardPaired = paired;
@@ -207,7 +206,7 @@ private slots:
             cfg["keyboard_mac"] = MAC;
             cfg["keyboard_layout"] = "fr";
         });
-        DeviceState state = reached();
+        DeviceState state = allRead();
         state.keyboardMac = MAC;
         state.nativeAppInstalled = appOnTablet;
         state.layoutKey = layoutKey.toStdString();
@@ -233,7 +232,7 @@ private slots:
         });
         const auto before = std::filesystem::last_write_time(config::configFile());
         const std::string content = test::readFile(config::configFile());
-        DeviceState state = reached();
+        DeviceState state = allRead();
         state.keyboardMac = MAC;
         state.keyboardName = "Keys";
         state.nativeAppInstalled = true; // kept for the next save, not written for itself
@@ -280,7 +279,7 @@ private slots:
             cfg["keyboard_mac"] = MAC;
             cfg["keyboard_name"] = "Keys";
         });
-        DeviceState state = reached();
+        DeviceState state = allRead();
         state.keyboardMac = MAC;
         state.keyboardName = "Keys";
         state.keyboardPaired = state.keyboardConnected = true;

@@ -60,7 +60,6 @@ public:
         }
     }
 
-    bool allAnswered() const { return m_misses == 0; }
     int misses() const { return m_misses; }
 
 private:
@@ -209,10 +208,8 @@ DeviceState verifyDeviceState(Transport& ssh, const std::string& settingsMac, co
         state.keyboardRead = answered(steps, [&] { probeKeyboard(steps, state, settingsMac, settingsName); });
         state.firmwareRead = answered(steps, [&] { probeFirmware(steps, state); });
         probeLayout(steps, state);
-        state.reached = steps.allAnswered();
     } catch (...) {
         // Only running out of memory gets here; the window still gets what was found.
-        state.reached = false;
     }
     return state;
 }

@@ -32,8 +32,6 @@ struct DeviceState {
     // protection or the autostart): an install cut short or failed.
     bool nativeAppIncomplete = false;
 
-    // Every step got an answer.
-    bool reached = false;
     // Which parts got every answer they asked for: a part whose step went
     // unanswered (a time-out, a lost link) leaves its fields at their
     // defaults, and says nothing of the tablet. nativeAppRead is filled in by
