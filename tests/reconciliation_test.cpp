@@ -134,10 +134,6 @@ private slots:
                                                  << "Keys 2" << Status::Running << "Paired but not connected";
         QTest::newRow("case differs only") << mac.toLower() << "Keys" << mac << "Keys" << true << true
                                            << mac.toLower() << "Keys" << Status::Done << "Connected";
-        QTest::newRow("none on the tablet") << mac << "Keys"
-                                            << ""
-                                            << "" << false << false << ""
-                                            << "" << Status::Pending << "";
         QTest::newRow("none anywhere") << ""
                                        << ""
                                        << ""

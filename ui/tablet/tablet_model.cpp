@@ -156,12 +156,12 @@ void TabletModel::applyKeyboard(const DeviceState& state)
     const QString tabletMac = QString::fromStdString(state.keyboardMac);
     const QString tabletName = QString::fromStdString(state.keyboardName);
     const QString savedMac = m_settings.keyboardMac();
+    // The probe looks for the saved keyboard when the tablet names none: an
+    // empty address means neither knows one.
     if (!tabletMac.isEmpty() && tabletMac.compare(savedMac, Qt::CaseInsensitive) != 0)
         m_settings.setKeyboard(tabletMac, tabletName);
     else if (!tabletMac.isEmpty() && !tabletName.isEmpty() && tabletName != m_settings.keyboardName())
         m_settings.setKeyboard(savedMac, tabletName);
-    else if (tabletMac.isEmpty() && !savedMac.isEmpty())
-        m_settings.forgetKeyboard();
     m_keyboardLink = tabletMac.isEmpty()       ? KeyboardLink::Unknown
                      : state.keyboardConnected ? KeyboardLink::Connected
                      : state.keyboardPaired    ? KeyboardLink::Paired
