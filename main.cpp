@@ -1,8 +1,8 @@
-#include "app.h"
 #include "command_line.h"
 #include "host/diagnostics_log.h"
 #include "host/resource_dir.h"
 #include "main_screen.h"
+#include "main_window.h"
 #include "single_instance.h"
 #include "styles.h"
 #include "translation.h"
@@ -90,14 +90,15 @@ int main(int argc, char* argv[])
     keyferry::setWindowIconFromFile(keyferry::resourceBaseDir() / "icon" / "icon.ico");
 #endif
 
-    keyferry::App app;
+    keyferry::MainWindow window;
     if (!commandLine.options.host.isEmpty())
-        app.mainScreen().proposeAddress(commandLine.options.host);
-    QObject::connect(&instance, &keyferry::SingleInstance::raiseRequested, &app, [&app](const QString& host) {
-        if (!host.isEmpty())
-            app.mainScreen().proposeAddress(host);
-        keyferry::bringToFront(app);
-    });
-    app.show();
+        window.mainScreen().proposeAddress(commandLine.options.host);
+    QObject::connect(&instance, &keyferry::SingleInstance::raiseRequested, &window,
+                     [&window](const QString& host) {
+                         if (!host.isEmpty())
+                             window.mainScreen().proposeAddress(host);
+                         keyferry::bringToFront(window);
+                     });
+    window.show();
     return QApplication::exec();
 }

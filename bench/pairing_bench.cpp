@@ -6,9 +6,9 @@
 //
 //   pairing_bench            (inside the simulated Move's namespace, under X)
 
-#include "app.h"
 #include "keyboard/bluetooth.h"
 #include "main_screen.h"
+#include "main_window.h"
 
 #include "passkey_dialog.h"
 #include "styles.h"
@@ -146,7 +146,7 @@ int main(int argc, char* argv[])
 
     // The window shows the passkey dialog.
     std::vector<double> dialogDelays;
-    keyferry::App app;
+    keyferry::MainWindow app;
     app.show();
     spin(5000, [&app] { return app.mainScreen().hasCards(); });
     const auto child = [&app]<class T>(T*, const char* name) {

@@ -12,8 +12,8 @@
 //       session; then how long a pulled cable (the namespace's loopback
 //       taken down, packets vanish) takes to show in the Device card.
 
-#include "app.h"
 #include "main_screen.h"
+#include "main_window.h"
 #include "operations/operation.h"
 #include "tablet_session.h"
 #include "transport/transport.h"
@@ -157,7 +157,7 @@ void spin(
 
 int stalls(const QString& address, const QString& password)
 {
-    keyferry::App app;
+    keyferry::MainWindow app;
     app.show();
     spin(500, [&] { return app.mainScreen().hasCards(); });
     spin(500);
@@ -316,7 +316,7 @@ int main(int argc, char* argv[])
             return QApplication::exec();
         }
         keyferry::styles::configureApplication(application);
-        keyferry::App window;
+        keyferry::MainWindow window;
         window.show();
         QApplication::exec();
         std::fflush(stdout);

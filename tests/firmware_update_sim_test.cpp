@@ -4,11 +4,11 @@
 // tablet's interface running, the right layout in the library and on screen,
 // and the saved copy the stock library of the running build. Nothing is set
 // up again without the user's click.
-#include "app.h"
 #include "card.h"
 #include "host/config.h"
 #include "language/keymap_record.h"
 #include "language/layout_patcher.h"
+#include "main_window.h"
 #include "questions.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
@@ -66,7 +66,7 @@ class FirmwareUpdateTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     std::string m_osRelease;
 

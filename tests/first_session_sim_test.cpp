@@ -3,10 +3,10 @@
 // remembered and where, a language switch, and on the next start the window
 // filled in from the settings and the credential store, then from what the
 // tablet really has.
-#include "app.h"
 #include "host/config.h"
 #include "host/credential_store.h"
 #include "language/layout_patcher.h"
+#include "main_window.h"
 #include "styles.h"
 #include "tablet_session.h"
 
@@ -26,7 +26,7 @@ class FirstSessionTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
 
     static QString host() { return QString::fromStdString(sim::host()); }

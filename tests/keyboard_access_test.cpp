@@ -2,9 +2,9 @@
 // and against the stand-in tablet: Tab reaches every action of every card in
 // the order they are shown, Space and Enter press them, and what the passkey
 // dialog shows can be read out.
-#include "app.h"
 #include "card.h"
 #include "host/config.h"
+#include "main_window.h"
 #include "passkey_dialog.h"
 #include "probe/device_probe.h"
 #include "questions.h"
@@ -32,14 +32,14 @@ class KeyboardAccessTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     std::shared_ptr<test::FakeTransport> m_link;
 
     void openWindow()
     {
         m_link = std::make_shared<test::FakeTransport>();
-        m_app = std::make_unique<App>(m_link);
+        m_app = std::make_unique<MainWindow>(m_link);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowActive(m_app.get()));
         m_ui = std::make_unique<test::WindowDriver>(*m_app);

@@ -1,11 +1,11 @@
 // The keyboard card and its language row against the simulated Move, driven
 // as a user would: scan, pick, pair (with the passkey dialog), unpair, and
 // switch the language.
-#include "app.h"
 #include "host/config.h"
 #include "language/keymap_record.h"
 #include "language/layout_patcher.h"
 #include "language_row.h"
+#include "main_window.h"
 #include "passkey_dialog.h"
 #include "service/service_installer.h"
 #include "styles.h"
@@ -53,7 +53,7 @@ class KeyboardCardTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
 
     void saveKeyboardInSettings(const std::string& mac, const std::string& name)

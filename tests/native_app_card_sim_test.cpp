@@ -1,12 +1,12 @@
 // The Native App card against the simulated Move, driven as a user would:
 // the questions, every progress message, the outcome and the link monitor.
-#include "app.h"
 #include "card.h"
 #include "companion/native_app_installer.h"
 #include "host/config.h"
+#include "main_window.h"
 #include "operations/operation.h"
 #include "questions.h"
-#include "settings.h"
+#include "saved_settings.h"
 #include "styles.h"
 #include "tablet_session.h"
 
@@ -36,7 +36,7 @@ class NativeAppCardTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     QStringList m_asked;
     QStringList m_shown;

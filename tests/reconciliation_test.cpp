@@ -1,9 +1,9 @@
 // What the window makes of the tablet's real state after a connection: the
 // settings follow the tablet and every card shows it. Offscreen, connected
 // to a stand-in tablet, with the probe's results given to the model directly.
-#include "app.h"
 #include "card.h"
 #include "host/config.h"
+#include "main_window.h"
 #include "probe/device_probe.h"
 #include "styles.h"
 #include "tablet_model.h"
@@ -42,7 +42,7 @@ class ReconciliationTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     std::shared_ptr<test::FakeTransport> m_link;
 
@@ -52,7 +52,7 @@ private:
         edit(cfg);
         config::save(cfg);
         m_link = std::make_shared<test::FakeTransport>();
-        m_app = std::make_unique<App>(m_link);
+        m_app = std::make_unique<MainWindow>(m_link);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_ui = std::make_unique<test::WindowDriver>(*m_app);

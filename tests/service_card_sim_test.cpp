@@ -1,7 +1,6 @@
 // The Bluetooth Service card against the simulated Move, driven as a user
 // would: enabling with and without a saved keyboard, disabling plain and
 // together with the companion app, the question, and a failing install.
-#include "app.h"
 #include "card.h"
 #include "companion/native_app_installer.h"
 #include "companion/native_app_scripts.h"
@@ -10,6 +9,7 @@
 #include "language/layout_patcher.h"
 #include "language_row.h"
 #include "layout_picture.h"
+#include "main_window.h"
 #include "questions.h"
 #include "service/service_installer.h"
 #include "styles.h"
@@ -46,7 +46,7 @@ class ServiceCardTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     QStringList m_asked;
 

@@ -2,8 +2,8 @@
 // locale calls for is embedded and installed, the window's own texts, the
 // language names and the device logic's fixed messages come out translated,
 // and a language without a translation gets the English window.
-#include "app.h"
 #include "keyboard_layouts.h"
+#include "main_window.h"
 #include "operations/operation_error.h"
 #include "styles.h"
 #include "translation.h"
@@ -75,7 +75,7 @@ private slots:
         const Translation translation{QLocale(locale)};
         QCOMPARE(translation.language(), language);
 
-        App app(std::make_shared<test::FakeTransport>());
+        MainWindow app(std::make_shared<test::FakeTransport>());
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));
         const test::WindowDriver ui(app);

@@ -1,9 +1,9 @@
 // The window against the simulated Move: connecting, the link monitor, the
 // lost link and the changed host key, as a user meets them.
-#include "app.h"
 #include "card.h"
 #include "host/config.h"
 #include "host/credential_store.h"
+#include "main_window.h"
 #include "questions.h"
 #include "styles.h"
 #include "tablet_session.h"
@@ -26,7 +26,7 @@ class WindowSimTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
 
     void openWindow() { test::openWindow(m_app, m_ui); }

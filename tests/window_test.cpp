@@ -1,8 +1,8 @@
 // The window without a tablet, under Qt's offscreen platform: its frame, the
 // cards' starting state, and what the cards do before a connection.
-#include "app.h"
 #include "card.h"
 #include "host/config.h"
+#include "main_window.h"
 #include "passkey_dialog.h"
 #include "questions.h"
 #include "styles.h"
@@ -32,14 +32,14 @@ class WindowTest : public QObject {
 
 private:
     std::unique_ptr<test::TempHome> m_home;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<MainWindow> m_app;
     std::unique_ptr<test::WindowDriver> m_ui;
     std::shared_ptr<test::FakeTransport> m_link;
 
     void openWindow()
     {
         m_link = std::make_shared<test::FakeTransport>();
-        m_app = std::make_unique<App>(m_link);
+        m_app = std::make_unique<MainWindow>(m_link);
         m_app->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
         m_ui = std::make_unique<test::WindowDriver>(*m_app);
@@ -144,7 +144,7 @@ private slots:
     void theCardsFollowTheFirstFrameWithTheAddressAndFocusGivenBefore()
     {
         m_link = std::make_shared<test::FakeTransport>();
-        m_app = std::make_unique<App>(m_link);
+        m_app = std::make_unique<MainWindow>(m_link);
         m_app->mainScreen().proposeAddress(QStringLiteral("192.168.1.40"));
         QVERIFY(m_app->findChildren<Card*>().isEmpty());
         m_app->show();

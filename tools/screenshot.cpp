@@ -8,9 +8,9 @@
 // Run under Xvfb (tools/screenshots.sh does). Settings come from $HOME, the
 // language from the locale (LANGUAGE=de LANG=de_DE.UTF-8 for German).
 
-#include "app.h"
 #include "layout_picture.h"
 #include "main_screen.h"
+#include "main_window.h"
 #include "styles.h"
 #include "translation.h"
 
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
                              "       screenshot --layout KEY OUTPUT.png [WIDTH]\n");
         return 2;
     }
-    keyferry::App app;
+    keyferry::MainWindow app;
     app.show();
     waitUntil([&] { return app.mainScreen().hasCards(); }, 5000);
 

@@ -433,21 +433,6 @@ Ohne diese Kopie kann KeyFerry nicht erkennen, welche Tasten der Bibliothek die 
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>KeyFerry beenden?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry arbeitet noch auf Ihrem Move. Wenn Sie jetzt beenden, bleibt der Bildschirm des Move möglicherweise aus, bis Sie ihn neu starten.
-
-Trotzdem beenden?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Schlüssel vergessen?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>KeyFerry beenden?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry arbeitet noch auf Ihrem Move. Wenn Sie jetzt beenden, bleibt der Bildschirm des Move möglicherweise aus, bis Sie ihn neu starten.
+
+Trotzdem beenden?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Fortfahren?</translation>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Beschäftigt: Neueinrichtung nach dem Update…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -433,21 +433,6 @@ Sin esa copia, KeyFerry no puede saber qué teclas de la biblioteca son las del 
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>¿Salir de KeyFerry?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry todavía está trabajando en tu Move. Si sales ahora, la pantalla del Move podría quedarse apagada hasta que lo reinicies.
-
-¿Salir de todos modos?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Hazlo solo si el Move se ha restablecido o sustituido.
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>¿Salir de KeyFerry?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry todavía está trabajando en tu Move. Si sales ahora, la pantalla del Move podría quedarse apagada hasta que lo reinicies.
+
+¿Salir de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>No se han podido guardar los ajustes: %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Continue?</source>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Ocupado: configurando de nuevo tras la actualización…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>No se han podido guardar los ajustes: %1</translation>
     </message>
 </context>
 <context>

@@ -433,21 +433,6 @@ Sans cette copie, KeyFerry ne peut pas savoir quelles touches de la bibliothèqu
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>Quitter KeyFerry ?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry travaille encore sur votre Move. Si vous quittez maintenant, l&apos;écran du Move risque de rester éteint jusqu&apos;à ce que vous le redémarriez.
-
-Quitter quand même ?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Oublier la clé ?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>Quitter KeyFerry ?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry travaille encore sur votre Move. Si vous quittez maintenant, l&apos;écran du Move risque de rester éteint jusqu&apos;à ce que vous le redémarriez.
+
+Quitter quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les réglages : %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Continuer ?</translation>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Occupé : nouvelle configuration après la mise à jour…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Impossible d&apos;enregistrer les réglages : %1</translation>
     </message>
 </context>
 <context>

@@ -433,21 +433,6 @@ Senza quella copia KeyFerry non può sapere quali tasti della libreria sono quel
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>Uscire da KeyFerry?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry sta ancora lavorando sul tuo Move. Se esci ora, lo schermo del Move potrebbe restare spento finché non lo riavvii.
-
-Uscire comunque?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Dimenticare la chiave?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>Uscire da KeyFerry?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry sta ancora lavorando sul tuo Move. Se esci ora, lo schermo del Move potrebbe restare spento finché non lo riavvii.
+
+Uscire comunque?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Continuare?</translation>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Occupato: nuova configurazione dopo l&apos;aggiornamento…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
 </context>
 <context>

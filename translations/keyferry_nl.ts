@@ -433,21 +433,6 @@ Zonder die kopie kan KeyFerry niet zien welke toetsen van de bibliotheek die van
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>KeyFerry afsluiten?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry is nog bezig op je Move. Als je nu afsluit, kan het scherm van de Move uit blijven tot je hem opnieuw opstart.
-
-Toch afsluiten?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Sleutel vergeten?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>KeyFerry afsluiten?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry is nog bezig op je Move. Als je nu afsluit, kan het scherm van de Move uit blijven tot je hem opnieuw opstart.
+
+Toch afsluiten?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Doorgaan?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Instellingen konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Doorgaan?</translation>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Bezig: opnieuw instellen na de update…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Instellingen konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

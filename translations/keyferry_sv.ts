@@ -433,21 +433,6 @@ Utan den kopian kan KeyFerry inte avgöra vilka av bibliotekets tangenter som ä
     </message>
 </context>
 <context>
-    <name>keyferry::App</name>
-    <message>
-        <source>Quit KeyFerry?</source>
-        <translation>Avsluta KeyFerry?</translation>
-    </message>
-    <message>
-        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
-
-Quit anyway?</source>
-        <translation>KeyFerry arbetar fortfarande på din Move. Om du avslutar nu kan Moves skärm förbli släckt tills du startar om den.
-
-Avsluta ändå?</translation>
-    </message>
-</context>
-<context>
     <name>keyferry::AppOperation</name>
     <message>
         <source>Busy: installing the Native App…</source>
@@ -874,6 +859,21 @@ Glömma nyckeln?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::MainWindow</name>
+    <message>
+        <source>Quit KeyFerry?</source>
+        <translation>Avsluta KeyFerry?</translation>
+    </message>
+    <message>
+        <source>KeyFerry is still working on your Move. If you quit now, the Move&apos;s screen may stay off until you restart it.
+
+Quit anyway?</source>
+        <translation>KeyFerry arbetar fortfarande på din Move. Om du avslutar nu kan Moves skärm förbli släckt tills du startar om den.
+
+Avsluta ändå?</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::NativeAppCard</name>
     <message>
         <source>Native App (Experimental)</source>
@@ -1096,6 +1096,13 @@ Fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::SavedSettings</name>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Det gick inte att spara inställningarna: %1</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::ScanOperation</name>
     <message>
         <source>Busy: scanning for keyboards…</source>
@@ -1181,13 +1188,6 @@ Fortsätta?</translation>
     <message>
         <source>Busy: setting up again after the update…</source>
         <translation>Upptagen: konfigurerar om efter uppdateringen…</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::Settings</name>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Det gick inte att spara inställningarna: %1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include "card_widgets.h"
 #include "questions.h"
-#include "settings.h"
+#include "saved_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 
 namespace keyferry {
 
-DeviceCard::DeviceCard(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent)
+DeviceCard::DeviceCard(TabletSession& session, TabletModel& model, SavedSettings& settings, QWidget* parent)
     : Card(QStringLiteral("connection"), tr("Device"), session, model, parent)
     , m_settings(settings)
 {

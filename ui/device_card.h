@@ -11,14 +11,15 @@ class QPushButton;
 
 namespace keyferry {
 
-class Settings;
+class SavedSettings;
 
 class DeviceCard final : public Card {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeviceCard)
 
 public:
-    DeviceCard(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
+    DeviceCard(TabletSession& session, TabletModel& model, SavedSettings& settings,
+               QWidget* parent = nullptr);
 
     // Asks the credential store for the remembered password and fills the
     // field with it when it answers, unless the user has typed one by then.
@@ -39,7 +40,7 @@ private:
                           const QString& keyBase64, const QString& fingerprint);
     void forgetHostKey();
 
-    Settings& m_settings;
+    SavedSettings& m_settings;
     QLineEdit* m_addressEdit = nullptr;
     QLineEdit* m_passwordEdit = nullptr;
     QPushButton* m_connectButton = nullptr;

@@ -8,8 +8,8 @@
 #include "native_app_card.h"
 #include "operations/probe_operation.h"
 #include "probe_notice.h"
+#include "saved_settings.h"
 #include "service_card.h"
-#include "settings.h"
 #include "styles.h"
 #include "tablet_model.h"
 #include "tablet_session.h"
@@ -27,7 +27,7 @@
 
 namespace keyferry {
 
-MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent)
+MainScreen::MainScreen(TabletSession& session, TabletModel& model, SavedSettings& settings, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_model(model)
@@ -75,7 +75,7 @@ MainScreen::MainScreen(TabletSession& session, TabletModel& model, Settings& set
     m_noticeLabel->setWordWrap(true);
     m_noticeLabel->hide();
     column->addWidget(m_noticeLabel);
-    connect(&settings, &Settings::saveFailed, this, &MainScreen::showNotice);
+    connect(&settings, &SavedSettings::saveFailed, this, &MainScreen::showNotice);
     if (!settings.movedAside().isEmpty())
         showNotice(tr("Your settings file could not be read and was moved to %1").arg(settings.movedAside()));
 

@@ -17,7 +17,7 @@ class KeyboardCard;
 class NativeAppCard;
 class ProbeNotice;
 class ServiceCard;
-class Settings;
+class SavedSettings;
 class TabletModel;
 class TabletSession;
 class UpdateNotice;
@@ -27,7 +27,8 @@ class MainScreen final : public QWidget {
     Q_DISABLE_COPY_MOVE(MainScreen)
 
 public:
-    MainScreen(TabletSession& session, TabletModel& model, Settings& settings, QWidget* parent = nullptr);
+    MainScreen(TabletSession& session, TabletModel& model, SavedSettings& settings,
+               QWidget* parent = nullptr);
 
     bool hasCards() const { return m_deviceCard != nullptr; }
 
@@ -46,7 +47,7 @@ private:
 
     TabletSession& m_session;
     TabletModel& m_model;
-    Settings& m_settings;
+    SavedSettings& m_settings;
     QString m_address;
     QString m_proposedAddress;
     QVBoxLayout* m_column = nullptr;

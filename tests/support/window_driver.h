@@ -2,9 +2,9 @@
 
 // Finding the window's controls as a user's tools would: by object name.
 
-#include "app.h"
 #include "card.h"
 #include "main_screen.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@ public:
     // Waits for the cards, which the window builds just after it first
     // paints, and for them to be laid out: a layout that grows the column
     // asks its scroll area for another.
-    explicit WindowDriver(App& window)
+    explicit WindowDriver(MainWindow& window)
         : m_window(window)
     {
         if (!QTest::qWaitFor([&window] { return window.mainScreen().hasCards(); }, 5000))

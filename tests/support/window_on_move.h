@@ -3,7 +3,7 @@
 // Opening the program's window and connecting it to the simulated Move as a
 // user would. A failed check is recorded for the running test, as any other.
 
-#include "app.h"
+#include "main_window.h"
 #include "tablet_session.h"
 
 #include "support/sim.h"
@@ -15,16 +15,16 @@
 
 namespace keyferry::test {
 
-inline void openWindow(std::unique_ptr<App>& app, std::unique_ptr<WindowDriver>& ui)
+inline void openWindow(std::unique_ptr<MainWindow>& app, std::unique_ptr<WindowDriver>& ui)
 {
-    app = std::make_unique<App>();
+    app = std::make_unique<MainWindow>();
     app->show();
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     ui = std::make_unique<WindowDriver>(*app);
 }
 
 // Opens the window, connects and waits until the state probe has answered.
-inline void openAndConnect(std::unique_ptr<App>& app, std::unique_ptr<WindowDriver>& ui)
+inline void openAndConnect(std::unique_ptr<MainWindow>& app, std::unique_ptr<WindowDriver>& ui)
 {
     openWindow(app, ui);
     if (QTest::currentTestFailed())

@@ -2,11 +2,11 @@
 
 #include "keyboard_layouts.h"
 #include "probe/device_probe.h"
-#include "settings.h"
+#include "saved_settings.h"
 
 namespace keyferry {
 
-TabletModel::TabletModel(Settings& settings, QObject* parent)
+TabletModel::TabletModel(SavedSettings& settings, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_service(settings.serviceInstalled() ? Service::On : Service::Off)
@@ -138,7 +138,7 @@ void TabletModel::applyProbe(const DeviceState& state, const QString& address)
         emit serviceChanged(m_service);
     }
     if (state.keyboardRead)
-        applyKeyboard(state);
+        reconcileKeyboard(state);
     else
         emit keyboardChanged();
     if (state.nativeAppRead)
@@ -148,10 +148,10 @@ void TabletModel::applyProbe(const DeviceState& state, const QString& address)
                     /*save=*/false);
     else
         emit nativeAppChanged(isNativeAppInstalled());
-    applyLayout(state);
+    reconcileLayout(state);
 }
 
-void TabletModel::applyKeyboard(const DeviceState& state)
+void TabletModel::reconcileKeyboard(const DeviceState& state)
 {
     const QString tabletMac = QString::fromStdString(state.keyboardMac);
     const QString tabletName = QString::fromStdString(state.keyboardName);
@@ -171,7 +171,7 @@ void TabletModel::applyKeyboard(const DeviceState& state)
     emit keyboardChanged();
 }
 
-void TabletModel::applyLayout(const DeviceState& state)
+void TabletModel::reconcileLayout(const DeviceState& state)
 {
     if (!state.layoutRead)
         return;

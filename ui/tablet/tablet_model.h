@@ -13,7 +13,7 @@
 
 namespace keyferry {
 
-class Settings;
+class SavedSettings;
 struct DeviceState;
 
 // What a firmware update took away, to be set up again on request.
@@ -60,7 +60,7 @@ public:
     Q_DECLARE_FLAGS(Parts, Part)
     Q_FLAG(Parts)
 
-    explicit TabletModel(Settings& settings, QObject* parent = nullptr);
+    explicit TabletModel(SavedSettings& settings, QObject* parent = nullptr);
 
     // Whether the probe has answered since the last connection.
     bool isVerified() const { return m_verified; }
@@ -122,12 +122,12 @@ private:
     void setVerified(bool verified);
     void setService(Service service);
     void setLost(const LostSetup& lost);
-    void applyKeyboard(const DeviceState& state);
-    void applyLayout(const DeviceState& state);
+    void reconcileKeyboard(const DeviceState& state);
+    void reconcileLayout(const DeviceState& state);
     void setUnread(Parts unread);
     void setAppState(AppState state, bool save);
 
-    Settings& m_settings;
+    SavedSettings& m_settings;
     bool m_verified = false;
     KeyboardLink m_keyboardLink = KeyboardLink::Unknown;
     DeviceKind m_keyboardKind = DeviceKind::Unknown;

@@ -1,8 +1,8 @@
-#include "app.h"
+#include "main_window.h"
 
 #include "main_screen.h"
 #include "questions.h"
-#include "settings.h"
+#include "saved_settings.h"
 #include "tablet_model.h"
 #include "tablet_session.h"
 #include "transport/ssh_client.h"
@@ -20,9 +20,9 @@ QSize initialWindowSize(int screenHeight)
     return {480, std::min(990, std::max(560, screenHeight - 120))};
 }
 
-App::App(std::shared_ptr<Transport> link, QWidget* parent)
+MainWindow::MainWindow(std::shared_ptr<Transport> link, QWidget* parent)
     : QMainWindow(parent)
-    , m_settings(new Settings(this))
+    , m_settings(new SavedSettings(this))
     , m_session(new TabletSession(
           link ? std::move(link) : std::make_shared<SSHClient>(config::knownHostsFile()), this))
     , m_model(new TabletModel(*m_settings, this))
@@ -35,14 +35,14 @@ App::App(std::shared_ptr<Transport> link, QWidget* parent)
     setCentralWidget(m_screen);
 }
 
-App::~App()
+MainWindow::~MainWindow()
 {
     // Work still under way fails within a moment once the session is closed;
     // it is waited for before the objects it reports to go away.
     m_session->shutdown();
 }
 
-void App::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_closeConfirmed || !m_session->isBusy()) {
         event->accept();

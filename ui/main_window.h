@@ -11,7 +11,7 @@
 namespace keyferry {
 
 class MainScreen;
-class Settings;
+class SavedSettings;
 class TabletModel;
 class TabletSession;
 class Transport;
@@ -19,25 +19,25 @@ class Transport;
 // The window's size rule: 480 wide, and as tall as fits the screen within 560 to 990.
 QSize initialWindowSize(int screenHeight);
 
-class App final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(App)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
     // `link`: the link to the tablet; an SSH session unless a test hands in a stand-in.
-    explicit App(std::shared_ptr<Transport> link = {}, QWidget* parent = nullptr);
-    ~App() override;
+    explicit MainWindow(std::shared_ptr<Transport> link = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     TabletSession& session() { return *m_session; }
     TabletModel& model() { return *m_model; }
-    Settings& settings() { return *m_settings; }
+    SavedSettings& settings() { return *m_settings; }
     MainScreen& mainScreen() { return *m_screen; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Settings* m_settings = nullptr;
+    SavedSettings* m_settings = nullptr;
     TabletSession* m_session = nullptr;
     TabletModel* m_model = nullptr;
     MainScreen* m_screen = nullptr;

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "saved_settings.h"
 
 #include "host/credential_store.h"
 #include "host/local_files.h"
@@ -33,7 +33,7 @@ bool isFullMac(const std::string& text)
 
 } // namespace
 
-Settings::Settings(QObject* parent)
+SavedSettings::SavedSettings(QObject* parent)
     : QObject(parent)
 {
     config::LoadReport report;
@@ -56,45 +56,45 @@ Settings::Settings(QObject* parent)
     }
 }
 
-QString Settings::address() const
+QString SavedSettings::address() const
 {
     return text(m_map, "ip", "10.11.99.1");
 }
 
-QString Settings::keyboardMac() const
+QString SavedSettings::keyboardMac() const
 {
     const std::string mac = config::textValue(m_map, "keyboard_mac");
     return isFullMac(mac) ? QString::fromStdString(mac) : QString();
 }
 
-QString Settings::keyboardName() const
+QString SavedSettings::keyboardName() const
 {
     return text(m_map, "keyboard_name");
 }
 
-QString Settings::keyboardLayout() const
+QString SavedSettings::keyboardLayout() const
 {
     const QString key = text(m_map, "keyboard_layout");
     return isLanguageKey(key) ? key : QStringLiteral("us");
 }
 
-QString Settings::pendingLayout() const
+QString SavedSettings::pendingLayout() const
 {
     const QString key = text(m_map, "pending_layout");
     return isLanguageKey(key) ? key : QString();
 }
 
-bool Settings::serviceInstalled() const
+bool SavedSettings::serviceInstalled() const
 {
     return config::flagValue(m_map, "service_installed");
 }
 
-bool Settings::nativeAppInstalled() const
+bool SavedSettings::nativeAppInstalled() const
 {
     return config::flagValue(m_map, "native_app_installed");
 }
 
-void Settings::fetchPassword(QObject* context, std::function<void(const QString&)> done) const
+void SavedSettings::fetchPassword(QObject* context, std::function<void(const QString&)> done) const
 {
     const QString legacy = QString::fromStdString(config::legacyPassword(m_map));
     credentialStore::readPasswordLater(
@@ -103,7 +103,7 @@ void Settings::fetchPassword(QObject* context, std::function<void(const QString&
         });
 }
 
-void Settings::rememberConnection(const QString& address, const QString& password)
+void SavedSettings::rememberConnection(const QString& address, const QString& password)
 {
     m_map["ip"] = address.toStdString();
     // The password lives in the credential store only.
@@ -112,27 +112,27 @@ void Settings::rememberConnection(const QString& address, const QString& passwor
     credentialStore::writePasswordLater(password.toStdString());
 }
 
-void Settings::setKeyboard(const QString& mac, const QString& name)
+void SavedSettings::setKeyboard(const QString& mac, const QString& name)
 {
     m_map["keyboard_mac"] = mac.toStdString();
     m_map["keyboard_name"] = name.toStdString();
     save();
 }
 
-void Settings::forgetKeyboard()
+void SavedSettings::forgetKeyboard()
 {
     m_map.erase("keyboard_mac");
     m_map.erase("keyboard_name");
     save();
 }
 
-void Settings::setKeyboardLayout(const QString& key)
+void SavedSettings::setKeyboardLayout(const QString& key)
 {
     m_map["keyboard_layout"] = key.toStdString();
     save();
 }
 
-void Settings::setPendingLayout(const QString& key)
+void SavedSettings::setPendingLayout(const QString& key)
 {
     if (key == pendingLayout())
         return;
@@ -143,31 +143,31 @@ void Settings::setPendingLayout(const QString& key)
     save();
 }
 
-void Settings::setServiceInstalled(bool installed)
+void SavedSettings::setServiceInstalled(bool installed)
 {
     m_map["service_installed"] = installed;
     save();
 }
 
-void Settings::setNativeAppInstalled(bool installed)
+void SavedSettings::setNativeAppInstalled(bool installed)
 {
     m_map["native_app_installed"] = installed;
     save();
 }
 
-void Settings::noteNativeAppInstalled(bool installed)
+void SavedSettings::noteNativeAppInstalled(bool installed)
 {
     m_map["native_app_installed"] = installed;
 }
 
-void Settings::setServiceRemoved()
+void SavedSettings::setServiceRemoved()
 {
     m_map["service_installed"] = false;
     m_map["setup_complete"] = false;
     save();
 }
 
-QString Settings::firmwareVersion(const QString& address) const
+QString SavedSettings::firmwareVersion(const QString& address) const
 {
     const auto it = m_map.find("firmware_versions");
     if (it == m_map.end() || !it->is_object())
@@ -177,7 +177,7 @@ QString Settings::firmwareVersion(const QString& address) const
                                                     : QString();
 }
 
-void Settings::setFirmwareVersion(const QString& address, const QString& version)
+void SavedSettings::setFirmwareVersion(const QString& address, const QString& version)
 {
     if (!m_map.contains("firmware_versions") || !m_map["firmware_versions"].is_object())
         m_map["firmware_versions"] = config::Settings::object();
@@ -185,7 +185,7 @@ void Settings::setFirmwareVersion(const QString& address, const QString& version
     save();
 }
 
-void Settings::save()
+void SavedSettings::save()
 {
     emit changed();
     try {

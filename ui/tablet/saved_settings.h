@@ -14,15 +14,15 @@
 
 namespace keyferry {
 
-class Settings final : public QObject {
+class SavedSettings final : public QObject {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Settings)
+    Q_DISABLE_COPY_MOVE(SavedSettings)
 
 public:
     // Loads the settings file (an unreadable one is moved aside, see
     // movedAside()). A language stored by its English name, as older
     // versions did, is stored by its key from now on.
-    explicit Settings(QObject* parent = nullptr);
+    explicit SavedSettings(QObject* parent = nullptr);
 
     QString address() const;
     // The saved keyboard's address when it is a full MAC; anything else counts as none.
