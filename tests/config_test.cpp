@@ -1,12 +1,16 @@
 #include "host/config.h"
-#include "host/credential_store.h"
+#include "saved_settings.h"
 #include "transport/known_hosts.h"
 #include "transport/ssh_client.h"
 
 #include "support/private_files.h"
+#include "support/stored_password.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
+
+#include <QObject>
+#include <QtCore/qtestsupport_core.h>
 
 #include <filesystem>
 
@@ -43,8 +47,8 @@ std::vector<std::string> keysOf(const Settings& s)
 
 class SettingsFile : public testing::Test {
 protected:
-    void SetUp() override { credentialStore::erasePassword(); }
-    void TearDown() override { credentialStore::erasePassword(); }
+    void SetUp() override { test::forgetStoredPassword(); }
+    void TearDown() override { test::forgetStoredPassword(); }
 
     test::TempHome m_home;
 };
@@ -218,25 +222,38 @@ TEST_F(SettingsFile, SaveReportsAFolderThatCannotBeCreated)
 }
 
 // --- The password, with a real Secret Service ---------------------------------
+// Through the window's SavedSettings, as the connection card remembers the
+// password and asks for it on the next start.
+
+const QString ADDRESS = QStringLiteral("10.11.99.1");
+
+// What the card is handed, from settings read afresh from the file.
+std::string fetchedPassword()
+{
+    const SavedSettings settings;
+    std::optional<QString> answer;
+    QObject context;
+    settings.fetchPassword(&context, [&answer](const QString& password) { answer = password; });
+    EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 60000));
+    return answer.value_or(QString()).toStdString();
+}
 
 TEST_F(SettingsFile, PasswordGoesToTheCredentialStoreNeverToTheFile)
 {
-    Settings s = config::load();
-    s["password_b64"] = "b2xk"; // "old"
-    config::setPassword(s, "s3cret pass");
-    config::save(s);
-    EXPECT_EQ(s["password_b64"], "");
+    writeFile(config::configFile(), R"({"password_b64": "b2xk"})"); // "old"
+    SavedSettings().rememberConnection(ADDRESS, QStringLiteral("s3cret pass"));
+    EXPECT_EQ(config::load()["password_b64"], "");
     EXPECT_EQ(readFile(config::configFile()).find("s3cret"), std::string::npos);
-    EXPECT_EQ(config::getPassword(config::load()), "s3cret pass");
-    EXPECT_EQ(credentialStore::readPassword(), "s3cret pass");
+    EXPECT_EQ(fetchedPassword(), "s3cret pass");
+    EXPECT_EQ(test::storedPassword(), "s3cret pass");
 }
 
 #ifdef _WIN32
 // The Credential Manager's names belong to all of the user's programs.
 TEST_F(SettingsFile, TheWindowsCredentialIsNamedForKeyFerry)
 {
-    Settings s = config::load();
-    config::setPassword(s, "s3cret pass");
+    SavedSettings().rememberConnection(ADDRESS, QStringLiteral("s3cret pass"));
+    ASSERT_EQ(test::storedPassword(), "s3cret pass"); // the store has written it
     PCREDENTIALW credential = nullptr;
     ASSERT_TRUE(::CredReadW(L"KeyFerry/ssh-password", CRED_TYPE_GENERIC, 0, &credential));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(credential->CredentialBlob),
@@ -249,33 +266,31 @@ TEST_F(SettingsFile, TheWindowsCredentialIsNamedForKeyFerry)
 
 TEST_F(SettingsFile, AnEmptyPasswordForgetsTheStoredOne)
 {
-    Settings s = config::load();
-    config::setPassword(s, "first");
-    config::setPassword(s, "");
-    EXPECT_EQ(credentialStore::readPassword(), std::nullopt);
-    EXPECT_EQ(config::getPassword(s), "");
+    SavedSettings settings;
+    settings.rememberConnection(ADDRESS, QStringLiteral("first"));
+    settings.rememberConnection(ADDRESS, QString());
+    EXPECT_EQ(test::storedPassword(), std::nullopt);
+    EXPECT_EQ(fetchedPassword(), "");
 }
 
 TEST_F(SettingsFile, TheLegacyPasswordIsReadAndThenMovedToTheStore)
 {
     // "sécret" in UTF-8, Base64.
     writeFile(config::configFile(), R"({"password_b64": "c8OpY3JldA=="})");
-    Settings s = config::load();
-    const std::string password = config::getPassword(s);
+    const std::string password = fetchedPassword();
     EXPECT_EQ(password, "s\xC3\xA9"
                         "cret");
-    config::setPassword(s, password);
-    config::save(s);
+    // Connecting with it remembers it where passwords go now.
+    SavedSettings().rememberConnection(ADDRESS, QString::fromStdString(password));
     EXPECT_EQ(config::load()["password_b64"], "");
-    EXPECT_EQ(config::getPassword(config::load()), password);
+    EXPECT_EQ(fetchedPassword(), password);
 }
 
 TEST_F(SettingsFile, TheStoredPasswordWinsOverTheLegacyOne)
 {
-    Settings s = config::load();
-    config::setPassword(s, "stored");
-    s["password_b64"] = "bGVnYWN5"; // "legacy"
-    EXPECT_EQ(config::getPassword(s), "stored");
+    SavedSettings().rememberConnection(ADDRESS, QStringLiteral("stored"));
+    writeFile(config::configFile(), R"({"password_b64": "bGVnYWN5"})"); // "legacy"
+    EXPECT_EQ(fetchedPassword(), "stored");
 }
 
 struct LegacyCase {
@@ -289,7 +304,7 @@ TEST_P(LegacyPassword, DecodesOrGivesTheEmptyText)
 {
     Settings s = config::defaults();
     s["password_b64"] = GetParam().encoded;
-    EXPECT_EQ(config::getPassword(s), GetParam().expected);
+    EXPECT_EQ(config::legacyPassword(s), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LegacyPassword,
@@ -303,10 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Values, LegacyPassword,
 TEST(NoCredentialStore, ThePasswordIsSimplyNotRemembered)
 {
     test::TempHome home;
-    Settings s = config::load();
-    EXPECT_NO_THROW(config::setPassword(s, "typed"));
-    config::save(s);
-    EXPECT_EQ(config::getPassword(config::load()), "");
+    SavedSettings().rememberConnection(ADDRESS, QStringLiteral("typed"));
+    EXPECT_EQ(fetchedPassword(), "");
     EXPECT_EQ(readFile(config::configFile()).find("typed"), std::string::npos);
 }
 

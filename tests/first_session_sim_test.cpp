@@ -4,7 +4,6 @@
 // filled in from the settings and the credential store, then from what the
 // tablet really has.
 #include "host/config.h"
-#include "host/credential_store.h"
 #include "language/layout_patcher.h"
 #include "main_window.h"
 #include "styles.h"
@@ -13,6 +12,7 @@
 #include "support/fake_libepaper.h"
 #include "support/private_files.h"
 #include "support/sim.h"
+#include "support/stored_password.h"
 #include "support/temp_home.h"
 #include "support/window_on_move.h"
 
@@ -45,7 +45,7 @@ private slots:
             QSKIP("no simulated Move (run through ctest)");
         styles::configureApplication(*qApp);
         m_home = std::make_unique<test::TempHome>();
-        credentialStore::erasePassword();
+        test::forgetStoredPassword();
         test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
         // A keyboard paired before: its card offers the languages.
         config::Settings settings;
@@ -58,7 +58,7 @@ private slots:
     {
         m_ui.reset();
         m_app.reset();
-        credentialStore::erasePassword();
+        test::forgetStoredPassword();
         m_home.reset();
     }
 
@@ -72,7 +72,7 @@ private slots:
         const std::string settings = test::readFile(config::configFile());
         QCOMPARE(config::textValue(config::load(), "ip"), sim::host());
         QVERIFY(settings.find(sim::password()) == std::string::npos);
-        QCOMPARE(credentialStore::readPassword(), std::optional<std::string>(sim::password()));
+        QCOMPARE(test::storedPassword(), std::optional<std::string>(sim::password()));
         QCOMPARE(test::readFile(config::knownHostsFile()), sim::host() + " " + sim::hostKey() + "\n");
         QCOMPARE(config::configDir(), m_home->path() / ".keyferry");
         verifyPrivate(config::configDir());

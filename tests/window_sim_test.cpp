@@ -2,13 +2,13 @@
 // lost link and the changed host key, as a user meets them.
 #include "card.h"
 #include "host/config.h"
-#include "host/credential_store.h"
 #include "main_window.h"
 #include "questions.h"
 #include "styles.h"
 #include "tablet_session.h"
 
 #include "support/sim.h"
+#include "support/stored_password.h"
 #include "support/temp_home.h"
 #include "support/window_on_move.h"
 
@@ -52,7 +52,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<test::TempHome>();
-        credentialStore::erasePassword();
+        test::forgetStoredPassword();
         sim::linkUp();
     }
 
@@ -61,7 +61,7 @@ private slots:
         questions::setAnswerForTests({});
         m_ui.reset();
         m_app.reset();
-        credentialStore::erasePassword();
+        test::forgetStoredPassword();
         m_home.reset();
     }
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(config::textValue(saved, "ip"), sim::host());
         QCOMPARE(config::textValue(saved, "password_b64"), std::string());
         // The credential store is written in the background.
-        QTRY_COMPARE(credentialStore::readPassword(), std::optional<std::string>(sim::password()));
+        QTRY_COMPARE(test::storedPassword(), std::optional<std::string>(sim::password()));
 
         // The monitor checks the link every three seconds.
         sim::clearCommands();
@@ -178,7 +178,7 @@ private slots:
         openWindow();
         connectWith(QString());
         waitConnected();
-        QCOMPARE(config::getPassword(config::load()), std::string());
+        QVERIFY(!test::storedPassword());
     }
 
     void aLostLinkResetsEveryCardAndConnectingAgainWorks_data()

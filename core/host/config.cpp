@@ -1,6 +1,5 @@
 #include "host/config.h"
 
-#include "host/credential_store.h"
 #include "host/local_files.h"
 
 #include <QByteArray>
@@ -194,20 +193,6 @@ std::string legacyPassword(const Settings& settings)
 {
     const std::string legacy = textValue(settings, "password_b64");
     return legacy.empty() ? std::string() : decodeLegacyPassword(legacy);
-}
-
-std::string getPassword(const Settings& settings)
-{
-    if (auto stored = credentialStore::readPassword())
-        return *stored;
-    return legacyPassword(settings);
-}
-
-void setPassword(Settings& settings, const std::string& password)
-{
-    if (password.empty() || !credentialStore::writePassword(password))
-        credentialStore::erasePassword();
-    settings["password_b64"] = "";
 }
 
 std::string textValue(const Settings& settings, const std::string& key, const std::string& fallback)

@@ -47,16 +47,8 @@ std::string withoutLegacyPassword(const std::string& text);
 // Throws std::runtime_error when the folder or the file cannot be written.
 void save(const Settings& settings);
 
-// The remembered SSH password: the credential store's entry, else the legacy
-// `password_b64` value, else the empty text.
-std::string getPassword(const Settings& settings);
-
 // The legacy `password_b64` value, decoded; empty when there is none.
 std::string legacyPassword(const Settings& settings);
-
-// Remembers the password in the credential store (an empty one forgets it) and
-// empties `password_b64`. Does not save the file.
-void setPassword(Settings& settings, const std::string& password);
 
 // Reads that tolerate a missing key or a value of another type.
 std::string textValue(const Settings& settings, const std::string& key, const std::string& fallback = {});

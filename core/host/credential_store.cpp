@@ -1,6 +1,5 @@
 #include "host/credential_store.h"
 
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
@@ -18,23 +17,6 @@ const QString ACCOUNT = QStringLiteral("KeyFerry/ssh-password");
 #else
 const QString ACCOUNT = QStringLiteral("ssh-password");
 #endif
-
-// QtKeychain jobs report through a signal; the callers want an answer now.
-void runToEnd(QKeychain::Job& job)
-{
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(ACCOUNT);
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    job.start();
-    if (!finished)
-        loop.exec();
-}
 
 // Sets up a job that deletes itself when it has finished.
 template <class Job> Job* startedLater(Job* job)
@@ -86,38 +68,6 @@ void writePasswordLater(const std::string& password)
         erase();
     });
     job->start();
-}
-
-std::optional<std::string> readPassword()
-{
-    QKeychain::ReadPasswordJob job(SERVICE);
-    runToEnd(job);
-    if (job.error() == QKeychain::NoError)
-        return job.textData().toStdString();
-    if (job.error() != QKeychain::EntryNotFound)
-        qCWarning(lcCredentials) << "Credential store unavailable:" << job.errorString();
-    return std::nullopt;
-}
-
-bool writePassword(const std::string& password)
-{
-    QKeychain::WritePasswordJob job(SERVICE);
-    job.setTextData(QString::fromStdString(password));
-    runToEnd(job);
-    if (job.error() == QKeychain::NoError)
-        return true;
-    qCWarning(lcCredentials) << "Password not remembered:" << job.errorString();
-    return false;
-}
-
-bool erasePassword()
-{
-    QKeychain::DeletePasswordJob job(SERVICE);
-    runToEnd(job);
-    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
-        return true;
-    qCWarning(lcCredentials) << "Could not remove the stored password:" << job.errorString();
-    return false;
 }
 
 } // namespace keyferry::credentialStore

@@ -12,21 +12,14 @@ class QObject;
 
 namespace keyferry::credentialStore {
 
-// The same, without waiting: the answer comes on the event loop of
-// `context`'s thread, and never when `context` is gone first. A store that
-// never answers (a locked keyring with nobody to unlock it) holds up nothing.
+// The stored password, or nothing when none is stored or the store is
+// unavailable. The answer comes on the event loop of `context`'s thread, and
+// never when `context` is gone first. A store that never answers (a locked
+// keyring with nobody to unlock it) holds up nothing. The store takes its
+// work in order: a read asked for after a write answers after it.
 void readPasswordLater(QObject* context, std::function<void(std::optional<std::string>)> done);
 // Stores the password, or removes it when it is empty; a failure is logged,
 // and a password the store refused is removed rather than left stale.
 void writePasswordLater(const std::string& password);
-
-// The stored password, or nothing when none is stored or the store is unavailable.
-std::optional<std::string> readPassword();
-
-// Stores the password; false when the credential store could not take it.
-bool writePassword(const std::string& password);
-
-// Removes the stored password; true when none is left afterwards.
-bool erasePassword();
 
 } // namespace keyferry::credentialStore
