@@ -216,14 +216,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!sim::commands().empty(), 5000);
     }
 
-    // Work started by a listener as the last work ends keeps the monitor
-    // paused for as long as it runs.
+    // Work started by a listener as the last work ends (an operation, or the
+    // connection attempt) keeps the monitor paused for as long as it runs.
+    void workStartedAsTheLastEndsKeepsTheMonitorPaused_data()
+    {
+        QTest::addColumn<bool>("afterConnecting");
+        QTest::newRow("after an operation") << false;
+        QTest::newRow("after connecting") << true;
+    }
+
     void workStartedAsTheLastEndsKeepsTheMonitorPaused()
     {
+        QFETCH(bool, afterConnecting);
         QSignalSpy connected(m_session.get(), &TabletSession::connected);
-        m_session->connectToTablet(host(), password());
-        QVERIFY(connected.wait(15000));
-        QTRY_VERIFY(m_session->isMonitoring());
+        if (!afterConnecting) {
+            m_session->connectToTablet(host(), password());
+            QVERIFY(connected.wait(15000));
+            QTRY_VERIFY(m_session->isMonitoring());
+        }
 
         bool secondStarted = false;
         bool monitoredDuringSecond = false;
@@ -234,10 +244,13 @@ private slots:
             m_session->start(new TestOperation([](Transport&) { QThread::msleep(2500); }, {.pause = true}));
         });
         connect(m_session.get(), &TabletSession::monitoringChanged, this, [&](bool on) {
-            if (on && m_session->isBusy())
+            if (on && secondStarted && m_session->isBusy())
                 monitoredDuringSecond = true;
         });
-        m_session->start(new TestOperation([](Transport&) {}, {.pause = true, .resumeDelayMs = 0}));
+        if (afterConnecting)
+            m_session->connectToTablet(host(), password());
+        else
+            m_session->start(new TestOperation([](Transport&) {}, {.pause = true, .resumeDelayMs = 0}));
         QTRY_VERIFY_WITH_TIMEOUT(secondStarted && !m_session->isBusy(), 15000);
         QVERIFY(!monitoredDuringSecond);
         QTRY_VERIFY_WITH_TIMEOUT(m_session->isMonitoring(), 15000);

@@ -202,6 +202,11 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
         }
         return outcome;
     }).then(this, [this, address, password](const ConnectOutcome& outcome) {
+        // The monitor is decided before anyone hears that the attempt ended:
+        // a listener may start work that pauses it again.
+        const bool linked = !outcome.changedKey && outcome.error.isNull();
+        if (linked)
+            resumeMonitor();
         setConnecting(false);
         if (outcome.changedKey) {
             setState(State::Disconnected);
@@ -216,7 +221,6 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
         }
         setState(State::Connected);
         emit connected(address, password);
-        resumeMonitor();
     });
 }
 
