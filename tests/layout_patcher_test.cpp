@@ -332,6 +332,20 @@ TEST(KeymapRecordFormat, KeepsAFewInstallsPerStockLibraryAndForgetsABuildWhole)
     EXPECT_TRUE(record.empty());
 }
 
+// A record holding more installs of one stock library than are kept loses
+// the oldest, however many there are.
+TEST(KeymapRecordFormat, AnOverfullRecordKeepsTheNewestInstalls)
+{
+    const std::string stock = sha256Hex("stock");
+    KeymapRecord record;
+    for (int i = 0; i < 7; ++i)
+        record.installed.push_back({sha256Hex("install " + std::to_string(i)), "de", stock});
+    record.recordInstalled({sha256Hex("newest"), "fr", stock});
+    ASSERT_EQ(record.installed.size(), 4u);
+    EXPECT_EQ(record.installed.front().digest, sha256Hex("install 4"));
+    EXPECT_EQ(record.installed.back().layoutKey, "fr");
+}
+
 // --- The record of earlier versions ------------------------------------------------------
 
 TEST(BackupRecordFormat, OnlyARecordAsWrittenIsRead)

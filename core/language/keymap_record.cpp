@@ -124,11 +124,11 @@ void KeymapRecord::recordInstalled(InstalledLibrary library)
 {
     std::erase_if(installed, [&](const InstalledLibrary& i) { return i.digest == library.digest; });
     installed.push_back(std::move(library));
-    const std::string& from = installed.back().stockDigest;
-    std::size_t kept = 0;
-    for (auto it = installed.rbegin(); it != installed.rend(); ++it)
-        if (it->stockDigest == from)
-            ++kept;
+    // A copy: erasing the older installs moves the last one, and a reference with it.
+    const std::string from = installed.back().stockDigest;
+    auto kept = static_cast<std::size_t>(
+        std::count_if(installed.begin(), installed.end(),
+                      [&](const InstalledLibrary& i) { return i.stockDigest == from; }));
     for (auto it = installed.begin(); kept > INSTALLS_KEPT_PER_STOCK && it != installed.end();) {
         if (it->stockDigest == from) {
             it = installed.erase(it);
