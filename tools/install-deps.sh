@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format clang-tidy
   qt6-base-dev qt6-base-private-dev libqt6opengl6-dev libgl-dev
   libssh-dev qtkeychain-qt6-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   # Qt's evdev keyboard handler, used to check the generated keymap files

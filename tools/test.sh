@@ -2,8 +2,9 @@
 # Installs what is missing, builds KeyFerry and runs every test: a normal
 # build, one with AddressSanitizer and UndefinedBehaviorSanitizer, the SSH
 # session's tests under ThreadSanitizer, the fuzzers, and the Windows build
-# (MinGW-w64) with its tests and its installer under Wine. Run as root: the
-# simulated Move needs network and mount namespaces.
+# (MinGW-w64) with its tests and its installer under Wine; and clang-tidy over
+# the program's sources. Run as root: the simulated Move needs network and
+# mount namespaces.
 #
 # The builds follow one another, each on all cores; the tests of a build,
 # which mostly wait on their simulated Moves, run beside the next build.
@@ -64,8 +65,20 @@ lines_only=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 # Stages run as the condition of `||`, where `set -e` does not hold: each
 # chains its steps with &&.
 linux_build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optimized[@]}" &&
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${optimized[@]}" &&
     nice -n 10 cmake --build build -j"$jobs"
+}
+
+# .clang-tidy's checks over the program's own sources (core/, ui/, main.cpp),
+# with the Linux build's compile commands; a finding fails the stage. Clang
+# cannot read GCC's precompiled headers, so the commands go without them, as
+# the sources compile with Clang elsewhere.
+clang_tidy() {
+  mkdir -p build/tidy &&
+    sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' build/compile_commands.json \
+      >build/tidy/compile_commands.json &&
+    run-clang-tidy -p build/tidy -j"$jobs" -quiet "^$PWD/(core|ui)/.*\.cpp\$|^$PWD/main\.cpp\$" |
+    sed 's/\x1b\[[0-9;]*m//g'
 }
 
 windows_configure() {
@@ -119,6 +132,7 @@ stage windows-configure windows_configure
 stage linux-tests linux_tests &
 linux_tests_pid=$!
 failed=0
+stage clang-tidy clang_tidy || failed=1
 if stage asan-build asan_build; then
   stage asan-tests asan_tests &
   asan_tests_pid=$!

@@ -17,7 +17,7 @@ namespace {
 const QString& fontFamily()
 {
     static const QString family = [] {
-        const QString helvetica = QStringLiteral("Helvetica");
+        QString helvetica = QStringLiteral("Helvetica");
         if (QFontDatabase::hasFamily(helvetica))
             return helvetica;
         QFont sans;

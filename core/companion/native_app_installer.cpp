@@ -22,7 +22,7 @@ StatusCallback quietUnless(const StatusCallback& statusCb)
 
 std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
 {
-    const auto root = std::filesystem::absolute(dataDir / "nativeapp");
+    auto root = std::filesystem::absolute(dataDir / "nativeapp");
     if (std::filesystem::is_directory(root))
         return root;
     throw std::runtime_error(

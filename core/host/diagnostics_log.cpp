@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcLog, "keyferry.log")
 
 // One message never takes more than this, so a runaway message cannot push
 // everything else out of the log.
-constexpr qsizetype MAX_LINE_BYTES = 8 * 1024;
+constexpr qsizetype MAX_LINE_BYTES = qsizetype{8} * 1024;
 
 struct LogState {
     std::mutex mutex;

@@ -16,7 +16,7 @@ namespace keyferry::diagnostics {
 struct LogOptions {
     std::filesystem::path file;
     // The current file is rotated before a line would take it past this size.
-    std::int64_t maxFileBytes = 1024 * 1024;
+    std::int64_t maxFileBytes = std::int64_t{1024} * 1024;
     // Rotated files kept beside it: keyferry.log.1 (newest) .. keyferry.log.N.
     int keptOldFiles = 2;
     // Also print each line on standard error (--verbose).

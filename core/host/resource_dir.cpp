@@ -29,7 +29,7 @@ bool isWithin(const std::filesystem::path& inner, const std::filesystem::path& o
 
 std::filesystem::path resourceBaseDirFor(const std::filesystem::path& appDir)
 {
-    const auto installed = (appDir / ".." / "share" / "keyferry").lexically_normal();
+    auto installed = (appDir / ".." / "share" / "keyferry").lexically_normal();
     if (std::filesystem::is_directory(installed))
         return installed;
     // Only a program inside the very build tree it was built in may take the

@@ -63,7 +63,7 @@ std::string failureReason(const CommandResult& r)
 {
     constexpr std::string_view ERROR_PREFIX = "org.bluez.Error.";
     for (const std::string& shown : visibleLines(errOrOut(r))) {
-        const std::string line = trimmed(shown);
+        std::string line = trimmed(shown);
         if (line.empty())
             continue;
         const auto at = line.find(ERROR_PREFIX);

@@ -8,7 +8,7 @@ namespace keyferry {
 namespace {
 
 // A line longer than this is not bluetoothctl's; only its end is kept.
-constexpr std::size_t LONGEST_LINE = 16 * 1024;
+constexpr std::size_t LONGEST_LINE = std::size_t{16} * 1024;
 constexpr std::string_view BOLD_WHITE = "\x1b[1;37m"; // the untyped rest of a passkey
 
 bool startsWith(std::string_view text, std::string_view prefix)

@@ -97,7 +97,7 @@ std::string tabletKeyboardMac(Steps& steps)
     const auto file = steps.ask(std::string("cat ") + KEYBOARD_MAC_PATH + " 2>/dev/null");
     if (!file || file->exitCode != 0)
         return {};
-    const std::string mac = trimmed(file->out);
+    std::string mac = trimmed(file->out);
     if (mac.empty() || isValidMac(mac))
         return mac;
     qCWarning(lcProbe) << "The tablet's keyboard file holds no Bluetooth address; it is ignored";

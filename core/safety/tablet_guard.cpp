@@ -19,7 +19,7 @@ using text::trimmed;
 Q_LOGGING_CATEGORY(lcGuard, "keyferry.guard")
 
 // Room left over beyond the files themselves: file system overhead, logs.
-constexpr std::size_t SPACE_MARGIN = 1024 * 1024;
+constexpr std::size_t SPACE_MARGIN = std::size_t{1024} * 1024;
 
 void requireTruthOf(const TabletTruth& truth,
                     const std::vector<std::pair<std::string, std::string>>& fileDigests,
@@ -27,9 +27,9 @@ void requireTruthOf(const TabletTruth& truth,
 {
     std::vector<std::string> wrong;
     if (interfaceMustRun && !truth.interfaceActive)
-        wrong.push_back("its interface is not running");
+        wrong.emplace_back("its interface is not running");
     if (!truth.rootReadOnly)
-        wrong.push_back("its system partition is still writable");
+        wrong.emplace_back("its system partition is still writable");
     for (std::size_t i = 0; i < fileDigests.size(); ++i)
         if (i >= truth.digests.size() || truth.digests[i] != fileDigests[i].second)
             wrong.push_back(fileDigests[i].first + " is not the file that was written");
@@ -168,6 +168,7 @@ void TabletGuard::requireTruth(const std::vector<std::pair<std::string, std::str
 {
     constexpr double READ_LIMIT = quickStep(5);
     std::vector<std::string> files;
+    files.reserve(fileDigests.size());
     for (const auto& [file, digest] : fileDigests)
         files.push_back(file);
     const TabletTruth truth = truthFromOutput(exec(truthCommand(files), READ_LIMIT).out);
@@ -239,6 +240,7 @@ void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::
                   bool interfaceMustRun, double guardDelay)
 {
     std::vector<std::string> files;
+    files.reserve(fileDigests.size());
     for (const auto& [file, digest] : fileDigests)
         files.push_back(file);
     requireTruthOf(readTruth(ssh, files), fileDigests, interfaceMustRun, guardDelay);

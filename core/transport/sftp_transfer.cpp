@@ -38,7 +38,7 @@ enum : uint32_t { FILEXFER_ATTR_SIZE = 0x01 };
 enum : uint32_t { FXF_READ = 0x01, FXF_WRITE = 0x02, FXF_CREAT = 0x08, FXF_TRUNC = 0x10 };
 
 // OpenSSH's server drops messages over 256 KiB: a write stays below that.
-constexpr std::size_t WRITE_BLOCK = 255 * 1024;
+constexpr std::size_t WRITE_BLOCK = std::size_t{255} * 1024;
 constexpr std::size_t WRITES_IN_FLIGHT = 8;
 constexpr uint32_t READ_BLOCK = 32 * 1024;
 constexpr std::size_t READS_IN_FLIGHT = 64;
@@ -187,7 +187,7 @@ public:
             // Taking in a bounded amount at a time keeps the buffer small.
             // What the server says on stderr is kept: unread, it would hold
             // the channel open, and it tells why the server ended.
-            if (m_channel->readAvailable(m_inbox, &m_errors, 256 * 1024) > 0) {
+            if (m_channel->readAvailable(m_inbox, &m_errors, std::size_t{256} * 1024) > 0) {
                 deadline = Deadline(STALL_LIMIT);
                 continue;
             }
@@ -235,7 +235,7 @@ private:
         Packet version;
         try {
             send(Writer(FXP_INIT).u32(3).done());
-            version = receive(/*has_id=*/false);
+            version = receive(/*hasId=*/false);
         } catch (const LinkLostError&) {
             throw;
         } catch (const SshError&) {

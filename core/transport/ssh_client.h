@@ -49,7 +49,7 @@ class SSHClient final : public Transport {
 public:
     // knownHostsFile: where the tablets' host keys are recorded (OpenSSH's line format).
     explicit SSHClient(std::filesystem::path knownHostsFile);
-    ~SSHClient();
+    ~SSHClient() override;
     SSHClient(const SSHClient&) = delete;
     SSHClient& operator=(const SSHClient&) = delete;
 
