@@ -21,7 +21,6 @@ namespace {
 namespace sim = test::sim;
 using test::readFile;
 using test::writeFile;
-using Reason = BluetoothError::Reason;
 
 const std::string KEYS = "AA:BB:CC:11:22:33";
 const std::string OTHER = "AA:BB:CC:44:55:66";
@@ -50,8 +49,8 @@ protected:
     static bool paired(const std::string& mac) { return stateOf("paired").find(mac) != std::string::npos; }
 
     struct Result {
-        std::string text; // "paired" or the error's message
-        std::optional<Reason> reason;
+        std::string text; // "paired" or the error's code and arguments
+        std::optional<FailureCode> reason;
     };
 
     Result pairingResult(const std::string& scenario, std::vector<PasskeyDisplay>* shown = nullptr,
@@ -68,7 +67,7 @@ protected:
                 timeout);
             return {"paired", std::nullopt};
         } catch (const BluetoothError& e) {
-            return {e.what(), e.reason()};
+            return {e.what(), e.code()};
         } catch (const std::exception& e) {
             return {e.what(), std::nullopt};
         }
@@ -113,7 +112,7 @@ TEST_F(BluetoothOnMove, ScanningWithBluetoothOffSaysSo)
         scanDevices(m_ssh, 1);
         FAIL() << "no error";
     } catch (const BluetoothError& e) {
-        EXPECT_EQ(e.reason(), Reason::BluetoothOff);
+        EXPECT_EQ(e.code(), FailureCode::BluetoothOff);
     }
 }
 
@@ -173,13 +172,13 @@ TEST_F(BluetoothOnMove, EveryAgentQuestionIsShownOrAnswered)
 TEST_F(BluetoothOnMove, EachFailureEndsThePairingAtOnceWithItsReason)
 {
     state("auth-timeout", "1");
-    const std::pair<std::string, Reason> cases[] = {
-        {"fail ConnectionAttemptFailed", Reason::NoAnswer},
-        {"fail AuthenticationFailed", Reason::CodeRefused},
-        {"fail AuthenticationCanceled", Reason::Canceled},
-        {"fail AuthenticationRejected", Reason::Rejected},
-        {"fail InProgress", Reason::Busy},
-        {"display-passkey 111111 untyped", Reason::NotTypedInTime},
+    const std::pair<std::string, FailureCode> cases[] = {
+        {"fail ConnectionAttemptFailed", FailureCode::KeyboardNoAnswer},
+        {"fail AuthenticationFailed", FailureCode::CodeRefused},
+        {"fail AuthenticationCanceled", FailureCode::PairingCanceled},
+        {"fail AuthenticationRejected", FailureCode::PairingRejected},
+        {"fail InProgress", FailureCode::BluetoothBusy},
+        {"display-passkey 111111 untyped", FailureCode::PasskeyNotTyped},
     };
     // "At once": long before the pairing's own time limit, however slow the machine.
     constexpr double limit = 300;
@@ -193,11 +192,9 @@ TEST_F(BluetoothOnMove, EachFailureEndsThePairingAtOnceWithItsReason)
     EXPECT_FALSE(paired(KEYS));
 
     state("in-range", ""); // not in pairing mode, or out of reach
-    EXPECT_EQ(
-        pairingResult("silent").text,
-        "The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again");
+    EXPECT_EQ(pairingResult("silent").text, "KeyboardNoAnswer");
     state("powered", "no");
-    EXPECT_EQ(pairingResult("silent").reason, Reason::BluetoothOff);
+    EXPECT_EQ(pairingResult("silent").reason, FailureCode::BluetoothOff);
 }
 
 TEST_F(BluetoothOnMove, AKeyboardThatExpiredSinceTheScanIsFoundAgain)
@@ -221,13 +218,13 @@ TEST_F(BluetoothOnMove, AnotherDeviceNamedLikeAnOutcomeChangesNothing)
     state("temporary-timeout", "3");
     const auto result = pairingResult("never", nullptr, 6);
     EXPECT_TRUE(sim::bluetoothdWasAsked("Expired " + OTHER, 0));
-    EXPECT_EQ(result.reason, Reason::TimedOut);
+    EXPECT_EQ(result.reason, FailureCode::PairingTimedOut);
 }
 
 TEST_F(BluetoothOnMove, AKeyboardThatNeverAnswersOrAShellThatEndsTimesOut)
 {
-    EXPECT_EQ(pairingResult("never", nullptr, 3).text, "Pairing timed out after 3s");
-    EXPECT_EQ(pairingResult("hangup", nullptr, 3).text, "Pairing timed out after 3s");
+    EXPECT_EQ(pairingResult("never", nullptr, 3).text, "PairingTimedOut (3)");
+    EXPECT_EQ(pairingResult("hangup", nullptr, 3).text, "PairingTimedOut (3)");
     // The session is still usable.
     EXPECT_EQ(m_ssh.exec("echo ok").out, "ok\n");
 }
@@ -238,7 +235,7 @@ TEST_F(BluetoothOnMove, CommandsRunBesideAPairingThatWaits)
     ASSERT_TRUE(sim::bluetoothdWasAsked("Pair " + KEYS, 20));
     EXPECT_EQ(m_ssh.exec("true", 3).exitCode, 0);
     EXPECT_FALSE(getConnectionStatus(m_ssh, KEYS));
-    EXPECT_EQ(pairing.get(), "Pairing timed out after 8s");
+    EXPECT_EQ(pairing.get(), "PairingTimedOut (8)");
 }
 
 TEST_F(BluetoothOnMove, CuttingTheLinkMidPairingEndsItWithTheLinksError)
@@ -247,7 +244,7 @@ TEST_F(BluetoothOnMove, CuttingTheLinkMidPairingEndsItWithTheLinksError)
     ASSERT_TRUE(sim::bluetoothdWasAsked("Pair " + KEYS, 20));
     sim::cutSessions();
     const std::string result = pairing.get();
-    EXPECT_EQ(result.rfind("The connection to the Move was lost.", 0), 0u) << result;
+    EXPECT_EQ(result.rfind("LinkLost", 0), 0u) << result;
 }
 
 // The old keyboard goes only once the new one is paired, trusted and
@@ -328,8 +325,8 @@ TEST_P(Removal, ReportsWhatBluetoothdDid)
         EXPECT_TRUE(GetParam().succeeds);
     } catch (const BluetoothError& e) {
         EXPECT_FALSE(GetParam().succeeds);
-        EXPECT_EQ(e.reason(), Reason::NotRemoved);
-        EXPECT_EQ(e.detail(), "Failed");
+        EXPECT_EQ(e.code(), FailureCode::KeyboardNotRemoved);
+        EXPECT_EQ(e.failure().args, std::vector<std::string>{"Failed"});
     }
     EXPECT_EQ(paired(mac), GetParam().known && GetParam().refused);
 }
@@ -347,7 +344,7 @@ TEST_F(BluetoothOnMove, APairedKeyboardThatDoesNotStayConnectedIsReported)
         pairAndConnect(m_ssh, KEYS);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Pairing succeeded but device is not connected");
+        EXPECT_STREQ(e.what(), "PairedNotConnected");
     }
     EXPECT_TRUE(paired(KEYS));
 }
@@ -359,7 +356,7 @@ TEST_F(BluetoothOnMove, SingleCommandsAndTheirFailures)
         connect(m_ssh, KEYS); // known but not paired
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Connect failed: ", 0), 0u);
+        EXPECT_EQ(std::string(e.what()).rfind("ConnectCommandFailed: ", 0), 0u) << e.what();
     }
     EXPECT_NO_THROW(remove(m_ssh, "AA:BB:CC:00:00:00")); // bluetoothd never knew it: removed already
     state("paired", KEYS + " Keys-To-Go\n");

@@ -1,5 +1,7 @@
 // The Bluetooth command set's parsing, the reading of bluetoothctl's output
-// and the pairing dialogue, on output captured from the real bluetoothctl.
+// and the pairing dialogue, on output captured from the real bluetoothctl:
+// the transcripts in tests/fixtures/bluetoothctl, which the on-device app's
+// reader is tested on too, and what a hostile tablet might print besides.
 #include "keyboard/bluetooth.h"
 #include "keyboard/bluetoothctl_output.h"
 #include "transport/ssh_connection.h"
@@ -9,17 +11,54 @@
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace keyferry {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The captured transcripts, with their index of what each must read as.
+std::string fixture(const std::string& name)
+{
+    const auto path = std::filesystem::path(KEYFERRY_FIXTURES_DIR) / "bluetoothctl" / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Could not read the fixture " + path.string());
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
+}
+
+nlohmann::json fixtureIndex()
+{
+    return nlohmann::json::parse(fixture("index.json"));
+}
+
+DeviceKind kindNamed(const std::string& name)
+{
+    static const std::map<std::string, DeviceKind> kinds = {
+        {"keyboard", DeviceKind::Keyboard},
+        {"mouse", DeviceKind::Mouse},
+        {"game-controller", DeviceKind::GameController},
+        {"drawing-tablet", DeviceKind::DrawingTablet},
+        {"audio", DeviceKind::Audio},
+        {"phone", DeviceKind::Phone},
+        {"computer", DeviceKind::Computer},
+        {"other", DeviceKind::Other},
+        {"unknown", DeviceKind::Unknown},
+    };
+    return kinds.at(name);
+}
 
 TEST(DeviceListing, KeepsMatchingLinesInOrderEachAddressOnce)
 {
@@ -54,50 +93,38 @@ TEST(MacAddresses, OnlyTheAddressFormPasses)
         EXPECT_THROW(commandSafeMac(unsafe), std::invalid_argument) << unsafe;
 }
 
-// "bluetoothctl info" as BlueZ 5.66 prints it (captured), and the same with
-// outside text in the name.
-TEST(DeviceInfo, FieldsAreReadAtTheStartOfALineOnly)
+TEST(DeviceInfo, ReadsEachCapturedOutputAsTheFixturesSay)
 {
-    const std::string keys = "Device AA:BB:CC:DD:EE:01 (public)\n\tName: Keys-To-Go\n\tAlias: Keys-To-Go\n"
-                             "\tIcon: input-keyboard\n\tPaired: yes\n\tBonded: yes\n\tTrusted: yes\n"
-                             "\tBlocked: no\n\tConnected: yes\n\tLegacyPairing: no\n\tRSSI: -60\n"
-                             "\tBattery Percentage: 0x50 (80)\n";
-    DeviceInfo info = parseDeviceInfo(keys);
-    EXPECT_TRUE(info.found && info.paired && info.connected && info.isKeyboard());
-    EXPECT_EQ(info.name, "Keys-To-Go");
-    EXPECT_EQ(info.battery, 80);
+    const auto index = fixtureIndex();
+    ASSERT_GE(index.at("info").size(), 15u);
+    for (const auto& c : index.at("info")) {
+        const std::string file = c.at("file");
+        SCOPED_TRACE(file);
+        const DeviceInfo info = parseDeviceInfo(fixture(file));
+        EXPECT_EQ(info.found, c.at("found").get<bool>());
+        EXPECT_EQ(info.name, c.at("name").get<std::string>());
+        EXPECT_EQ(info.paired, c.at("paired").get<bool>());
+        EXPECT_EQ(info.connected, c.at("connected").get<bool>());
+        EXPECT_EQ(info.kind, kindNamed(c.at("kind")));
+        EXPECT_EQ(info.battery,
+                  c.at("battery").is_null() ? std::nullopt : std::optional<int>(c.at("battery")));
+    }
+}
 
-    // A name that holds "Connected: yes", on its own line too.
-    info = parseDeviceInfo("Device AA:BB:CC:DD:EE:02 (public)\n\tName: Mouse Connected: yes\n\tConnected: "
-                           "yes\n\tAlias: Mouse\n\tPaired: no\n\tConnected: no\n");
-    EXPECT_EQ(info.name, "Mouse Connected: yes");
-    EXPECT_FALSE(info.connected);
-    EXPECT_EQ(info.kind, DeviceKind::Unknown);
-    EXPECT_FALSE(info.battery);
-
-    // Nameless, a keyboard by its class only (peripheral, keyboard bit).
-    info = parseDeviceInfo("Device 6C:5A:B0:AA:BB:04 (public)\n\tAlias: 6C-5A-B0-AA-BB-04\n"
-                           "\tClass: 0x00002540\n\tPaired: no\n\tConnected: no\n");
-    EXPECT_TRUE(info.found);
-    EXPECT_EQ(info.name, "");
-    EXPECT_TRUE(info.isKeyboard());
-
-    EXPECT_FALSE(parseDeviceInfo("Device AA:BB:CC:DD:EE:09 not available\n").found);
-
-    // Lines of 60 kB from a hostile tablet are read without trouble.
+TEST(DeviceInfo, HugeLinesAreReadWithoutTrouble)
+{
+    // Lines of 60 kB from a hostile tablet.
     const std::string huge(60000, 'x');
-    info = parseDeviceInfo("Device AA:BB:CC:DD:EE:01 (public)\n\tName: " + huge + "\n\t" + huge +
-                           "\n\tConnected: yes\n\tClass: 0x" + huge + "\n");
+    const DeviceInfo info = parseDeviceInfo("Device AA:BB:CC:DD:EE:01 (public)\n\tName: " + huge + "\n\t" +
+                                            huge + "\n\tConnected: yes\n\tClass: 0x" + huge + "\n");
     EXPECT_EQ(info.name, huge);
     EXPECT_TRUE(info.connected);
     EXPECT_EQ(visibleLines(std::string(20000, '\x1b') + "[0m" + huge + "\r\n").size(), 1u);
 }
 
-// What kind of device it is and its battery, from "bluetoothctl info" of
-// BlueZ 5.66's bluetoothctl (captured against the simulated bluetoothd,
-// which gives a device the icon bluetoothd gives it by its class, and the
-// battery level while the device is connected).
-TEST(DeviceInfo, TellsTheKindAndTheBattery)
+// Fields in a form bluetoothctl never prints them in, as a broken or hostile
+// tablet might, in the frame of a captured "bluetoothctl info".
+TEST(DeviceInfo, FieldsOfNoKnownFormSayNothing)
 {
     const auto info = [](const std::string& fields) {
         return "Device AA:BB:CC:00:00:01 (public)\n" + fields +
@@ -110,54 +137,8 @@ TEST(DeviceInfo, TellsTheKindAndTheBattery)
         DeviceKind kind;
         std::optional<int> battery;
     } cases[] = {
-        {"keyboard",
-         info("\tName: Keys-To-Go\n\tAlias: Keys-To-Go\n\tClass: 0x00002540\n\tIcon: input-keyboard\n") +
-             "\tBattery Percentage: 0x50 (80)\n",
-         DeviceKind::Keyboard, 80},
-        // bluetoothd gives a keyboard that points too no icon.
-        {"keyboard with a touchpad",
-         info("\tName: K400 Plus\n\tAlias: K400 Plus\n\tClass: 0x000025c0\n"),
-         DeviceKind::Keyboard,
-         {}},
-        // A Low Energy keyboard has no class, only the icon of its appearance.
-        {"Low Energy keyboard",
-         info("\tName: MX Keys Mini\n\tAlias: MX Keys Mini\n\tIcon: input-keyboard\n") +
-             "\tBattery Percentage: 0x07 (7)\n",
-         DeviceKind::Keyboard, 7},
-        {"mouse",
-         info("\tName: MX Master 3\n\tAlias: MX Master 3\n\tClass: 0x00002580\n\tIcon: input-mouse\n") +
-             "\tBattery Percentage: 0x37 (55)\n",
-         DeviceKind::Mouse, 55},
-        {"headset",
-         info("\tName: WH-1000XM4\n\tAlias: WH-1000XM4\n\tClass: 0x00240404\n\tIcon: audio-headset\n"),
-         DeviceKind::Audio,
-         {}},
-        {"phone",
-         info("\tName: Pixel 7\n\tAlias: Pixel 7\n\tClass: 0x005a020c\n\tIcon: phone\n"),
-         DeviceKind::Phone,
-         {}},
-        {"game controller by its class",
-         info("\tName: Pad\n\tAlias: Pad\n\tClass: 0x00000508\n"),
-         DeviceKind::GameController,
-         {}},
-        {"drawing tablet by its icon",
-         info("\tName: Intuos\n\tAlias: Intuos\n\tIcon: input-tablet\n"),
-         DeviceKind::DrawingTablet,
-         {}},
-        {"printer",
-         info("\tName: Printer\n\tAlias: Printer\n\tClass: 0x00040680\n\tIcon: printer\n"),
-         DeviceKind::Other,
-         {}},
-        {"nothing said", info("\tAlias: AA-BB-CC-00-00-01\n"), DeviceKind::Unknown, {}},
         {"class not a number", info("\tName: X\n\tClass: 0x00zz2540\n"), DeviceKind::Unknown, {}},
         {"class out of range", info("\tName: X\n\tClass: 0x1000002540\n"), DeviceKind::Unknown, {}},
-        {"full battery", info("\tName: X\n") + "\tBattery Percentage: 0x64 (100)\n", DeviceKind::Unknown,
-         100},
-        {"empty battery", info("\tName: X\n") + "\tBattery Percentage: 0x00 (0)\n", DeviceKind::Unknown, 0},
-        {"battery out of range",
-         info("\tName: X\n") + "\tBattery Percentage: 0xff (255)\n",
-         DeviceKind::Unknown,
-         {}},
         {"battery without its number",
          info("\tName: X\n") + "\tBattery Percentage: 0x50\n",
          DeviceKind::Unknown,
@@ -218,17 +199,30 @@ PairingEvent event(Kind kind, std::string digits = {}, int typed = 0)
 {
     return {kind, std::move(digits), typed};
 }
-PairingEvent question(Question q, std::string digits = {})
+
+// An event as the fixtures' index writes it.
+PairingEvent eventFrom(const nlohmann::json& e)
 {
-    PairingEvent e{Kind::Question, std::move(digits)};
-    e.question = q;
-    return e;
-}
-PairingEvent failed(std::string name)
-{
-    PairingEvent e{Kind::Failed};
-    e.error = std::move(name);
-    return e;
+    static const std::map<std::string, Kind> kinds = {
+        {"passkey", Kind::Passkey},
+        {"pin-code", Kind::PinCode},
+        {"question", Kind::Question},
+        {"paired", Kind::Paired},
+        {"failed", Kind::Failed},
+        {"not-available", Kind::NotAvailable},
+        {"found", Kind::Found},
+        {"no-controller", Kind::NoController},
+        {"bluetooth-off", Kind::BluetoothOff},
+    };
+    static const std::map<std::string, Question> questions = {
+        {"confirm-passkey", Question::ConfirmPasskey},     {"enter-pin-code", Question::EnterPinCode},
+        {"enter-passkey", Question::EnterPasskey},         {"accept-pairing", Question::AcceptPairing},
+        {"authorize-service", Question::AuthorizeService},
+    };
+    PairingEvent event{kinds.at(e.at("kind")), e.value("digits", std::string()), e.value("typed", 0)};
+    event.question = questions.at(e.value("question", std::string("confirm-passkey")));
+    event.error = e.value("error", std::string());
+    return event;
 }
 
 // Pieces of an interactive bluetoothctl's output, captured from BlueZ 5.66.
@@ -249,85 +243,37 @@ std::string questionPrompt(const std::string& text)
     return "\r\x1b[1;39m[agent] " + text + " \x1b[0m";
 }
 
-struct ReaderCase {
-    const char* name;
-    std::vector<std::string> pieces; // fed one after another
-    std::vector<PairingEvent> events;
-};
+TEST(OutputReading, GivesTheDialoguesEventsForEachCapturedSession)
+{
+    const auto index = fixtureIndex();
+    ASSERT_GE(index.at("pairing").size(), 10u);
+    for (const auto& c : index.at("pairing")) {
+        const std::string file = c.at("file");
+        SCOPED_TRACE(file);
+        PairingOutputReader reader(index.at("mac"));
+        std::vector<PairingEvent> events;
+        // Read by read, as the terminal delivered it: a form feed ends each read.
+        std::istringstream reads(fixture(file));
+        for (std::string piece; std::getline(reads, piece, '\f');)
+            for (auto& e : reader.feed(piece))
+                events.push_back(std::move(e));
+        std::vector<PairingEvent> expected;
+        for (const auto& e : c.at("events"))
+            expected.push_back(eventFrom(e));
+        EXPECT_EQ(events, expected);
+    }
+}
 
-class OutputReading : public testing::TestWithParam<ReaderCase> {};
-
-TEST_P(OutputReading, GivesTheDialoguesEvents)
+TEST(OutputReading, AHugeLineIsReadWithoutTrouble)
 {
     PairingOutputReader reader("AA:BB:CC:DD:EE:01");
     std::vector<PairingEvent> events;
-    for (const auto& piece : GetParam().pieces)
+    for (const std::string& piece :
+         {std::string(70000, 'x'), "\r\n" + REDRAW, std::string("Pairing successful\r\n")})
         for (auto& e : reader.feed(piece))
             events.push_back(std::move(e));
-    EXPECT_EQ(events, GetParam().events);
+    EXPECT_EQ(events, std::vector<PairingEvent>{event(Kind::Paired)});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Bluez566, OutputReading,
-    testing::Values(
-        ReaderCase{"PasskeyWithTheTypedDigits",
-                   {passkeyLine("", "007311"), passkeyLine("007", "311"), passkeyLine("007311", "")},
-                   {event(Kind::Passkey, "007311", 0), event(Kind::Passkey, "007311", 3),
-                    event(Kind::Passkey, "007311", 6)}},
-        ReaderCase{"SuccessAsItsOwnLine",
-                   {"pair AA:BB:CC:DD:EE:01\r\nAttempting to pair with AA:BB:CC:DD:EE:01\r\n" + PROMPT,
-                    asyncLine("[\x01\x1b[0;93m\x02"
-                              "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 Bonded: yes"),
-                    asyncLine("Pairing successful")},
-                   {event(Kind::Found), event(Kind::Paired)}},
-        ReaderCase{
-            "ALineInPieces", {REDRAW + "Pairing succ", "essful\r", "\n" + PROMPT}, {event(Kind::Paired)}},
-        ReaderCase{
-            "AnotherDevicesNameIsNoOutcome",
-            {asyncLine("[\x01\x1b[0;91m\x02"
-                       "DEL\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:42 Pairing successful"),
-             asyncLine("[\x01\x1b[0;92m\x02NEW\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:43 Failed to pair: "
-                       "org.bluez.Error.AuthenticationFailed"),
-             "\r\x1b[0;94m[Pairing successful]\x1b[0m# "},
-            {}},
-        ReaderCase{
-            "ConfirmationOncePerQuestion",
-            {asyncLine("Request confirmation"), questionPrompt("Confirm passkey 007311 (yes/no):"),
-             questionPrompt("Confirm passkey 007311 (yes/no):"), "yes\r\n" + PROMPT,
-             asyncLine("Request confirmation"), questionPrompt("Confirm passkey 007311 (yes/no):")},
-            {question(Question::ConfirmPasskey, "007311"), question(Question::ConfirmPasskey, "007311")}},
-        ReaderCase{"EveryOtherQuestion",
-                   {questionPrompt("Enter PIN code:"), "3857\r\n",
-                    questionPrompt("Enter passkey (number in 0-999999):"), "1\r\n",
-                    questionPrompt("Accept pairing (yes/no):"), "yes\r\n",
-                    questionPrompt("Authorize service 00001124-0000-1000-8000-00805f9b34fb (yes/no):")},
-                   {question(Question::EnterPinCode), question(Question::EnterPasskey),
-                    question(Question::AcceptPairing), question(Question::AuthorizeService)}},
-        ReaderCase{"DisplayedPinCode", {asyncLine(AGENT + "PIN code: 0815")}, {event(Kind::PinCode, "0815")}},
-        ReaderCase{"Failures",
-                   {asyncLine("Failed to pair: org.bluez.Error.ConnectionAttemptFailed"),
-                    asyncLine("Failed to pair: org.bluez.Error.AuthenticationTimeout"),
-                    asyncLine("Failed to pair: org.bluez.Error.AlreadyExists"),
-                    "pair AA:BB:CC:DD:EE:01\r\nDevice AA:BB:CC:DD:EE:01 not available\r\n" + PROMPT,
-                    "pair AA:BB:CC:DD:EE:42\r\nDevice AA:BB:CC:DD:EE:42 not available\r\n" + PROMPT,
-                    "pair AA:BB:CC:DD:EE:01\r\nNo default controller available\r\n" + PROMPT,
-                    asyncLine("Failed to start discovery: org.bluez.Error.NotReady")},
-                   {failed("ConnectionAttemptFailed"), failed("AuthenticationTimeout"), event(Kind::Paired),
-                    event(Kind::NotAvailable), event(Kind::NoController), event(Kind::BluetoothOff)}},
-        ReaderCase{"TheDeviceSeenAgainByAScan",
-                   {asyncLine("[\x01\x1b[0;93m\x02"
-                              "CHG\x01\x1b[0m\x02] Device AA:BB:CC:DD:EE:01 RSSI: -60"),
-                    asyncLine("[\x01\x1b[0;93m\x02"
-                              "CHG\x01\x1b[0m\x02] Device aa:bb:cc:dd:ee:01 Paired: yes")},
-                   {event(Kind::Found), event(Kind::Paired)}},
-        // Another terminal type: readline clears the line instead of writing spaces.
-        ReaderCase{"ClearLineRedraws",
-                   {"\x1b[?2004l\r\x1b[?2004h" + PROMPT + "\r\x1b[KPairing successful\r\n" + PROMPT},
-                   {event(Kind::Paired)}},
-        ReaderCase{"AHugeLineIsReadWithoutTrouble",
-                   {std::string(70000, 'x'), "\r\n" + REDRAW, "Pairing successful\r\n"},
-                   {event(Kind::Paired)}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 using ScriptedChannel = test::ScriptedTerminal;
 
@@ -337,7 +283,7 @@ const std::string PAIR = "pair " + MAC;
 // What one dialogue on a scripted terminal did.
 struct Outcome {
     std::string result; // "paired" or the error's message
-    std::optional<BluetoothError::Reason> reason;
+    std::optional<FailureCode> reason;
     std::vector<PasskeyDisplay> shown;
     std::vector<std::string> sent; // after the set-up and the first "pair"
 };
@@ -352,7 +298,7 @@ Outcome dialogue(ScriptedChannel::Replies replies, double timeout = 2)
         outcome.result = "paired";
     } catch (const BluetoothError& e) {
         outcome.result = e.what();
-        outcome.reason = e.reason();
+        outcome.reason = e.code();
     } catch (const std::exception& e) {
         outcome.result = e.what();
     }
@@ -404,16 +350,15 @@ TEST(PairingDialogue, AnswersEachQuestion)
 
 TEST(PairingDialogue, AFailureEndsItAtOnceWithItsReason)
 {
-    using Reason = BluetoothError::Reason;
-    const std::pair<std::string, Reason> cases[] = {
-        {"ConnectionAttemptFailed", Reason::NoAnswer},
-        {"AuthenticationFailed", Reason::CodeRefused},
-        {"AuthenticationCanceled", Reason::Canceled},
-        {"AuthenticationRejected", Reason::Rejected},
-        {"AuthenticationTimeout", Reason::NotTypedInTime},
-        {"NotReady", Reason::BluetoothOff},
-        {"InProgress", Reason::Busy},
-        {"SomethingNew", Reason::Other},
+    const std::pair<std::string, FailureCode> cases[] = {
+        {"ConnectionAttemptFailed", FailureCode::KeyboardNoAnswer},
+        {"AuthenticationFailed", FailureCode::CodeRefused},
+        {"AuthenticationCanceled", FailureCode::PairingCanceled},
+        {"AuthenticationRejected", FailureCode::PairingRejected},
+        {"AuthenticationTimeout", FailureCode::PasskeyNotTyped},
+        {"NotReady", FailureCode::BluetoothOff},
+        {"InProgress", FailureCode::BluetoothBusy},
+        {"SomethingNew", FailureCode::PairingFailed},
     };
     for (const auto& [name, reason] : cases) {
         const auto started = Clock::now();
@@ -423,7 +368,7 @@ TEST(PairingDialogue, AFailureEndsItAtOnceWithItsReason)
         EXPECT_LT(Clock::now() - started, std::chrono::seconds(15)) << name; // its limit: 30 s
     }
     EXPECT_EQ(dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error.SomethingNew")}}}}).result,
-              "Pairing failed (SomethingNew). Put the keyboard in pairing mode and try again");
+              "PairingFailed (SomethingNew)");
     EXPECT_EQ(dialogue({{PAIR, {{asyncLine("Failed to pair: org.bluez.Error.AlreadyExists")}}}}).result,
               "paired");
 }
@@ -442,12 +387,12 @@ TEST(PairingDialogue, AForgottenDeviceIsScannedForAgain)
 
     // Not seen again: not found, at the latest by the deadline.
     outcome = dialogue({{PAIR, {{"Device " + gone}}}}, 2);
-    EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
+    EXPECT_EQ(outcome.reason, FailureCode::KeyboardNotFound);
     // Gone again after it was found: not found at once.
     outcome = dialogue({{PAIR, {{"Device " + gone}, {"Device " + gone}}},
                         {"scan on", {{asyncLine("[CHG] Device " + MAC + " RSSI: -60")}}}},
                        5);
-    EXPECT_EQ(outcome.reason, BluetoothError::Reason::NotFound);
+    EXPECT_EQ(outcome.reason, FailureCode::KeyboardNotFound);
 }
 
 TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
@@ -458,8 +403,8 @@ TEST(PairingDialogue, AChannelThatEndsTimesOutWithoutSpinning)
         pairInteractive(channel, MAC, {}, 1);
         FAIL() << "paired";
     } catch (const BluetoothError& e) {
-        EXPECT_STREQ(e.what(), "Pairing timed out after 1s");
-        EXPECT_EQ(e.reason(), BluetoothError::Reason::TimedOut);
+        EXPECT_EQ(e.failure().args, std::vector<std::string>{"1"});
+        EXPECT_EQ(e.code(), FailureCode::PairingTimedOut);
     }
     EXPECT_TRUE(channel.closed());
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
@@ -490,7 +435,7 @@ TEST(PairingDialogue, ADeadlineBetweenTwoChecksIsTheTimeOut)
         pairInteractive(channel, MAC, {}, 5);
         FAIL() << "paired";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Pairing timed out after 5s");
+        EXPECT_STREQ(e.what(), "PairingTimedOut (5)");
     }
     EXPECT_TRUE(channel.closed);
 }

@@ -24,7 +24,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 namespace sim = keyferry::test::sim;
 using test::readFile;
 using test::writeFile;
@@ -134,7 +134,7 @@ private slots:
         pick(2);
         m_ui->button(QStringLiteral("pairButton"))->click();
         QCOMPARE(m_ui->text(QStringLiteral("pairStatus")), QStringLiteral("Pairing with K380..."));
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Running);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Running);
         QVERIFY(!m_ui->button(QStringLiteral("pairButton"))->isEnabled());
 
         auto* dialog =
@@ -161,7 +161,7 @@ private slots:
                                   20000);
         QVERIFY(m_ui->visible(QStringLiteral("savedKeyboardPage")));
         QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("K380"));
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Done);
         QTRY_VERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
         const auto saved = config::load();
         QCOMPARE(config::textValue(saved, "keyboard_mac"), C);
@@ -215,7 +215,7 @@ private slots:
             m_ui->text(QStringLiteral("pairStatus")),
             QStringLiteral("Pair error: The keyboard did not accept the code. Try again, and type the code "
                            "exactly as shown"));
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Error);
         QVERIFY(m_ui->button(QStringLiteral("pairButton"))->isEnabled());
         QVERIFY(m_ui->visible(QStringLiteral("deviceList")));
         QCOMPARE(config::textValue(config::load(), "keyboard_mac"), A);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Unpairing..."));
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->visible(QStringLiteral("scanPage")), 15000);
         QVERIFY(!m_ui->visible(QStringLiteral("backLink")));
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Pending);
         QVERIFY(m_ui->button(QStringLiteral("unpairButton"))->isEnabled());
         const std::string file = readFile(config::configFile());
         QVERIFY(file.find("keyboard_mac") == std::string::npos);

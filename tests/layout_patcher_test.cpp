@@ -461,15 +461,16 @@ protected:
     std::string live() const { return test::readFile(sim::path(LIBEPAPER_PATH)); }
     bool interfaceRunning() { return m_ssh.exec("systemctl is-active xochitl", 5).exitCode == 0; }
 
-    std::vector<std::string> switchTo(const std::string& key)
+    std::vector<StatusCode> switchTo(const std::string& key)
     {
-        std::vector<std::string> messages;
-        applyLayout(m_ssh, key, [&](const std::string& m) { messages.push_back(m); });
-        return messages;
+        std::vector<StatusCode> steps;
+        applyLayout(m_ssh, key, [&](const Status& status) { steps.push_back(status.code); });
+        return steps;
     }
 
-    // Switching must fail with this text at its start, changing nothing.
-    void expectRefusal(const std::function<void()>& operation, const std::string& start)
+    // Switching must fail with this code (and these arguments), changing nothing.
+    void expectRefusal(const std::function<void()>& operation, FailureCode code,
+                       const std::vector<std::string>& args = {})
     {
         const std::string before = live();
         const KeymapRecord record = recordOnTablet();
@@ -478,8 +479,9 @@ protected:
         try {
             operation();
             ADD_FAILURE() << "it went through";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(start, 0), 0u) << e.what();
+        } catch (const DeviceError& e) {
+            EXPECT_EQ(e.code(), code) << e.what();
+            EXPECT_EQ(e.failure().args, args) << e.what();
         }
         EXPECT_TRUE(live() == before);
         EXPECT_EQ(recordOnTablet(), record);
@@ -495,9 +497,9 @@ protected:
 
 TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTheInterface)
 {
-    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{
-                                  "Downloading library...", "Backing up original libepaper.so...",
-                                  "Patching for de...", "Restarting display app...", "Layout applied"}));
+    using enum StatusCode;
+    EXPECT_EQ(switchTo("de"),
+              (std::vector{ReadingLibrary, KeepingStockTable, Patching, RestartingDisplay, LayoutApplied}));
     EXPECT_TRUE(live() == patchBinary(m_stock, "de"));
     EXPECT_EQ(recordOnTablet().stockLibraryFor(live()), m_stock);
     EXPECT_TRUE(recordOnTablet().installedAs(sha256Hex(live())));
@@ -523,8 +525,7 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
 
     // The same language again has nothing to install: the screen stays on.
     sim::clearCommands();
-    EXPECT_EQ(switchTo("de"),
-              (std::vector<std::string>{"Downloading library...", "Patching for de...", "Layout applied"}));
+    EXPECT_EQ(switchTo("de"), (std::vector{ReadingLibrary, Patching, LayoutApplied}));
     EXPECT_EQ(stops(), 0);
 }
 
@@ -544,17 +545,14 @@ TEST_F(LayoutPatcherOnMove, RestoringWithNothingKeptOnlyLooks)
 
     // A library that holds a layout all the same is never reported restored.
     test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "fr"));
-    expectRefusal([&] { restoreOriginal(m_ssh); },
-                  "The Move's display library already holds a keyboard "
-                  "language (fr), and KeyFerry has no copy of this firmware's "
-                  "original library; nothing was changed.");
+    expectRefusal([&] { restoreOriginal(m_ssh); }, FailureCode::NoStockCopy, {"fr"});
 }
 
 TEST_F(LayoutPatcherOnMove, ALibraryWithoutItsTableIsRefusedAndNothingChanges)
 {
     for (const auto& library : {test::otherBuildLibepaper(), m_stock.substr(0, US_KEYMAP_OFFSET + 4096)}) {
         test::writeFile(sim::path(LIBEPAPER_PATH), library);
-        expectRefusal([&] { switchTo("de"); }, "This firmware is not supported; nothing was changed.");
+        expectRefusal([&] { switchTo("de"); }, FailureCode::FirmwareNotSupported);
         EXPECT_FALSE(onTablet(KEYMAP_RECORD_PATH));
     }
 }
@@ -565,11 +563,8 @@ TEST_F(LayoutPatcherOnMove, APatchedLibraryWithoutItsStockTableIsRefused)
     // an earlier version's copy of another build only).
     test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "de"));
     placeEarlierCopy(test::stockLibrary(2));
-    const std::string refusal =
-        "The Move's display library already holds a keyboard language (de), and "
-        "KeyFerry has no copy of this firmware's original library; nothing was changed.";
-    expectRefusal([&] { switchTo("fr"); }, refusal);
-    expectRefusal([&] { restoreOriginal(m_ssh); }, refusal);
+    expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"de"});
+    expectRefusal([&] { restoreOriginal(m_ssh); }, FailureCode::NoStockCopy, {"de"});
     EXPECT_TRUE(test::readFile(sim::path(BACKUP_PATH)) == test::stockLibrary(2));
 
     // A library KeyFerry installed is known as such whatever its table holds.
@@ -579,8 +574,7 @@ TEST_F(LayoutPatcherOnMove, APatchedLibraryWithoutItsStockTableIsRefused)
     record.recordInstalled({sha256Hex(odd), "it", sha256Hex(m_stock)});
     test::writeFile(sim::path(KEYMAP_RECORD_PATH), formatKeymapRecord(record));
     test::writeFile(sim::path(LIBEPAPER_PATH), odd);
-    expectRefusal([&] { switchTo("fr"); },
-                  "The Move's display library already holds a keyboard language (it)");
+    expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"it"});
 }
 
 TEST_F(LayoutPatcherOnMove, ARecordThatCannotBeReadStopsEverything)
@@ -589,10 +583,8 @@ TEST_F(LayoutPatcherOnMove, ARecordThatCannotBeReadStopsEverything)
     const std::string german = live();
     std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
     std::filesystem::create_directory(sim::path(KEYMAP_RECORD_PATH));
-    expectRefusal([&] { switchTo("fr"); },
-                  "Could not read KeyFerry's record on the Move; nothing was changed");
-    expectRefusal([&] { restoreOriginal(m_ssh); },
-                  "Could not read KeyFerry's record on the Move; nothing was changed");
+    expectRefusal([&] { switchTo("fr"); }, FailureCode::RecordUnreadable);
+    expectRefusal([&] { restoreOriginal(m_ssh); }, FailureCode::RecordUnreadable);
     std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
 }
 
@@ -614,8 +606,8 @@ TEST_F(LayoutPatcherOnMove, CuttingTheLinkDuringTheUploadChangesNothingOnTheRoot
     try {
         switchTo("fr");
         ADD_FAILURE() << "the switch went through";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("The connection to the Move was lost.", 0), 0u) << e.what();
+    } catch (const DeviceError& e) {
+        EXPECT_EQ(e.code(), FailureCode::LinkLost) << e.what();
     }
     done = true;
     cutter.join();
@@ -661,10 +653,10 @@ TEST_F(LayoutPatcherOnMove, AnInterfaceThatDoesNotStartIsNeverReportedApplied)
 {
     switchTo("de");
     sim::setState("systemctl", "fail-start/xochitl.service", "");
-    std::vector<std::string> messages;
-    EXPECT_THROW(applyLayout(m_ssh, "fr", [&](const std::string& m) { messages.push_back(m); }),
-                 std::runtime_error);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Layout applied"), 0);
+    std::vector<StatusCode> steps;
+    EXPECT_THROW(applyLayout(m_ssh, "fr", [&](const Status& status) { steps.push_back(status.code); }),
+                 DeviceError);
+    EXPECT_EQ(std::ranges::count(steps, StatusCode::LayoutApplied), 0);
     EXPECT_TRUE(truth().rootReadOnly);
 }
 
@@ -677,9 +669,8 @@ TEST_F(LayoutPatcherOnMove, ATabletWithoutRoomIsLeftAloneBeforeAnythingStops)
     try {
         switchTo("fr");
         FAIL() << "switched without room";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Not enough free space on the Move"), std::string::npos)
-            << e.what();
+    } catch (const DeviceError& e) {
+        EXPECT_EQ(e.code(), FailureCode::NotEnoughSpace) << e.what();
     }
     EXPECT_EQ(stops(), 0);
     EXPECT_TRUE(live() == before);
@@ -712,7 +703,8 @@ std::string appTaskStatus()
     return std::filesystem::exists(status) ? test::readFile(status) : std::string();
 }
 
-const std::string WAITING = "Waiting for another keyboard language change on the Move to end...";
+// The on-device app's status while it waits for the lock.
+const std::string WAITING = "language-waiting";
 
 TEST_F(LayoutPatcherOnMove, TheAppWaitsWhileTheDesktopHoldsTheLanguageLock)
 {
@@ -765,8 +757,8 @@ TEST_F(LayoutPatcherOnMove, TheDesktopWaitsWhileTheAppHoldsTheLanguageLock)
     EXPECT_TRUE(sim::eventually([] { return onTablet(LANGUAGE_LOCK_PATH); }, 60)) << "the app took no lock";
     std::atomic<bool> desktopWaits = false;
     desktop = std::async(std::launch::async, [&] {
-        applyLayout(m_ssh, "fr", [&](const std::string& m) {
-            if (m == WAITING)
+        applyLayout(m_ssh, "fr", [&](const Status& status) {
+            if (status.code == StatusCode::WaitingForLanguageLock)
                 desktopWaits = true;
         });
     });
@@ -786,9 +778,9 @@ TEST_F(LayoutPatcherOnMove, TheDesktopWaitsWhileTheAppHoldsTheLanguageLock)
 TEST_F(LayoutPatcherOnMove, ALockWhoseHolderIsGoneIsTakenOver)
 {
     test::writeFile(sim::path(LANGUAGE_LOCK_PATH), "999999 12345\n");
-    EXPECT_EQ(switchTo("de"), (std::vector<std::string>{
-                                  "Downloading library...", "Backing up original libepaper.so...",
-                                  "Patching for de...", "Restarting display app...", "Layout applied"}));
+    using enum StatusCode;
+    EXPECT_EQ(switchTo("de"),
+              (std::vector{ReadingLibrary, KeepingStockTable, Patching, RestartingDisplay, LayoutApplied}));
     EXPECT_FALSE(onTablet(LANGUAGE_LOCK_PATH));
 }
 
@@ -800,11 +792,11 @@ TEST_F(LayoutPatcherOnMove, ALockHeldForTheWholeWaitChangesNothing)
     const std::string start =
         m_ssh.exec("s=$(cat /proc/" + pid + "/stat); s=${s##*) }; set -- $s; shift 19; echo $1", 10).out;
     test::writeFile(sim::path(LANGUAGE_LOCK_PATH), pid + " " + start);
-    std::vector<std::string> said;
+    std::vector<StatusCode> said;
     EXPECT_THROW(LanguageLock(
-                     m_ssh, [&](const std::string& m) { said.push_back(m); }, 2),
+                     m_ssh, [&](const Status& status) { said.push_back(status.code); }, 2),
                  LanguageBusyError);
-    EXPECT_EQ(said, std::vector<std::string>{WAITING});
+    EXPECT_EQ(said, std::vector{StatusCode::WaitingForLanguageLock});
     EXPECT_TRUE(live() == m_stock);
     m_ssh.exec("kill " + pid, 10);
     std::filesystem::remove(sim::path(LANGUAGE_LOCK_PATH));
@@ -893,7 +885,7 @@ TEST_P(KeymapRoadsOnMove, ATabletAnEarlierVersionSetUpSwitchesAndRestores)
         test::writeFile(sim::path(LAYOUT_FILE), "de");
         placeEarlierCopy(stockOf(1), withRecord);
 
-        EXPECT_EQ(switchTo("fr").at(1), "Patching for fr...");
+        EXPECT_EQ(switchTo("fr").at(1), StatusCode::Patching);
         expectSwitched(1, "fr");
         EXPECT_FALSE(onTablet(BACKUP_PATH));
         EXPECT_FALSE(onTablet(BACKUP_RECORD_PATH));
@@ -916,8 +908,7 @@ TEST_P(KeymapRoadsOnMove, AnEarlierVersionsDamagedCopyIsNeverTakenForStock)
     placeEarlierCopy(stockOf(1));
     test::writeFile(sim::path(BACKUP_PATH), damaged);
     test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(1), "de"));
-    expectRefusal([&] { switchTo("fr"); },
-                  "The Move's display library already holds a keyboard language (de)");
+    expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"de"});
     // On a stock library the damaged copy only goes.
     test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
     switchTo("fr");

@@ -20,7 +20,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 namespace sim = keyferry::test::sim;
 namespace app_installer = keyferry::companion;
 
@@ -124,7 +124,8 @@ private slots:
                                             : QStringLiteral("installNativeAppQuestion"));
         QTest::qWait(100);
         QCOMPARE(status(), installed ? QStringLiteral("Installed") : QString());
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), installed ? Status::Done : Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")),
+                 installed ? CardStatus::Done : CardStatus::Pending);
         QVERIFY(m_app->session().isMonitoring());
         QVERIFY(!m_app->session().isBusy());
         QCOMPARE(test::readFile(config::configFile()), before);
@@ -137,7 +138,7 @@ private slots:
         QSignalSpy monitoring(&m_app->session(), &TabletSession::monitoringChanged);
         button()->click();
         QTRY_COMPARE(status(), QStringLiteral("Starting..."));
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Running);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Running);
         QVERIFY(!button()->isEnabled());
         QVERIFY(m_ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
         QVERIFY(!m_app->session().isMonitoring());
@@ -151,7 +152,7 @@ private slots:
                               QStringLiteral("Installing crash protection..."),
                               QStringLiteral("Setting up boot autostart..."), REBUILDING,
                               QStringLiteral("Activating KeyFerry..."), QStringLiteral("Install complete")}));
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Done);
         QCOMPARE(button()->text(), QStringLiteral("Uninstall"));
         QVERIFY(button()->isEnabled());
         QVERIFY(!m_ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
@@ -178,7 +179,7 @@ private slots:
                                        QStringLiteral("Restarting Move interface..."),
                                        QStringLiteral("Uninstall complete")}));
         QCOMPARE(status(), QString());
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Pending);
         QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
         QVERIFY(!std::filesystem::exists(sim::path(app_installer::DEST_DIR)));
     }
@@ -200,7 +201,7 @@ private slots:
         test::writeFile(sim::path(path == app_installer::DEST_DIR ? path + "/manifest.json" : path), "old\n");
         openAndConnect();
         QCOMPARE(status(), QStringLiteral("Only partly installed: repair or remove it"));
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Error);
         QCOMPARE(button()->text(), QStringLiteral("Repair"));
         QVERIFY(m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
 
@@ -208,7 +209,7 @@ private slots:
         m_ui->button(QStringLiteral("nativeAppRemoveButton"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(button()->text(), QStringLiteral("Install on Move"), 60000);
         QCOMPARE(m_asked, QStringList{QStringLiteral("uninstallNativeAppQuestion")});
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Pending);
         QVERIFY(!m_ui->visible(QStringLiteral("nativeAppRemoveButton")));
         QVERIFY(!std::filesystem::exists(sim::path(path)));
     }
@@ -221,7 +222,7 @@ private slots:
         button()->click();
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Error: XOVI didn't activate")), 240000);
         sim::clearState("xovi", "start");
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Error);
         // Crash protection and the autostart are in place: the card offers both ways on.
         QVERIFY(std::filesystem::exists(sim::path(app_installer::AUTOSTART_SCRIPT_PATH)));
         QCOMPARE(button()->text(), QStringLiteral("Repair"));
@@ -252,7 +253,7 @@ private slots:
                            "be installed safely right now.")
                 .arg(version);
         QCOMPARE(status(), QStringLiteral("Error: ") + full.left(100));
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Error);
         QCOMPARE(button()->text(), QStringLiteral("Install on Move"));
         QVERIFY(button()->isEnabled());
         QVERIFY(m_app->session().isMonitoring());

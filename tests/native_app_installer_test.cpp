@@ -31,29 +31,31 @@ using test::writeFile;
 namespace fs = std::filesystem;
 
 const std::string ENV = "export PATH=/opt/bin:/opt/sbin:/home/root/.vellum/bin:$PATH; ";
-const std::string REBUILDING =
-    "Rebuilding interface resources (~1-2 min; screen will flicker \u2014 please wait)...";
-const std::string REBUILD_RETRY =
-    "Rebuilding interface resources (~1-2 min; screen will flicker \u2014 please wait) \u2014 retrying...";
-const std::string REBUILD_FAILED =
-    "Couldn't rebuild the interface resources \u2014 xochitl kept hanging during the rebuild. Stopped before "
-    "activation so the device isn't left in a bad state; your Bluetooth keyboard service is unaffected. "
-    "Please try "
-    "the install again.";
-const std::string NOT_ACTIVATED =
-    "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try "
-    "rebooting the Move and reinstalling.";
+// Steps are told, and failures read, by their codes' names.
+const std::string REBUILDING = "RebuildingResources";
+const std::string REBUILD_RETRY = "RebuildingResourcesAgain";
+const std::string REBUILD_FAILED = "RebuildFailed";
+const std::string NOT_ACTIVATED = "NotActivated";
 const std::string OS_VERSION = "3.22.4.2"; // the simulated Move's IMG_VERSION
 
-const std::vector<std::string> READY_MESSAGES = {"Checking prerequisites...",
-                                                 "Updating components for current firmware...",
-                                                 "Restoring system modifications...",
-                                                 "Uploading app files...",
-                                                 "Installing crash protection...",
-                                                 "Setting up boot autostart...",
+const std::vector<std::string> READY_MESSAGES = {"CheckingPrerequisites",
+                                                 "UpdatingComponents",
+                                                 "RestoringModifications",
+                                                 "UploadingAppFiles",
+                                                 "InstallingCrashProtection",
+                                                 "SettingUpAutostart",
                                                  REBUILDING,
-                                                 "Activating KeyFerry...",
-                                                 "Install complete"};
+                                                 "ActivatingApp",
+                                                 "InstallComplete"};
+
+// A step as the tests compare it: its code's name, then its arguments.
+std::string told(const Status& status)
+{
+    std::string text = codeName(status.code);
+    for (const auto& arg : status.args)
+        text += " " + arg;
+    return text;
+}
 
 // Names each case of a table by its `name` field.
 struct CaseName {
@@ -128,7 +130,7 @@ protected:
     void install()
     {
         app::install(
-            m_ssh, [this](const std::string& m) { m_messages.push_back(m); }, m_src->sources);
+            m_ssh, [this](const Status& status) { m_messages.push_back(told(status)); }, m_src->sources);
     }
 
     // The error text of an install that must fail.
@@ -227,10 +229,8 @@ std::string dest(const std::string& relative)
 TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
 {
     install();
-    std::vector<std::string> expected = {
-        "Checking prerequisites...", "Installing entware (package manager)...",
-        "Installing Python 3...",    "Installing Vellum...",
-        "Installing XOVI...",        "Installing AppLoad..."};
+    std::vector<std::string> expected = {"CheckingPrerequisites", "InstallingEntware", "InstallingPython",
+                                         "InstallingVellum",      "InstallingXovi",    "InstallingAppLoad"};
     expected.insert(expected.end(), READY_MESSAGES.begin() + 1, READY_MESSAGES.end());
     EXPECT_EQ(m_messages, expected);
 
@@ -410,11 +410,11 @@ TEST_P(Downloads, ASpoiltDownloadRunsNothingAndLeavesNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Entware_And_Vellum, Downloads,
-    testing::Values(DownloadCase{"TamperedEntware", "rmpp_entware.sh", false, "entware install failed",
+    testing::Values(DownloadCase{"TamperedEntware", "rmpp_entware.sh", false, "EntwareNotInstalled",
                                  "entware-installer", "/tmp/kf-entware-installer.sh"},
-                    DownloadCase{"MissingEntware", "rmpp_entware.sh", true, "entware install failed",
+                    DownloadCase{"MissingEntware", "rmpp_entware.sh", true, "EntwareNotInstalled",
                                  "entware-installer", "/tmp/kf-entware-installer.sh"},
-                    DownloadCase{"TamperedVellum", "bootstrap.sh", false, "Vellum install failed",
+                    DownloadCase{"TamperedVellum", "bootstrap.sh", false, "VellumNotInstalled",
                                  "vellum-bootstrap", "/tmp/bootstrap.sh"}),
     CaseName());
 
@@ -433,7 +433,7 @@ TEST_P(Prerequisites, OnlyTheRecheckDecides)
     state(c.stateFile, c.value);
     if (std::string(c.error).empty()) {
         install();
-        EXPECT_EQ(m_messages.back(), "Install complete");
+        EXPECT_EQ(m_messages.back(), "InstallComplete");
         EXPECT_TRUE(interfaceHasXovi());
     } else {
         EXPECT_EQ(failingInstall(), c.error);
@@ -445,11 +445,11 @@ TEST_P(Prerequisites, OnlyTheRecheckDecides)
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Prerequisites,
     testing::Values(
-        PrerequisiteCase{"OpkgUpdateFails", "opkg/update", "fail", "Python 3 install failed"},
-        PrerequisiteCase{"Python3InstallFails", "opkg/install-python3", "fail", "Python 3 install failed"},
+        PrerequisiteCase{"OpkgUpdateFails", "opkg/update", "fail", "PythonNotInstalled"},
+        PrerequisiteCase{"Python3InstallFails", "opkg/install-python3", "fail", "PythonNotInstalled"},
         PrerequisiteCase{"Python3FailsButIsThere", "opkg/install-python3", "fail-but-installed", ""},
-        PrerequisiteCase{"XoviNotAdded", "vellum/add-xovi", "fail", "XOVI install failed"},
-        PrerequisiteCase{"AppLoadNotAdded", "vellum/add-appload", "fail", "AppLoad install failed"},
+        PrerequisiteCase{"XoviNotAdded", "vellum/add-xovi", "fail", "XoviNotInstalled"},
+        PrerequisiteCase{"AppLoadNotAdded", "vellum/add-appload", "fail", "AppLoadNotInstalled"},
         PrerequisiteCase{"AppLoadFoundOnlyByTheSecondRecheck", "vellum/add-appload", "named", ""}),
     CaseName());
 
@@ -486,15 +486,9 @@ TEST_P(Firmware, VellumsVerdictDecides)
     makeReady();
     state("vellum/check-os", c.checkOsOutput);
     const std::string pidBefore = m_ssh.exec("pidof xochitl").out;
-    const std::string note =
-        "Note: couldn't confirm " + OS_VERSION + " compatibility; the rebuild step verifies it.";
+    const std::string note = "CompatibilityUnconfirmed " + OS_VERSION;
     if (c.refused) {
-        EXPECT_EQ(failingInstall(),
-                  "XOVI/AppLoad don't support firmware " + OS_VERSION +
-                      " yet, so the on-device app can't be installed safely right now. Your "
-                      "Bluetooth keyboard still works \u2014 try the native app again once XOVI "
-                      "adds " +
-                      OS_VERSION + " support.");
+        EXPECT_EQ(failingInstall(), "FirmwareTooNewForXovi (" + OS_VERSION + ")");
         EXPECT_FALSE(app::isInstalled(m_ssh));
         EXPECT_FALSE(fs::exists(host(app::WATCHDOG_DROPIN_PATH)));
         EXPECT_EQ(m_ssh.exec("pidof xochitl").out, pidBefore); // the interface untouched
@@ -503,7 +497,7 @@ TEST_P(Firmware, VellumsVerdictDecides)
     }
     install();
     EXPECT_EQ(std::count(m_messages.begin(), m_messages.end(), note), c.note ? 1 : 0);
-    EXPECT_EQ(m_messages.back(), "Install complete");
+    EXPECT_EQ(m_messages.back(), "InstallComplete");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -643,8 +637,7 @@ TEST_F(NativeAppInstaller, AnIncompletePayloadIsRefusedBeforeTheTabletChanges)
         fs::remove(m_src->payload() / missing);
         m_messages.clear();
         sim::clearCommands();
-        EXPECT_EQ(failingInstall(), "Missing " + (m_src->payload() / missing).string() +
-                                        " -- run `./build.sh` in nativeapp/ first");
+        EXPECT_EQ(failingInstall(), "AppFileMissing (" + (m_src->payload() / missing).string() + ")");
         EXPECT_TRUE(m_messages.empty()) << missing;
         EXPECT_TRUE(sim::commands().empty()) << missing;
     }
@@ -659,7 +652,7 @@ TEST_F(NativeAppInstaller, PayloadFilesArriveWithLfExceptTheResourceFile)
     writeFile(m_src->payload() / "tools" / "notes.txt", "not listed\r\n");
     writeFile(m_src->resources() / "xochitl-nowatchdog.conf", "[Service]\r\nWatchdogSec=0\rX=1\n");
     install();
-    EXPECT_EQ(m_messages.back(), "Install complete");
+    EXPECT_EQ(m_messages.back(), "InstallComplete");
     EXPECT_EQ(readFile(host(dest("backend/main.py"))), "import sys\nprint(1)\n");
     EXPECT_EQ(readFile(host(dest("qml/main.qml"))), "Item {\n}\n");
     EXPECT_EQ(readFile(host(dest("resources.rcc"))), std::string("qres\r\n\0\1", 8));
@@ -721,7 +714,7 @@ struct ForbiddenCase {
     const char* name;
     const char* resource;
     const char* content;
-    const char* error;
+    const char* directive;       // the one named in the refusal
     const char* firstNotWritten; // this file and everything after it is missing
 };
 
@@ -732,7 +725,10 @@ TEST_P(ForbiddenDirectives, AreRefusedBeforeTheTabletChanges)
     const auto& c = GetParam();
     makeReady();
     writeFile(m_src->resources() / c.resource, c.content);
-    EXPECT_EQ(failingInstall(), c.error);
+    const std::string failure = failingInstall();
+    EXPECT_TRUE(failure.starts_with("PersistentWriteRefused (") &&
+                failure.ends_with(std::string(", ") + c.directive + ")"))
+        << failure;
     const std::vector<std::string> written = {app::WATCHDOG_DROPIN_PATH, app::EMERGENCY_DROPIN_PATH,
                                               app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH,
                                               app::AUTOSTART_SYMLINK_PATH};
@@ -749,21 +745,15 @@ INSTANTIATE_TEST_SUITE_P(
     InEachUnitFile, ForbiddenDirectives,
     testing::Values(ForbiddenCase{"EmptyResetInWatchdogDropIn", "xochitl-nowatchdog.conf",
                                   "[Unit]\nAfter=\n[Service]\nWatchdogSec=0\n",
-                                  "Refusing to write xochitl drop-in containing 'After=' (only blank-value "
-                                  "resets allowed in [Unit])",
-                                  app::WATCHDOG_DROPIN_PATH},
+                                  "After=", app::WATCHDOG_DROPIN_PATH},
                     ForbiddenCase{"EarliestNamedInEmergencyOverride", "rm-emergency-override.conf",
                                   "[Unit]\nAfter=a.service\nWants=b.service\n",
-                                  "Refusing rm-emergency override containing 'Wants='",
-                                  app::EMERGENCY_DROPIN_PATH},
+                                  "Wants=", app::EMERGENCY_DROPIN_PATH},
                     ForbiddenCase{"InsideALongerWordInAutostartUnit", "keyferry-xovi.service",
                                   "[Unit]\n# XRequires=nothing\n[Service]\nExecStart=/bin/true\n",
-                                  "Refusing to write autostart service with 'Requires=' in persistent rootfs",
-                                  app::AUTOSTART_SCRIPT_PATH},
+                                  "Requires=", app::AUTOSTART_SCRIPT_PATH},
                     ForbiddenCase{"LastOfTheFiveInAutostartUnit", "keyferry-xovi.service",
-                                  "[Unit]\nBindsTo=x\n",
-                                  "Refusing to write autostart service with 'BindsTo=' in persistent rootfs",
-                                  app::AUTOSTART_SCRIPT_PATH}),
+                                  "[Unit]\nBindsTo=x\n", "BindsTo=", app::AUTOSTART_SCRIPT_PATH}),
     CaseName());
 
 TEST(NativeAppResources, TheShippedUnitFilesHoldNoForbiddenDirective)
@@ -778,14 +768,14 @@ TEST(NativeAppResources, TheShippedUnitFilesHoldNoForbiddenDirective)
 
 // --- Uninstall -------------------------------------------------------------------------
 
-const std::vector<std::string> UNINSTALL_MESSAGES = {"Removing app files...", "Removing crash protection...",
-                                                     "Removing boot autostart...",
-                                                     "Restarting Move interface...", "Uninstall complete"};
+const std::vector<std::string> UNINSTALL_MESSAGES = {"RemovingAppFiles", "RemovingCrashProtection",
+                                                     "RemovingAutostart", "RestartingInterface",
+                                                     "UninstallComplete"};
 
 TEST_F(NativeAppInstaller, UninstallOnATabletWithoutTheAppSucceeds)
 {
     std::vector<std::string> said;
-    app::uninstall(m_ssh, [&](const std::string& m) { said.push_back(m); });
+    app::uninstall(m_ssh, [&](const Status& status) { said.push_back(told(status)); });
     EXPECT_EQ(said, UNINSTALL_MESSAGES);
     const auto withMessages = sim::commands();
     const std::string D = app::DEST_DIR;
@@ -825,8 +815,7 @@ TEST_F(NativeAppInstaller, AnInterfaceThatKeepsXoviAfterTheUninstallIsSaid)
         app::uninstall(m_ssh);
         ADD_FAILURE() << "the uninstall went through";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "The app was removed, but the Move's interface still runs with XOVI "
-                                         "loaded. Restart the Move to finish.");
+        EXPECT_EQ(std::string(e.what()), "RemovedXoviStillLoaded");
     }
     EXPECT_TRUE(interfaceRuns());
     EXPECT_FALSE(fs::exists(host(app::DEST_DIR)));
@@ -841,8 +830,7 @@ TEST_F(NativeAppInstaller, AFileThatCannotBeRemovedFailsTheUninstall)
         app::uninstall(m_ssh);
         ADD_FAILURE() << "the uninstall went through";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Could not remove the app's files from the Move: rm:", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("AppNotRemoved: rm:", 0), 0u) << e.what();
     }
     std::system(("chattr -i '" + stuck.string() + "'").c_str());
     // Whatever is left no longer counts as installed.
@@ -874,8 +862,7 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
 TEST_F(NativeAppInstaller, AMissingPayloadFailsBeforeAnyMessageOrCommand)
 {
     fs::remove_all(m_src->payload());
-    EXPECT_EQ(failingInstall(),
-              "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
+    EXPECT_TRUE(failingInstall().starts_with("AppSourceMissing ("));
     EXPECT_TRUE(m_messages.empty());
     EXPECT_TRUE(sim::commands().empty());
 }

@@ -17,7 +17,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 
 Q_DECLARE_METATYPE(keyferry::Card::Status)
 
@@ -81,17 +81,17 @@ private slots:
     {
         QTest::addColumn<bool>("onTablet");
         QTest::addColumn<bool>("remembered");
-        QTest::addColumn<Status>("dot");
+        QTest::addColumn<CardStatus>("dot");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("button");
-        QTest::newRow("both") << true << true << Status::Done << "Enabled"
+        QTest::newRow("both") << true << true << CardStatus::Done << "Enabled"
                               << "Disable";
-        QTest::newRow("only on the tablet") << true << false << Status::Done << "Enabled"
+        QTest::newRow("only on the tablet") << true << false << CardStatus::Done << "Enabled"
                                             << "Disable";
         QTest::newRow("gone from the tablet")
-            << false << true << Status::Error << "Bluetooth Service was disabled"
+            << false << true << CardStatus::Error << "Bluetooth Service was disabled"
             << "Enable";
-        QTest::newRow("neither") << false << false << Status::Pending << ""
+        QTest::newRow("neither") << false << false << CardStatus::Pending << ""
                                  << "Enable";
     }
 
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(bool, onTablet);
         QFETCH(bool, remembered);
-        QFETCH(Status, dot);
+        QFETCH(CardStatus, dot);
         QFETCH(QString, status);
         QFETCH(QString, button);
         openWith([&](config::Settings& cfg) { cfg["service_installed"] = remembered; });
@@ -122,23 +122,24 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("mac");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<Status>("dot");
+        QTest::addColumn<CardStatus>("dot");
         QTest::addColumn<QString>("status");
         const QString mac = QString::fromStdString(MAC), other = QString::fromStdString(OTHER);
         QTest::newRow("another keyboard, paired") << mac << "Keys" << other << "K380" << true << true << other
-                                                  << "K380" << Status::Done << "Connected";
+                                                  << "K380" << CardStatus::Done << "Connected";
         QTest::newRow("another keyboard, not paired")
-            << mac << "Keys" << other << "Keys" << false << false << other << "Keys" << Status::Running
+            << mac << "Keys" << other << "Keys" << false << false << other << "Keys" << CardStatus::Running
             << "Not connected";
-        QTest::newRow("same keyboard, new name") << mac << "Keys" << mac << "Keys 2" << true << false << mac
-                                                 << "Keys 2" << Status::Running << "Paired but not connected";
+        QTest::newRow("same keyboard, new name")
+            << mac << "Keys" << mac << "Keys 2" << true << false << mac << "Keys 2" << CardStatus::Running
+            << "Paired but not connected";
         QTest::newRow("case differs only") << mac.toLower() << "Keys" << mac << "Keys" << true << true
-                                           << mac.toLower() << "Keys" << Status::Done << "Connected";
+                                           << mac.toLower() << "Keys" << CardStatus::Done << "Connected";
         QTest::newRow("none anywhere") << ""
                                        << ""
                                        << ""
                                        << "" << false << false << ""
-                                       << "" << Status::Pending << "";
+                                       << "" << CardStatus::Pending << "";
     }
 
     void theKeyboardFollowsTheTablet()
@@ -151,7 +152,7 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(QString, mac);
         QFETCH(QString, name);
-        QFETCH(Status, dot);
+        QFETCH(CardStatus, dot);
         QFETCH(QString, status);
         openWith([&](config::Settings& cfg) {
             cfg["keyboard_mac"] = savedMac.toStdString();
@@ -208,7 +209,8 @@ private slots:
         state.layoutKey = layoutKey.toStdString();
         state.layoutActive = active;
         apply(state);
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), appOnTablet ? Status::Done : Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")),
+                 appOnTablet ? CardStatus::Done : CardStatus::Pending);
         QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")),
                  appOnTablet ? QStringLiteral("Installed") : QString());
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(),

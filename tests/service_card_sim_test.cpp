@@ -25,7 +25,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 namespace sim = keyferry::test::sim;
 
 namespace {
@@ -129,12 +129,12 @@ private slots:
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
         press();
         QCOMPARE(status(), QStringLiteral("Enabling..."));
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Running);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Running);
         QVERIFY(!m_app->session().isMonitoring());
         waitIdle();
         QCOMPARE(status(), QStringLiteral("Enabled"));
         QCOMPARE(button()->text(), QStringLiteral("Disable"));
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Done);
         QVERIFY(m_app->session().isMonitoring());
         QVERIFY(config::flagValue(config::load(), "service_installed"));
         QVERIFY(onTablet(SERVICE_PERSISTENT_PATH));
@@ -153,7 +153,7 @@ private slots:
         waitIdle();
         QVERIFY2(status().startsWith(QStringLiteral("Error: Could not save the keyboard on the Move: ")),
                  qPrintable(status()));
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Error);
         // The service itself runs.
         QCOMPARE(button()->text(), QStringLiteral("Disable"));
         QVERIFY(config::flagValue(config::load(), "service_installed"));
@@ -175,7 +175,7 @@ private slots:
         waitIdle();
         QCOMPARE(status(), QString());
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Pending);
         QVERIFY(m_app->session().isMonitoring());
         const auto saved = config::load();
         QVERIFY(!config::flagValue(saved, "service_installed"));
@@ -231,7 +231,7 @@ private slots:
                                       " " + companion::APP_STAGING_DIR + " " + companion::APP_REPLACED_DIR;
         QVERIFY(at(removeApp) < at(std::string("systemctl stop ") + SERVICE_NAME));
         QVERIFY(!onTablet(companion::DEST_DIR));
-        QCOMPARE(m_ui->status(QStringLiteral("native_app")), Status::Pending);
+        QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Pending);
         QCOMPARE(m_ui->text(QStringLiteral("nativeAppStatus")), QString());
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Install on Move"));
         QVERIFY(!config::flagValue(config::load(), "native_app_installed"));
@@ -317,10 +317,10 @@ private slots:
         openAndConnect();
         press();
         waitIdle();
-        QVERIFY2(status().startsWith(QStringLiteral("Error: Failed to start service: ")),
+        QVERIFY2(status().startsWith(QStringLiteral("Error: The reconnect service did not start: ")),
                  qPrintable(status()));
         QVERIFY(status().size() <= 7 + 100);
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Error);
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
         QVERIFY(m_app->session().isMonitoring());
         QVERIFY(!config::flagValue(config::load(), "service_installed"));

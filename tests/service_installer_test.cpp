@@ -91,9 +91,9 @@ TEST_F(ServiceInstaller, AServiceThatDoesNotStartIsReportedAndStaysEnabled)
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(
             std::string(e.what()),
-            "Failed to start service: Job for remarkable-bt-keyboard.service failed because the control "
+            "ServiceNotStarted: Job for remarkable-bt-keyboard.service failed because the control "
             "process exited with error code.\nSee \"systemctl status remarkable-bt-keyboard.service\" and "
-            "\"journalctl -xeu remarkable-bt-keyboard.service\" for details.\n");
+            "\"journalctl -xeu remarkable-bt-keyboard.service\" for details.");
     }
     EXPECT_TRUE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
     EXPECT_NE(sim::symlinkTarget(ENABLE_SYMLINK_PATH), "");

@@ -43,7 +43,7 @@ TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
             call();
             ADD_FAILURE() << "no error";
         } catch (const NotConnectedError& e) {
-            EXPECT_STREQ(e.what(), "Not connected");
+            EXPECT_EQ(e.code(), FailureCode::NotConnected);
         }
     };
     expectNotConnected([&] { ssh.exec("true"); });
@@ -54,10 +54,11 @@ TEST(SshClientOffline, EverythingNeedsAConnectionFirst)
     EXPECT_NO_THROW(ssh.disconnect());
 }
 
-TEST(SshClientOffline, TimeOutMessageNamesTheLimitAsGiven)
+TEST(SshClientOffline, ATimeOutNamesTheLimitAsGiven)
 {
-    EXPECT_STREQ(CommandTimeoutError(30, "sleep 40").what(), "Command timed out after 30s: sleep 40");
-    EXPECT_STREQ(CommandTimeoutError(0.5, "a; b").what(), "Command timed out after 0.5s: a; b");
+    EXPECT_EQ(CommandTimeoutError(30, "sleep 40").failure().args,
+              (std::vector<std::string>{"30", "sleep 40"}));
+    EXPECT_EQ(CommandTimeoutError(0.5, "a; b").failure().args, (std::vector<std::string>{"0.5", "a; b"}));
 }
 
 TEST(SshClientOffline, UnreachableAddressFailsWithinTheLimit)
@@ -135,7 +136,7 @@ TEST_F(SshClientTest, ACommandOverItsLimitTimesOutAndTheSessionGoesOn)
         m_ssh.exec("sleep 5", 0.5);
         FAIL() << "no time-out";
     } catch (const CommandTimeoutError& e) {
-        EXPECT_STREQ(e.what(), "Command timed out after 0.5s: sleep 5");
+        EXPECT_EQ(e.failure().args, (std::vector<std::string>{"0.5", "sleep 5"}));
     }
     EXPECT_TRUE(m_ssh.isConnected());
     EXPECT_EQ(m_ssh.exec("echo still here", 3).out, "still here\n");
@@ -435,7 +436,7 @@ TEST_F(EarlyClose, ASecondEarlyCloseIsReportedAsSuch)
         m_ssh.exec("echo ran", 10);
         FAIL() << "no error";
     } catch (const ChannelClosedError& e) {
-        EXPECT_STREQ(e.what(), "The Move closed the channel before the command could start.");
+        EXPECT_EQ(e.code(), FailureCode::ChannelClosedBeforeStart);
     }
     EXPECT_EQ(sim::commands(), std::vector<std::string>{});
     setChannelOpenedHook({});
@@ -467,7 +468,7 @@ TEST_F(SshLogin, AWrongPasswordIsRefusedWithAClearMessage)
         ssh.connect(sim::host(), "not the password");
         FAIL() << "connected";
     } catch (const SshError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("The tablet refused the password", 0), 0u) << e.what();
+        EXPECT_EQ(e.code(), FailureCode::PasswordRefused) << e.what();
     }
     EXPECT_FALSE(ssh.isConnected());
 }
@@ -533,7 +534,7 @@ TEST_P(ChangedHostKey, IsRefusedWithTheNewKeyUntilTheOldOneIsForgotten)
         EXPECT_EQ(e.address, sim::host());
         EXPECT_EQ(e.keyType + " " + e.keyBase64, sim::hostKey());
         EXPECT_EQ(e.fingerprint.rfind("SHA256:", 0), 0u);
-        EXPECT_NE(std::string(e.what()).find("key has changed"), std::string::npos);
+        EXPECT_EQ(e.failure().args, std::vector<std::string>{e.fingerprint});
     }
     EXPECT_FALSE(ssh.isConnected());
     EXPECT_EQ(readFile(ssh.knownHostsFile()), other + stale);

@@ -107,8 +107,7 @@ private slots:
         QSignalSpy failed(m_session.get(), &TabletSession::connectFailed);
         m_session->connectToTablet(host(), QStringLiteral("wrong"));
         QVERIFY(failed.wait(15000));
-        QVERIFY(
-            failed.at(0).at(0).toString().startsWith(QStringLiteral("The tablet refused the password.\n")));
+        QCOMPARE(failed.at(0).at(0).value<OperationError>().code(), FailureCode::PasswordRefused);
         QCOMPARE(states(stateSpy), (QList<State>{State::Connecting, State::Disconnected}));
         QVERIFY(!m_session->isMonitoring());
     }
@@ -275,7 +274,7 @@ private slots:
         QVERIFY(echoed.wait(5000));
         QCOMPARE(out, QStringLiteral("hi\n"));
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(refused.at(0).at(0).value<OperationError>().kind, OperationError::Kind::Refused);
+        QCOMPARE(refused.at(0).at(0).value<OperationError>().code(), FailureCode::OtherTaskRunning);
         QTRY_VERIFY(!m_session->isBusy());
 
         auto* failing = new TestOperation([](Transport&) { throw std::runtime_error("no luck"); });
@@ -283,8 +282,8 @@ private slots:
         QVERIFY(m_session->start(failing));
         QVERIFY(failed.wait(5000));
         const auto error = failed.at(0).at(0).value<OperationError>();
-        QCOMPARE(error.kind, OperationError::Kind::Failed);
-        QCOMPARE(error.text(), QStringLiteral("no luck"));
+        QCOMPARE(error.code(), FailureCode::Unexpected);
+        QCOMPARE(error.detail(), QStringLiteral("Something went wrong: no luck"));
     }
 
     void shuttingDownEndsARunningCommandAtOnce()
@@ -303,7 +302,7 @@ private slots:
         QVERIFY(timer.elapsed() < 15000);
         QVERIFY(!m_session->isConnected());
         QVERIFY(failed.wait(5000));
-        QCOMPARE(failed.at(0).at(0).value<OperationError>().kind, OperationError::Kind::NotConnected);
+        QCOMPARE(failed.at(0).at(0).value<OperationError>().code(), FailureCode::NotConnected);
     }
 };
 

@@ -95,18 +95,14 @@ private slots:
                                         .arg(label->contentsRect().width())));
         }
 
-        // A fixed message of the device logic, followed by the tablet's own words.
-        OperationError error;
-        error.detail = QStringLiteral("Could not install the service unit: Permission denied");
+        // A failure of the device logic, followed by the tablet's own words.
+        OperationError error{{FailureCode::UnitNotInstalled, {}, "Permission denied"}};
         QCOMPARE(error.text(), failure);
 
-        // A message with the tablet's value inside it keeps the value.
-        error.detail = QStringLiteral(
-            "The Move's display library already holds a keyboard language (fr), and KeyFerry has no "
-            "copy of this firmware's original library; nothing was changed.\nWithout that copy "
-            "KeyFerry cannot tell which of the library's keys are the firmware's own.");
+        // A failure with the tablet's value inside it keeps the value.
+        error.failure = {FailureCode::NoStockCopy, {"fr"}, {}};
         QVERIFY2(error.text().contains(QStringLiteral("(fr)")), qPrintable(error.text()));
-        QCOMPARE(error.text() == error.detail, language == QStringLiteral("en"));
+        QCOMPARE(error.text() == error.detail(), language == QStringLiteral("en"));
     }
 };
 

@@ -18,7 +18,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 namespace sim = keyferry::test::sim;
 
 class WindowSimTest : public QObject {
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
         waitConnected();
         QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("success"));
-        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), CardStatus::Done);
         QVERIFY(!m_ui->button(QStringLiteral("connectButton"))->isEnabled());
         // Once the state probe has answered, the cards' actions are on.
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
@@ -148,7 +148,7 @@ private slots:
         sim::linkDown();
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The Move does not answer; waiting for it..."),
                                   15000);
-        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Running);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), CardStatus::Running);
         QVERIFY(!m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
         sim::linkUp();
         // Nothing ran, so a second miss may have ended the session already:
@@ -165,7 +165,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Failed: ")), 15000);
         QCOMPARE(status(), QStringLiteral("Failed: The tablet refused the password."));
         QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
-        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), CardStatus::Error);
         QVERIFY(!std::filesystem::exists(config::configFile()));
         QVERIFY(!m_ui->button(QStringLiteral("serviceButton"))->isEnabled());
     }
@@ -200,13 +200,13 @@ private slots:
         connectWith(QString::fromStdString(sim::password()));
         waitConnected();
         QCOMPARE(m_ui->text(QStringLiteral("serviceStatus")), QStringLiteral("Enabled"));
-        QCOMPARE(m_ui->status(QStringLiteral("service")), Status::Done);
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Done);
         // The link drops while the window is idle, once the state probe has
         // answered; every card then shows something to reset.
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->session().isBusy(), 30000);
         for (const char* card : {"service", "keyboard", "native_app"})
-            m_ui->card(QString::fromLatin1(card))->setStatus(Status::Done);
+            m_ui->card(QString::fromLatin1(card))->setStatus(CardStatus::Done);
 
         if (cut)
             sim::cutSessions();
@@ -215,9 +215,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Disconnected"), 15000);
         sim::linkUp();
         QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
-        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), CardStatus::Error);
         for (const char* card : {"service", "keyboard", "native_app"})
-            QCOMPARE(m_ui->status(QString::fromLatin1(card)), Status::Pending);
+            QCOMPARE(m_ui->status(QString::fromLatin1(card)), CardStatus::Pending);
         for (const char* label : {"serviceStatus", "keyboardStatus", "nativeAppStatus"})
             QCOMPARE(m_ui->text(QString::fromLatin1(label)), QString());
         QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());

@@ -23,7 +23,7 @@
 #include <QtTest>
 
 using namespace keyferry;
-using Status = Card::Status;
+using CardStatus = Card::Status;
 
 Q_DECLARE_METATYPE(keyferry::Card::Status)
 
@@ -113,7 +113,7 @@ private slots:
             lastY = title->mapTo(m_app.get(), QPoint()).y();
             QCOMPARE(m_ui->dot(names[i])->text(), QStringLiteral("\u25CB"));
             QCOMPARE(m_ui->dot(names[i])->palette().color(QPalette::WindowText), QColor(styles::FG_DIM));
-            QCOMPARE(m_ui->status(names[i]), Status::Pending);
+            QCOMPARE(m_ui->status(names[i]), CardStatus::Pending);
         }
         QCOMPARE(m_ui->label(QStringLiteral("logo"))->pixmap().height(), 40);
 
@@ -191,23 +191,23 @@ private slots:
 
     void aCardStatusShowsItsGlyphAndColour_data()
     {
-        QTest::addColumn<Status>("status");
+        QTest::addColumn<CardStatus>("status");
         QTest::addColumn<QString>("glyph");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("pending") << Status::Pending << QStringLiteral("\u25CB") << styles::FG_DIM;
-        QTest::newRow("running") << Status::Running << QStringLiteral("\u25D4") << styles::WARNING;
-        QTest::newRow("done") << Status::Done << QStringLiteral("\u25CF") << styles::SUCCESS;
-        QTest::newRow("error") << Status::Error << QStringLiteral("\u2717") << styles::ERROR;
+        QTest::newRow("pending") << CardStatus::Pending << QStringLiteral("\u25CB") << styles::FG_DIM;
+        QTest::newRow("running") << CardStatus::Running << QStringLiteral("\u25D4") << styles::WARNING;
+        QTest::newRow("done") << CardStatus::Done << QStringLiteral("\u25CF") << styles::SUCCESS;
+        QTest::newRow("error") << CardStatus::Error << QStringLiteral("\u2717") << styles::ERROR;
     }
 
     void aCardStatusShowsItsGlyphAndColour()
     {
-        QFETCH(Status, status);
+        QFETCH(CardStatus, status);
         QFETCH(QString, glyph);
         QFETCH(QString, colour);
         openWindow();
         Card* card = m_ui->card(QStringLiteral("service"));
-        card->setStatus(Status::Running);
+        card->setStatus(CardStatus::Running);
         card->setStatus(status);
         QCOMPARE(m_ui->dot(QStringLiteral("service"))->text(), glyph);
         QCOMPARE(m_ui->dot(QStringLiteral("service"))->palette().color(QPalette::WindowText), QColor(colour));
@@ -303,27 +303,32 @@ private slots:
 
     void aFailedConnectionShowsTheFirstLineCutTo80Characters_data()
     {
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<OperationError>("error");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("short") << QStringLiteral("Connection refused")
-                               << QStringLiteral("Failed: Connection refused");
-        QTest::newRow("lines") << QStringLiteral("First line\nsecond line")
-                               << QStringLiteral("Failed: First line");
-        QTest::newRow("long") << QString(90, QLatin1Char('x')) + QStringLiteral("\nmore")
-                              << QStringLiteral("Failed: ") + QString(80, QLatin1Char('x'));
-        QTest::newRow("markup") << QStringLiteral("<b>bold</b>") << QStringLiteral("Failed: <b>bold</b>");
+        const auto failure = [](FailureCode code, std::vector<std::string> args, std::string detail) {
+            return OperationError{{code, std::move(args), std::move(detail)}};
+        };
+        QTest::newRow("short") << failure(FailureCode::ConnectFailed, {"10.11.99.1"}, "Connection refused")
+                               << QStringLiteral("Failed: Could not connect to the Move at 10.11.99.1.");
+        QTest::newRow("lines") << failure(FailureCode::LinkLost, {}, "Socket error: second line")
+                               << QStringLiteral("Failed: The connection to the Move was lost.");
+        QTest::newRow("long") << failure(FailureCode::ConnectFailed, {std::string(90, 'x')}, "more")
+                              << QStringLiteral("Failed: Could not connect to the Move at ") +
+                                     QString(80 - 33, QLatin1Char('x'));
+        QTest::newRow("markup") << failure(FailureCode::ConnectFailed, {"<b>bold</b>"}, {})
+                                << QStringLiteral("Failed: Could not connect to the Move at <b>bold</b>.");
     }
 
     void aFailedConnectionShowsTheFirstLineCutTo80Characters()
     {
-        QFETCH(QString, message);
+        QFETCH(OperationError, error);
         QFETCH(QString, shown);
         openWindow();
-        emit m_app->session().connectFailed(message);
+        emit m_app->session().connectFailed(error);
         QCOMPARE(m_ui->text(QStringLiteral("connectionStatus")), shown);
         QCOMPARE(styles::toneOf(m_ui->label(QStringLiteral("connectionStatus"))), QStringLiteral("error"));
         QVERIFY(m_ui->button(QStringLiteral("connectButton"))->isEnabled());
-        QCOMPARE(m_ui->status(QStringLiteral("connection")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("connection")), CardStatus::Error);
         QVERIFY(!std::filesystem::exists(config::configFile()));
     }
 
@@ -402,7 +407,8 @@ private slots:
         m_link->on("bluetoothctl devices",
                    [](const std::string&) -> CommandResult { throw std::runtime_error("<h1>big</h1>"); });
         m_ui->button(QStringLiteral("scanButton"))->click();
-        QTRY_COMPARE(m_ui->text(QStringLiteral("scanStatus")), QStringLiteral("Scan error: <h1>big</h1>"));
+        QTRY_COMPARE(m_ui->text(QStringLiteral("scanStatus")),
+                     QStringLiteral("Scan error: Something went wrong: <h1>big</h1>"));
         for (QLabel* label : m_app->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText || label->objectName() == QStringLiteral("logo"),
                      qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
@@ -446,7 +452,7 @@ private slots:
         QTRY_COMPARE(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"));
         QVERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
         QCOMPARE(m_ui->text(QStringLiteral("keyboardName")), QStringLiteral("Keys"));
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Done);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Done);
     }
 
     void aFailedPairingClosesTheDialogAndSaysWhatToDo()
@@ -468,7 +474,7 @@ private slots:
             QStringLiteral("Pair error: The keyboard did not accept the code. Try again, and type the code "
                            "exactly as shown"));
         QTRY_VERIFY(m_app->findChildren<PasskeyDialog*>().isEmpty());
-        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), Status::Error);
+        QCOMPARE(m_ui->status(QStringLiteral("keyboard")), CardStatus::Error);
         QVERIFY(m_ui->button(QStringLiteral("pairButton"))->isEnabled());
     }
 
@@ -479,7 +485,7 @@ private slots:
                      ->findChild<QPushButton*>(QStringLiteral("copyDetails"))
                      ->isVisible());
         emit m_app->session().connectFailed(
-            QStringLiteral("The tablet refused the password.\nAccess denied"));
+            OperationError{{FailureCode::PasswordRefused, {}, "Access denied"}});
         auto* link =
             m_ui->card(QStringLiteral("connection"))->findChild<QPushButton*>(QStringLiteral("copyDetails"));
         QVERIFY(link->isVisible());
@@ -491,7 +497,7 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Move firmware: ")));
         QVERIFY(report.contains(QStringLiteral("Last lines of the log:")));
         // Gone once the card is no longer in error.
-        m_ui->card(QStringLiteral("connection"))->setStatus(Status::Done);
+        m_ui->card(QStringLiteral("connection"))->setStatus(CardStatus::Done);
         QVERIFY(!link->isVisible());
     }
 

@@ -5,14 +5,18 @@ Runs lupdate on a temporary copy of the translation files (through
 tools/update-translations.sh --into), so that a text added to the code and
 not yet translated counts, and then fails on any entry that is unfinished,
 vanished or obsolete, or whose translation drops or adds a placeholder
-(%1 to %99, %n, %L1) or an accelerator mark (&).  The device logic's fixed
-messages, listed for the translators in ui/operations/device_messages.cpp,
-must still be word for word what core/ says; the names listed for the
+(%1 to %99, %n, %L1) or an accelerator mark (&).  Every failure and status
+code of the device logic has its sentence in ui/operations/device_texts.cpp
+(a code without one does not build), so a code whose sentence is not
+translated in a shipped language fails here; the names listed for the
 translators must be the layout catalogue's, and the on-device app must name
-each keyboard language as the desktop does.  Prints one line per fault.
+each keyboard language as the desktop does.  Every status code the on-device
+app's backend sends (nativeapp/backend/protocol.py) must have its text,
+translated, in every shipped language.  Prints one line per fault.
 
     tools/check-translations.py
 """
+import importlib.util
 import re
 import subprocess
 import sys
@@ -62,43 +66,6 @@ def check_message(where, message, faults):
             faults.append(f"{where}: accelerator mark & not kept: {source!r} -> {form!r}")
 
 
-C_LITERALS = re.compile(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+')
-
-
-ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|.)")
-
-
-def unescape(sequence):
-    if sequence.startswith("u") and len(sequence) == 5:
-        return chr(int(sequence[1:], 16))
-    return {"n": "\n", "t": "\t"}.get(sequence, sequence)
-
-
-def core_texts():
-    """Every run of adjacent string literals in core/, joined and unescaped."""
-    texts = []
-    for path in sorted((ROOT / "core").rglob("*")):
-        if path.suffix not in (".cpp", ".h"):
-            continue
-        code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
-        for run in C_LITERALS.finditer(code):
-            parts = re.findall(r'"((?:[^"\\\n]|\\.)*)"', run.group(0))
-            texts.append(ESCAPE.sub(lambda m: unescape(m.group(1)), "".join(parts)))
-    return texts
-
-
-def check_device_messages(ts_file, faults):
-    said = core_texts()
-    for context in ET.parse(ts_file).getroot().iter("context"):
-        if context.findtext("name") != "DeviceMessages":
-            continue
-        for message in context.iter("message"):
-            source = message.findtext("source") or ""
-            # A value inside a message (%1) comes from core's code, not its text.
-            if not all(any(piece in text for text in said) for piece in source.split("%1")):
-                faults.append(f"ui/operations/device_messages.cpp: core/ no longer says {source!r}")
-
-
 def translations_in(ts_file, context_name):
     """Source -> translation of one context of a .ts file."""
     for context in ET.parse(ts_file).getroot().iter("context"):
@@ -126,6 +93,38 @@ def check_language_names(folder, language, faults):
                           f"{app.get(source)!r} on the tablet but {name!r} on the desktop")
 
 
+def app_status_texts():
+    """code -> English text of every status the on-device app's backend sends,
+    from its own declaration (standard library only, so it loads here)."""
+    spec = importlib.util.spec_from_file_location("keyferry_app_protocol",
+                                                  ROOT / "nativeapp" / "backend" / "protocol.py")
+    protocol = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(protocol)
+    return {code: entry[1] for code, entry in protocol.STATUSES.items()}
+
+
+def check_app_statuses(folder, language, faults):
+    """Each status code of the app has a finished translation of its text. The
+    screen shows a code through the text the generated block of Texts.qml
+    gives it, so a code that block lacks has no entry here either."""
+    name = f"nativeapp/translations/keyferry_app_{language}.ts"
+    listed, translated = set(), set()
+    for message in ET.parse(Path(folder) / name).getroot().iter("message"):
+        translation = message.find("translation")
+        kind = translation.get("type") if translation is not None else "unfinished"
+        if kind in ("vanished", "obsolete"):
+            continue
+        listed.add(message.findtext("source"))
+        if kind != "unfinished" and (translation.text or "").strip():
+            translated.add(message.findtext("source"))
+    for code, text in app_status_texts().items():
+        if text not in listed:
+            faults.append(f"{name}: the app's status {code!r} is not on the screen's list; "
+                          f"run tests/nativeapp/update_contract.py, then translate {text!r}")
+        elif text not in translated:
+            faults.append(f"{name}: the app's status {code!r} has no translated text: {text!r}")
+
+
 def main():
     faults = []
     with tempfile.TemporaryDirectory() as temp:
@@ -142,9 +141,9 @@ def main():
                     where = f"{name} [{context.findtext('name')}]"
                     for message in context.iter("message"):
                         check_message(where, message, faults)
-        check_device_messages(Path(temp) / "translations" / "keyferry_de.ts", faults)
         for language in LANGUAGES:
             check_language_names(temp, language, faults)
+            check_app_statuses(temp, language, faults)
     for fault in faults:
         print(fault)
     if faults:

@@ -132,7 +132,6 @@ stage windows-configure windows_configure
 stage linux-tests linux_tests &
 linux_tests_pid=$!
 failed=0
-stage clang-tidy clang_tidy || failed=1
 if stage asan-build asan_build; then
   stage asan-tests asan_tests &
   asan_tests_pid=$!
@@ -145,9 +144,13 @@ if stage windows-build windows_build; then
 else
   failed=1
 fi
+# The last stages leave cores idle while the Windows tests wait on their
+# simulated Moves and a fuzzer runs on one core: clang-tidy takes them.
+stage clang-tidy clang_tidy &
+clang_tidy_pid=$!
 stage tsan tsan || failed=1
 stage fuzzers bash tools/fuzz.sh 20 || failed=1
-for pid in $linux_tests_pid ${asan_tests_pid:-} ${windows_tests_pid:-}; do
+for pid in $linux_tests_pid ${asan_tests_pid:-} ${windows_tests_pid:-} $clang_tidy_pid; do
   wait "$pid" || failed=1
 done
 

@@ -12,16 +12,16 @@
         <translation>Die Verbindung zum Move wurde unterbrochen.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>Das Tablet hat das Passwort abgelehnt</translation>
+        <source>The tablet refused the password.</source>
+        <translation>Das Tablet hat das Passwort abgelehnt.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>Kein SSH-Schlüssel wurde akzeptiert; geben Sie das Passwort des Tablets ein</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>Kein SSH-Schlüssel wurde akzeptiert; geben Sie das Passwort des Tablets ein.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>Das Tablet hat keinen Host-Schlüssel gesendet</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>Das Tablet hat keinen Host-Schlüssel gesendet.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>Es konnte keine SSH-Sitzung erstellt werden</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>Es konnte kein Kanal erstellt werden</translation>
+        <source>Could not create a channel.</source>
+        <translation>Es konnte kein Kanal erstellt werden.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>Der Exit-Status des Befehls konnte nicht überwacht werden</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>Der Exit-Status des Befehls konnte nicht überwacht werden.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>Das Tablet hat mehr SFTP-Daten gesendet als angefordert</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>Das Move ist nicht wie erwartet zurückgekehrt</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>Der freie Speicher des Move konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Deinstallation abgeschlossen</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>Die Quelldateien der KeyFerry-App wurden nicht gefunden. Erwartet unter nativeapp/ neben core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>Die App-Dateien konnten auf dem Move nicht vorbereitet werden</translation>
     </message>
@@ -320,6 +308,290 @@ Ohne diese Kopie kann KeyFerry nicht erkennen, welche Tasten der Bibliothek die 
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>Die neue Bibliothek konnte nicht neben die alte gelegt werden; der Move behält seine bisherige</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>Das Move hat einen Befehl nicht innerhalb von %1 Sekunden beendet: %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>Es konnte keine Verbindung zum Move unter %1 hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>Die SSH-Sitzung zum Move ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>Der SSH-Schlüssel des Move hat sich seit der letzten Verbindung geändert.
+Das ist nach einem Software-Update des Tablets zu erwarten. Wenn Sie es nicht aktualisiert haben, fängt möglicherweise jemand die Verbindung ab.
+Fingerabdruck des neuen Schlüssels: %1
+Um dem neuen Schlüssel zu vertrauen, entfernen Sie den alten für diese Adresse und verbinden Sie sich erneut.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>Das Move hat eine Anfrage auf seinem Kanal abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>Das Move hat einen Kanal geschlossen.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>Ein Kanal zum Move ist ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>Das Move hat den Kanal geschlossen, bevor seine Arbeit beginnen konnte.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>Das Move hat den Kanal geschlossen, bevor es mitgeteilt hat, ob seine Arbeit begonnen hat.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>Das Move hat keinen SFTP-Server</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>Das Tablet hat eine unerwartete SFTP-Nachricht für %1 gesendet</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>Der SFTP-Server des Tablets hat %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>Der SFTP-Server des Tablets hat keine Datei für %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>Die Datei hat sich beim Lesen geändert: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>%1 konnte auf dem Move nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>Die Kopie von %1 ist nicht vollständig auf dem Move angekommen</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>%1 konnte auf dem Move nicht eingesetzt werden</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Schreiben von %1 auf dem Move fehlgeschlagen (Exit-Status %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>%1 konnte auf dem Move nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>Das Tablet hat nicht mehr geantwortet, während %1 geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>Das Tablet hat nicht mehr geantwortet, während %1 gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>%1 konnte auf dem Move nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>Das Move ist nicht wie erwartet wieder bereit: %2. Es bringt sich innerhalb von %1 Sekunden selbst in Ordnung; versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>Der freie Speicherplatz auf dem Move konnte für %1 nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>Nicht genug freier Speicherplatz auf dem Move für %1: %2 KB benötigt, %3 KB frei. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>Die Tastatur hat nicht geantwortet. Versetzen Sie sie in den Kopplungsmodus, bringen Sie sie nah an das Move und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>Die Tastatur hat den Code nicht angenommen. Versuchen Sie es erneut und geben Sie den Code genau wie angezeigt ein</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>Die Kopplung wurde abgebrochen. Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>Die Tastatur hat die Kopplung abgelehnt. Versetzen Sie sie in den Kopplungsmodus und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>Der Code wurde nicht rechtzeitig eingegeben. Versuchen Sie es erneut und drücken Sie nach der letzten Ziffer die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Bluetooth ist auf dem Move ausgeschaltet. Schalten Sie es in den Einstellungen des Move ein und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Bluetooth ist auf dem Move nicht verfügbar. Starten Sie das Move neu und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>Das Move koppelt gerade ein anderes Gerät. Warten Sie einen Moment und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Die Tastatur wird nicht mehr gefunden. Versetzen Sie sie in den Kopplungsmodus, bringen Sie sie näher und suchen Sie erneut</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Zeitüberschreitung beim Koppeln nach %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Das Move hat die Tastatur nicht vergessen (%1); sie bleibt gekoppelt. Versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Kopplung fehlgeschlagen (%1). Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Kopplung der Tastatur fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>Das Move konnte die Tastatur nicht als vertrauenswürdig markieren</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>Das Move konnte keine Verbindung zur Tastatur herstellen</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>Der Dienst zum erneuten Verbinden ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Unbekannte Tastatursprache: %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>Die Anzeigebibliothek ist zu kurz für ihre Tastaturtabelle (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Diese Firmware wird nicht unterstützt; nichts wurde geändert.
+Ihre Anzeigebibliothek (libepaper.so) hat keine Tastaturtabelle an der Stelle, an der KeyFerry eine erwartet</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>Die originale Anzeigebibliothek ist wiederhergestellt, aber KeyFerrys Aufzeichnung auf dem Move konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>Die Belegung konnte auf dem Move nicht vergessen werden</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Die Tastatursprache wird gerade auf dem Move selbst geändert; versuchen Sie es erneut, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>Die Sprachsperre des Move konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>Die Datei %1 der Native App fehlt in dieser Kopie von KeyFerry; installieren Sie KeyFerry erneut.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Installation von entware fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad unterstützen Firmware %1 noch nicht, daher kann die App auf dem Gerät derzeit nicht sicher installiert werden. Ihre Bluetooth-Tastatur funktioniert weiterhin – versuchen Sie es mit der Native App erneut, sobald XOVI %1 unterstützt.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>%1 mit &apos;%2&apos; wird nicht in die Systempartition des Move geschrieben</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>%1 konnte nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>%1 konnte nicht auf dem Move installiert werden</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>Die App wurde entfernt, aber die Oberfläche des Move ist nicht wieder gestartet. Sie startet innerhalb von %1 Sekunden von selbst.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>Auf dem Move läuft noch eine andere Aufgabe; versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgelaufen</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Anpassung für %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Hinweis: Die Kompatibilität mit %1 konnte nicht bestätigt werden; der Schritt zum Neuaufbau prüft sie.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>seine Oberfläche läuft nicht</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>seine Systempartition ist noch beschreibbar</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 ist nicht die Datei, die geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>Die Dateien der Native App fehlen in dieser Kopie von KeyFerry (%1); installieren Sie KeyFerry erneut.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>Die unlesbare Einstellungsdatei %1 konnte nicht beiseitegelegt werden</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Ohne diese Kopie kann KeyFerry nicht erkennen, welche Tasten der Bibliothek die 
     <message>
         <source>Failed: %1</source>
         <translation>Fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>Der SSH-Schlüssel des Move hat sich seit der letzten Verbindung geändert.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Fortfahren?</translation>
     <message>
         <source>Repair</source>
         <translation>Reparieren</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>Auf dem Move läuft noch eine andere Aufgabe; versuchen Sie es erneut, wenn sie fertig ist.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>Die Tastatur hat nicht geantwortet. Versetzen Sie sie in den Kopplungsmodus, bringen Sie sie nah an das Move und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>Die Tastatur hat den Code nicht angenommen. Versuchen Sie es erneut und geben Sie den Code genau wie angezeigt ein</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>Die Kopplung wurde abgebrochen. Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>Die Tastatur hat die Kopplung abgelehnt. Versetzen Sie sie in den Kopplungsmodus und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>Der Code wurde nicht rechtzeitig eingegeben. Versuchen Sie es erneut und drücken Sie nach der letzten Ziffer die Eingabetaste</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>Bluetooth ist auf dem Move ausgeschaltet. Schalten Sie es in den Einstellungen des Move ein und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>Bluetooth ist auf dem Move nicht verfügbar. Starten Sie das Move neu und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>Das Move koppelt gerade ein anderes Gerät. Warten Sie einen Moment und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>Die Tastatur wird nicht mehr gefunden. Versetzen Sie sie in den Kopplungsmodus, bringen Sie sie näher und suchen Sie erneut</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>Zeitüberschreitung beim Koppeln nach %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Kopplung fehlgeschlagen (%1). Versetzen Sie die Tastatur in den Kopplungsmodus und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>Die Tastatursprache wird gerade auf dem Move selbst geändert; versuchen Sie es erneut, wenn das fertig ist.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>Das Move hat die Tastatur nicht vergessen (%1); sie bleibt gekoppelt. Versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>Se ha perdido la conexión con el Move.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>La tableta ha rechazado la contraseña</translation>
+        <source>The tablet refused the password.</source>
+        <translation>La tableta ha rechazado la contraseña.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>No se ha aceptado ninguna clave SSH; introduce la contraseña de la tableta</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>No se ha aceptado ninguna clave SSH; introduce la contraseña de la tableta.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>La tableta no ha enviado ninguna clave de host</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>La tableta no ha enviado ninguna clave de host.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>No se ha podido crear una sesión SSH</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>No se ha podido crear un canal</translation>
+        <source>Could not create a channel.</source>
+        <translation>No se ha podido crear un canal.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>No se ha podido seguir el estado de salida del comando</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>No se ha podido seguir el estado de salida del comando.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>La tableta ha enviado más datos SFTP de los solicitados</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>El Move no ha vuelto como se esperaba</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>No se ha podido leer el espacio libre del Move</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Desinstalación completada</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>No se encuentran las fuentes de la app nativa de KeyFerry. Se esperaban en nativeapp/ junto a core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>No se han podido preparar los archivos de la app en el Move</translation>
     </message>
@@ -320,6 +308,290 @@ Sin esa copia, KeyFerry no puede saber qué teclas de la biblioteca son las del 
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>La nueva biblioteca no se pudo colocar junto a la anterior; el Move conserva la que tenía</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>El Move no ha terminado un comando en %1 segundos: %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>No se ha podido conectar con el Move en %1.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>La sesión SSH con el Move ha fallado.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>La clave SSH del Move ha cambiado desde la última conexión.
+Esto es normal tras una actualización de software de la tableta. Si no la has actualizado, alguien podría estar interceptando la conexión.
+Huella de la nueva clave: %1
+Para confiar en la nueva clave, elimina la anterior para esta dirección y vuelve a conectarte.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>El Move ha rechazado una solicitud en su canal.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>El Move ha cerrado un canal.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>Ha fallado un canal con el Move.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>El Move ha cerrado el canal antes de que su trabajo pudiera empezar.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>El Move ha cerrado el canal antes de indicar si su trabajo había empezado.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>El Move no tiene servidor SFTP</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>La tableta ha enviado un mensaje SFTP inesperado para %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>El servidor SFTP de la tableta ha rechazado %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>El servidor SFTP de la tableta no ha abierto ningún archivo para %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>El archivo ha cambiado mientras se leía: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>No se ha podido escribir %1 en el Move</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>La copia de %1 no ha llegado completa al Move</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>No se ha podido colocar %1 en el Move</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Error al escribir %1 en el Move (código de salida %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>No se ha podido leer %1 en el Move</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>La tableta ha dejado de responder mientras se escribía %1</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>La tableta ha dejado de responder mientras se leía %1</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>No se ha podido crear %1 en el Move</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>No se ha podido leer %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>El Move no ha vuelto al estado esperado: %2. Se corregirá solo en un máximo de %1 segundos; después, inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>No se ha podido leer el espacio libre del Move para %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>No hay suficiente espacio libre en el Move para %1: se necesitan %2 KB y hay %3 KB libres. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>El teclado no ha respondido. Ponlo en modo de emparejamiento, acércalo al Move e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>El teclado no ha aceptado el código. Inténtalo de nuevo y escribe el código exactamente como se muestra</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>Se ha cancelado el emparejamiento. Pon el teclado en modo de emparejamiento e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>El teclado ha rechazado el emparejamiento. Ponlo en modo de emparejamiento e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>El código no se ha escrito a tiempo. Inténtalo de nuevo y pulsa Intro después del último dígito</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>El Bluetooth está desactivado en el Move. Actívalo en los ajustes del Move e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>El Bluetooth del Move no está disponible. Reinicia el Move e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>El Move está emparejando otro dispositivo. Espera un momento e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Ya no se encuentra el teclado. Ponlo en modo de emparejamiento, acércalo y vuelve a buscar</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>El emparejamiento ha superado el tiempo límite tras %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>El Move no ha olvidado el teclado (%1); sigue emparejado. Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Error de emparejamiento (%1). Pon el teclado en modo de emparejamiento e inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Error al emparejar el teclado</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>El Move no ha podido marcar el teclado como de confianza</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>El Move no ha podido conectarse al teclado</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>El servicio de reconexión no se ha iniciado</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Idioma del teclado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>La biblioteca de pantalla es demasiado corta para contener su tabla de teclado (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Este firmware no es compatible; no se ha cambiado nada.
+Su biblioteca de pantalla (libepaper.so) no tiene una tabla de teclado donde KeyFerry la espera</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>Se ha restaurado la biblioteca de pantalla original, pero no se ha podido actualizar el registro de KeyFerry en el Move</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>No se ha podido olvidar la distribución en el Move</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Se está cambiando el idioma del teclado en el propio Move; inténtalo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>No se ha podido obtener el bloqueo de idioma del Move</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>Falta el archivo %1 de la app nativa en esta copia de KeyFerry; vuelve a instalar KeyFerry.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Error al instalar entware</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad aún no son compatibles con el firmware %1, así que ahora mismo no se puede instalar de forma segura la app en el dispositivo. Tu teclado Bluetooth sigue funcionando; vuelve a probar la app nativa cuando XOVI sea compatible con %1.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>Se rechaza escribir %1 con &apos;%2&apos; en la partición del sistema del Move</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>No se ha podido preparar %1</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>No se ha podido instalar %1 en el Move</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>No se ha podido eliminar %1</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>Se ha eliminado la app, pero la interfaz del Move no se ha vuelto a iniciar. Se iniciará sola en un máximo de %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>Otra tarea sigue en curso en el Move; inténtalo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha salido mal</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Adaptando para %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Nota: no se ha podido confirmar la compatibilidad con %1; el paso de reconstrucción la comprueba.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>su interfaz no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>su partición del sistema sigue siendo escribible</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 no es el archivo que se escribió</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>Faltan los archivos de la app nativa en esta copia de KeyFerry (%1); vuelve a instalar KeyFerry.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>No se ha podido crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>No se ha podido apartar el archivo de ajustes ilegible %1</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Sin esa copia, KeyFerry no puede saber qué teclas de la biblioteca son las del 
     <message>
         <source>Failed: %1</source>
         <translation>Error: %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>La clave SSH del Move ha cambiado desde la última conexión.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Durante la instalación, la pantalla del Move se quedará en blanco y parpadear�
     <message>
         <source>Repair</source>
         <translation>Reparar</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>No conectado</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>Otra tarea sigue en curso en el Move; inténtalo de nuevo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>El teclado no ha respondido. Ponlo en modo de emparejamiento, acércalo al Move e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>El teclado no ha aceptado el código. Inténtalo de nuevo y escribe el código exactamente como se muestra</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>Se ha cancelado el emparejamiento. Pon el teclado en modo de emparejamiento e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>El teclado ha rechazado el emparejamiento. Ponlo en modo de emparejamiento e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>El código no se ha escrito a tiempo. Inténtalo de nuevo y pulsa Intro después del último dígito</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>El Bluetooth está desactivado en el Move. Actívalo en los ajustes del Move e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>El Bluetooth del Move no está disponible. Reinicia el Move e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>El Move está emparejando otro dispositivo. Espera un momento e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>Ya no se encuentra el teclado. Ponlo en modo de emparejamiento, acércalo y vuelve a buscar</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>El emparejamiento ha superado el tiempo límite tras %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Error de emparejamiento (%1). Pon el teclado en modo de emparejamiento e inténtalo de nuevo</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>Se está cambiando el idioma del teclado en el propio Move; inténtalo de nuevo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>El Move no ha olvidado el teclado (%1); sigue emparejado. Inténtalo de nuevo</translation>
     </message>
 </context>
 <context>

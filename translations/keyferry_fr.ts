@@ -12,16 +12,16 @@
         <translation>La connexion au Move a été perdue.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>La tablette a refusé le mot de passe</translation>
+        <source>The tablet refused the password.</source>
+        <translation>La tablette a refusé le mot de passe.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>Aucune clé SSH n&apos;a été acceptée ; saisissez le mot de passe de la tablette</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>Aucune clé SSH n&apos;a été acceptée ; saisissez le mot de passe de la tablette.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>La tablette n&apos;a envoyé aucune clé d&apos;hôte</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>La tablette n&apos;a envoyé aucune clé d&apos;hôte.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>Impossible de créer une session SSH</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>Impossible de créer un canal</translation>
+        <source>Could not create a channel.</source>
+        <translation>Impossible de créer un canal.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>Impossible de suivre le code de sortie de la commande</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>Impossible de suivre le code de sortie de la commande.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>La tablette a envoyé plus de données SFTP que demandé</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>Le Move n&apos;est pas revenu comme prévu</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>Impossible de lire l&apos;espace libre du Move</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Désinstallation terminée</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>Impossible de trouver les sources de l&apos;application native KeyFerry. Emplacement attendu : nativeapp/ à côté de core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>Impossible de préparer les fichiers de l&apos;application sur le Move</translation>
     </message>
@@ -320,6 +308,290 @@ Sans cette copie, KeyFerry ne peut pas savoir quelles touches de la bibliothèqu
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>La nouvelle bibliothèque n’a pas pu être placée à côté de l’ancienne ; le Move garde la précédente</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>Le Move n&apos;a pas terminé une commande dans les %1 secondes : %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>Impossible de se connecter au Move à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>La session SSH avec le Move a échoué.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>La clé SSH du Move a changé depuis la dernière connexion.
+C&apos;est normal après une mise à jour logicielle de la tablette. Si vous ne l&apos;avez pas mise à jour, quelqu&apos;un intercepte peut-être la connexion.
+Empreinte de la nouvelle clé : %1
+Pour faire confiance à la nouvelle clé, supprimez l&apos;ancienne pour cette adresse et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>Le Move a refusé une requête sur son canal.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>Le Move a fermé un canal.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>Un canal vers le Move a échoué.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>Le Move a fermé le canal avant que son travail puisse commencer.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>Le Move a fermé le canal avant d&apos;indiquer si son travail avait commencé.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>Le Move n&apos;a pas de serveur SFTP</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>La tablette a envoyé un message SFTP inattendu pour %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>Le serveur SFTP de la tablette a refusé %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>Le serveur SFTP de la tablette n&apos;a ouvert aucun fichier pour %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>Le fichier a changé pendant sa lecture : %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>Impossible d&apos;écrire %1 sur le Move</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>La copie de %1 n&apos;est pas arrivée entière sur le Move</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>Impossible de mettre %1 en place sur le Move</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Échec de l&apos;écriture de %1 sur le Move (code de sortie %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>Impossible de lire %1 sur le Move</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>La tablette a cessé de répondre pendant l&apos;écriture de %1</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>La tablette a cessé de répondre pendant la lecture de %1</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>Impossible de créer %1 sur le Move</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>Le Move n&apos;est pas revenu comme prévu : %2. Il se rétablit de lui-même dans les %1 secondes ; réessayez ensuite.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>Impossible de lire l&apos;espace libre du Move pour %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>Espace libre insuffisant sur le Move pour %1 : %2 Ko nécessaires, %3 Ko libres. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>Le clavier n&apos;a pas répondu. Mettez-le en mode d&apos;association, approchez-le du Move et réessayez</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>Le clavier n&apos;a pas accepté le code. Réessayez en tapant le code exactement comme affiché</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>L&apos;association a été annulée. Mettez le clavier en mode d&apos;association et réessayez</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>Le clavier a refusé l&apos;association. Mettez-le en mode d&apos;association et réessayez</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>Le code n&apos;a pas été saisi à temps. Réessayez et appuyez sur Entrée après le dernier chiffre</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Le Bluetooth est désactivé sur le Move. Activez-le dans les réglages du Move et réessayez</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Le Bluetooth du Move n&apos;est pas disponible. Redémarrez le Move et réessayez</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>Le Move est en train d&apos;associer un autre appareil. Patientez un instant et réessayez</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Le clavier est introuvable. Mettez-le en mode d&apos;association, approchez-le et relancez la recherche</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Délai d&apos;association dépassé après %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Le Move n&apos;a pas oublié le clavier (%1) ; il reste associé. Réessayez</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Échec de l&apos;association (%1). Mettez le clavier en mode d&apos;association et réessayez</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Échec de l&apos;association du clavier</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>Le Move n&apos;a pas pu marquer le clavier comme fiable</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>Le Move n&apos;a pas pu se connecter au clavier</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>Le service de reconnexion n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Langue du clavier inconnue : %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>La bibliothèque d&apos;affichage est trop courte pour contenir sa table de clavier (%1 octets)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Ce firmware n&apos;est pas pris en charge ; rien n&apos;a été modifié.
+Sa bibliothèque d&apos;affichage (libepaper.so) n&apos;a pas de table de clavier là où KeyFerry en attend une</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>La bibliothèque d&apos;affichage d&apos;origine est rétablie, mais l&apos;enregistrement de KeyFerry sur le Move n&apos;a pas pu être mis à jour</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>Impossible d&apos;oublier la disposition sur le Move</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>La langue du clavier est en cours de modification sur le Move lui-même ; réessayez quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>Impossible de prendre le verrou de langue du Move</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>Le fichier %1 de l&apos;application native manque dans cette copie de KeyFerry ; réinstallez KeyFerry.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Échec de l&apos;installation d&apos;entware</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad ne prennent pas encore en charge le firmware %1 : l&apos;application sur l&apos;appareil ne peut donc pas être installée en toute sécurité pour le moment. Votre clavier Bluetooth fonctionne toujours — réessayez l&apos;application native quand XOVI prendra en charge %1.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>Refus d&apos;écrire %1 avec &apos;%2&apos; dans la partition système du Move</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>Impossible de préparer %1</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>Impossible d&apos;installer %1 sur le Move</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>L&apos;application a été supprimée, mais l&apos;interface du Move n&apos;a pas redémarré. Elle redémarre d&apos;elle-même dans les %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>Une autre tâche est encore en cours sur le Move ; réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Un problème est survenu</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Adaptation pour %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Remarque : impossible de confirmer la compatibilité avec %1 ; l&apos;étape de reconstruction la vérifie.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>son interface ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>sa partition système est encore accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 n&apos;est pas le fichier qui a été écrit</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>Les fichiers de l&apos;application native manquent dans cette copie de KeyFerry (%1) ; réinstallez KeyFerry.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>Impossible de mettre de côté le fichier de réglages illisible %1</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Sans cette copie, KeyFerry ne peut pas savoir quelles touches de la bibliothèqu
     <message>
         <source>Failed: %1</source>
         <translation>Échec : %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>La clé SSH du Move a changé depuis la dernière connexion.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Continuer ?</translation>
     <message>
         <source>Repair</source>
         <translation>Réparer</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>Une autre tâche est encore en cours sur le Move ; réessayez quand elle sera terminée.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>Le clavier n&apos;a pas répondu. Mettez-le en mode d&apos;association, approchez-le du Move et réessayez</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>Le clavier n&apos;a pas accepté le code. Réessayez en tapant le code exactement comme affiché</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>L&apos;association a été annulée. Mettez le clavier en mode d&apos;association et réessayez</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>Le clavier a refusé l&apos;association. Mettez-le en mode d&apos;association et réessayez</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>Le code n&apos;a pas été saisi à temps. Réessayez et appuyez sur Entrée après le dernier chiffre</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>Le Bluetooth est désactivé sur le Move. Activez-le dans les réglages du Move et réessayez</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>Le Bluetooth du Move n&apos;est pas disponible. Redémarrez le Move et réessayez</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>Le Move est en train d&apos;associer un autre appareil. Patientez un instant et réessayez</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>Le clavier est introuvable. Mettez-le en mode d&apos;association, approchez-le et relancez la recherche</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>Délai d&apos;association dépassé après %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Échec de l&apos;association (%1). Mettez le clavier en mode d&apos;association et réessayez</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>La langue du clavier est en cours de modification sur le Move lui-même ; réessayez quand ce sera terminé.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>Le Move n&apos;a pas oublié le clavier (%1) ; il reste associé. Réessayez</translation>
     </message>
 </context>
 <context>

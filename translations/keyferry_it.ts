@@ -12,16 +12,16 @@
         <translation>La connessione al Move si è interrotta.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>Il tablet ha rifiutato la password</translation>
+        <source>The tablet refused the password.</source>
+        <translation>Il tablet ha rifiutato la password.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>Nessuna chiave SSH è stata accettata; inserisci la password del tablet</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>Nessuna chiave SSH è stata accettata; inserisci la password del tablet.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>Il tablet non ha inviato alcuna chiave host</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>Il tablet non ha inviato alcuna chiave host.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>Impossibile creare una sessione SSH</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>Impossibile creare un canale</translation>
+        <source>Could not create a channel.</source>
+        <translation>Impossibile creare un canale.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>Impossibile controllare lo stato di uscita del comando</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>Impossibile controllare lo stato di uscita del comando.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>Il tablet ha inviato più dati SFTP di quelli richiesti</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>Il Move non è tornato come previsto</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>Impossibile leggere lo spazio libero del Move</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Disinstallazione completata</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>Impossibile trovare i sorgenti dell&apos;app nativa di KeyFerry. Posizione prevista: nativeapp/ accanto a core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>Impossibile preparare i file dell&apos;app sul Move</translation>
     </message>
@@ -320,6 +308,290 @@ Senza quella copia KeyFerry non può sapere quali tasti della libreria sono quel
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>Impossibile mettere la nuova libreria accanto a quella vecchia; il Move mantiene quella precedente</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>Il Move non ha completato un comando entro %1 secondi: %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>Impossibile connettersi al Move all&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>La sessione SSH con il Move non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>La chiave SSH del Move è cambiata dall&apos;ultima connessione.
+È normale dopo un aggiornamento software del tablet. Se non l&apos;hai aggiornato, qualcuno potrebbe intercettare la connessione.
+Impronta della nuova chiave: %1
+Per considerare attendibile la nuova chiave, rimuovi quella vecchia per questo indirizzo e connettiti di nuovo.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>Il Move ha rifiutato una richiesta sul suo canale.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>Il Move ha chiuso un canale.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>Errore in un canale verso il Move.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>Il Move ha chiuso il canale prima che il suo lavoro potesse iniziare.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>Il Move ha chiuso il canale prima di indicare se il suo lavoro era iniziato.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>Il Move non ha un server SFTP</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>Il tablet ha inviato un messaggio SFTP inatteso per %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>Il server SFTP del tablet ha rifiutato %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>Il server SFTP del tablet non ha aperto alcun file per %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>Il file è cambiato durante la lettura: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>Impossibile scrivere %1 sul Move</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>La copia di %1 non è arrivata integra sul Move</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>Impossibile collocare %1 al suo posto sul Move</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Scrittura di %1 sul Move non riuscita (codice di uscita %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>Impossibile leggere %1 sul Move</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>Il tablet ha smesso di rispondere durante la scrittura di %1</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>Il tablet ha smesso di rispondere durante la lettura di %1</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>Impossibile creare %1 sul Move</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>Il Move non è tornato come previsto: %2. Si sistema da solo entro %1 secondi; poi riprova.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>Impossibile leggere lo spazio libero del Move per %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>Spazio libero insufficiente sul Move per %1: servono %2 KB, liberi %3 KB. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>La tastiera non ha risposto. Mettila in modalità di associazione, avvicinala al Move e riprova</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>La tastiera non ha accettato il codice. Riprova e digita il codice esattamente come mostrato</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>L&apos;associazione è stata annullata. Metti la tastiera in modalità di associazione e riprova</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>La tastiera ha rifiutato l&apos;associazione. Mettila in modalità di associazione e riprova</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>Il codice non è stato digitato in tempo. Riprova e premi Invio dopo l&apos;ultima cifra</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Il Bluetooth è disattivato sul Move. Attivalo nelle impostazioni del Move e riprova</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Il Bluetooth del Move non è disponibile. Riavvia il Move e riprova</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>Il Move sta associando un altro dispositivo. Attendi un momento e riprova</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>La tastiera non viene più trovata. Mettila in modalità di associazione, avvicinala e cerca di nuovo</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Tempo scaduto per l&apos;associazione dopo %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Il Move non ha dimenticato la tastiera (%1); resta associata. Riprova</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Associazione non riuscita (%1). Metti la tastiera in modalità di associazione e riprova</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Associazione della tastiera non riuscita</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>Il Move non è riuscito a contrassegnare la tastiera come attendibile</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>Il Move non è riuscito a connettersi alla tastiera</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>Il servizio di riconnessione non si è avviato</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Lingua della tastiera sconosciuta: %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>La libreria di visualizzazione è troppo corta per contenere la sua tabella della tastiera (%1 byte)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Questo firmware non è supportato; non è stato modificato nulla.
+La sua libreria di visualizzazione (libepaper.so) non ha una tabella della tastiera dove KeyFerry se la aspetta</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>La libreria di visualizzazione originale è stata ripristinata, ma non è stato possibile aggiornare il registro di KeyFerry sul Move</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>Impossibile dimenticare il layout sul Move</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>La lingua della tastiera è in fase di modifica sul Move stesso; riprova quando avrà finito.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>Impossibile acquisire il blocco della lingua del Move</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>In questa copia di KeyFerry manca il file %1 dell&apos;app nativa; reinstalla KeyFerry.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Installazione di entware non riuscita</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad non supportano ancora il firmware %1, quindi al momento l&apos;app sul dispositivo non può essere installata in sicurezza. La tua tastiera Bluetooth funziona comunque: riprova l&apos;app nativa quando XOVI supporterà %1.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>Scrittura di %1 con &apos;%2&apos; nella partizione di sistema del Move rifiutata</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>Impossibile preparare %1</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>Impossibile installare %1 sul Move</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>L&apos;app è stata rimossa, ma l&apos;interfaccia del Move non si è riavviata. Si riavvierà da sola entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>Un&apos;altra attività è ancora in corso sul Move; riprova quando sarà terminata.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Si è verificato un problema</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Adattamento per %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Nota: impossibile confermare la compatibilità con %1; il passaggio di ricostruzione la verifica.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>la sua interfaccia non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>la sua partizione di sistema è ancora scrivibile</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 non è il file che è stato scritto</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>In questa copia di KeyFerry mancano i file dell&apos;app nativa (%1); reinstalla KeyFerry.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>Impossibile spostare da parte il file delle impostazioni illeggibile %1</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Senza quella copia KeyFerry non può sapere quali tasti della libreria sono quel
     <message>
         <source>Failed: %1</source>
         <translation>Non riuscito: %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>La chiave SSH del Move è cambiata dall&apos;ultima connessione.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Continuare?</translation>
     <message>
         <source>Repair</source>
         <translation>Ripara</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>Non connesso</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>Un&apos;altra attività è ancora in corso sul Move; riprova quando sarà terminata.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>La tastiera non ha risposto. Mettila in modalità di associazione, avvicinala al Move e riprova</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>La tastiera non ha accettato il codice. Riprova e digita il codice esattamente come mostrato</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>L&apos;associazione è stata annullata. Metti la tastiera in modalità di associazione e riprova</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>La tastiera ha rifiutato l&apos;associazione. Mettila in modalità di associazione e riprova</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>Il codice non è stato digitato in tempo. Riprova e premi Invio dopo l&apos;ultima cifra</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>Il Bluetooth è disattivato sul Move. Attivalo nelle impostazioni del Move e riprova</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>Il Bluetooth del Move non è disponibile. Riavvia il Move e riprova</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>Il Move sta associando un altro dispositivo. Attendi un momento e riprova</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>La tastiera non viene più trovata. Mettila in modalità di associazione, avvicinala e cerca di nuovo</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>Tempo scaduto per l&apos;associazione dopo %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Associazione non riuscita (%1). Metti la tastiera in modalità di associazione e riprova</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>La lingua della tastiera è in fase di modifica sul Move stesso; riprova quando avrà finito.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>Il Move non ha dimenticato la tastiera (%1); resta associata. Riprova</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>De verbinding met de Move is verbroken.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>De tablet heeft het wachtwoord geweigerd</translation>
+        <source>The tablet refused the password.</source>
+        <translation>De tablet heeft het wachtwoord geweigerd.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>Er is geen SSH-sleutel geaccepteerd; voer het wachtwoord van de tablet in</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>Er is geen SSH-sleutel geaccepteerd; voer het wachtwoord van de tablet in.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>De tablet stuurde geen hostsleutel</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>De tablet stuurde geen hostsleutel.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>Kon geen SSH-sessie maken</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>Kon geen kanaal maken</translation>
+        <source>Could not create a channel.</source>
+        <translation>Kon geen kanaal maken.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>Kon de afsluitstatus van de opdracht niet volgen</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>Kon de afsluitstatus van de opdracht niet volgen.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>De tablet stuurde meer SFTP-gegevens dan gevraagd</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>De Move kwam niet terug zoals verwacht</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>Kon de vrije ruimte van de Move niet lezen</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Verwijderen voltooid</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>Kan de bronbestanden van de native app van KeyFerry niet vinden. Verwacht in nativeapp/ naast core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>Kon de app-bestanden op de Move niet voorbereiden</translation>
     </message>
@@ -320,6 +308,290 @@ Zonder die kopie kan KeyFerry niet zien welke toetsen van de bibliotheek die van
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>De nieuwe bibliotheek kon niet naast de oude worden gezet; de Move houdt zijn vorige</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>De Move heeft een opdracht niet binnen %1 seconden voltooid: %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>Kon geen verbinding maken met de Move op %1.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>De SSH-sessie met de Move is mislukt.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>De SSH-sleutel van de Move is veranderd sinds de vorige verbinding.
+Dat is normaal na een software-update van de tablet. Heb je hem niet bijgewerkt, dan onderschept iemand mogelijk de verbinding.
+Vingerafdruk van de nieuwe sleutel: %1
+Om de nieuwe sleutel te vertrouwen, verwijder je de oude voor dit adres en maak je opnieuw verbinding.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>De Move heeft een verzoek op zijn kanaal geweigerd.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>De Move heeft een kanaal gesloten.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>Een kanaal naar de Move is mislukt.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>De Move heeft het kanaal gesloten voordat het werk kon beginnen.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>De Move heeft het kanaal gesloten voordat hij meldde of het werk was begonnen.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>De Move heeft geen SFTP-server</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>De tablet stuurde een onverwacht SFTP-bericht voor %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>De SFTP-server van de tablet weigerde %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>De SFTP-server van de tablet opende geen bestand voor %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>Het bestand is gewijzigd terwijl het werd gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>Kon %1 niet op de Move schrijven</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>De kopie van %1 kwam niet volledig aan op de Move</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>Kon %1 niet op de Move plaatsen</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Schrijven van %1 op de Move mislukt (afsluitcode %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>Kon %1 niet lezen op de Move</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>De tablet reageerde niet meer terwijl %1 werd geschreven</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>De tablet reageerde niet meer terwijl %1 werd gelezen</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>Kon %1 niet maken op de Move</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Kon %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Kon %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>De Move kwam niet terug zoals verwacht: %2. Hij herstelt zichzelf binnen %1 seconden; probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>Kon de vrije ruimte van de Move voor %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>Niet genoeg vrije ruimte op de Move voor %1: %2 KB nodig, %3 KB vrij. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>Het toetsenbord reageerde niet. Zet het in koppelmodus, houd het dicht bij de Move en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>Het toetsenbord accepteerde de code niet. Probeer het opnieuw en typ de code precies zoals getoond</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>Het koppelen is geannuleerd. Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>Het toetsenbord weigerde het koppelen. Zet het in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>De code is niet op tijd getypt. Probeer het opnieuw en druk na het laatste cijfer op Enter</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Bluetooth staat uit op de Move. Zet het aan in de instellingen van de Move en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Bluetooth van de Move is niet beschikbaar. Start de Move opnieuw op en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>De Move is bezig een ander apparaat te koppelen. Wacht even en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Het toetsenbord wordt niet meer gevonden. Zet het in koppelmodus, houd het dichtbij en zoek opnieuw</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Koppelen verlopen na %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>De Move is het toetsenbord niet vergeten (%1); het blijft gekoppeld. Probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Koppelen mislukt (%1). Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Koppelen van het toetsenbord mislukt</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>De Move kon het toetsenbord niet als vertrouwd markeren</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>De Move kon geen verbinding maken met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>De dienst voor opnieuw verbinden is niet gestart</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Onbekende toetsenbordtaal: %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>De weergavebibliotheek is te kort voor de toetsenbordtabel (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Deze firmware wordt niet ondersteund; er is niets gewijzigd.
+De weergavebibliotheek (libepaper.so) heeft geen toetsenbordtabel waar KeyFerry die verwacht</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>De oorspronkelijke weergavebibliotheek is terug, maar het register van KeyFerry op de Move kon niet worden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>Kon de indeling op de Move niet vergeten</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>De toetsenbordtaal wordt op de Move zelf gewijzigd; probeer het opnieuw als dat klaar is.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>Kon de taalvergrendeling van de Move niet verkrijgen</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>Het bestand %1 van de native app ontbreekt in deze kopie van KeyFerry; installeer KeyFerry opnieuw.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Installatie van entware mislukt</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad ondersteunen firmware %1 nog niet, dus de app op het apparaat kan nu niet veilig worden geïnstalleerd. Je Bluetooth-toetsenbord werkt nog steeds — probeer de native app opnieuw zodra XOVI %1 ondersteunt.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>%1 met &apos;%2&apos; wordt niet naar de systeempartitie van de Move geschreven</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>Kon %1 niet voorbereiden</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>Kon %1 niet op de Move installeren</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Kon %1 niet verwijderen</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>De app is verwijderd, maar de interface van de Move is niet opnieuw gestart. Die start vanzelf binnen %1 seconden.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>Er loopt nog een andere taak op de Move; probeer het opnieuw als die klaar is.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Er is iets misgegaan</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Aanpassen voor %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Let op: kon de compatibiliteit met %1 niet bevestigen; de stap voor opnieuw opbouwen controleert dit.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>de interface draait niet</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>de systeempartitie is nog beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 is niet het bestand dat is geschreven</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>De bestanden van de native app ontbreken in deze kopie van KeyFerry (%1); installeer KeyFerry opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>De map %1 kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>Het onleesbare instellingenbestand %1 kon niet opzij worden gezet</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Zonder die kopie kan KeyFerry niet zien welke toetsen van de bibliotheek die van
     <message>
         <source>Failed: %1</source>
         <translation>Mislukt: %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>De SSH-sleutel van de Move is veranderd sinds de vorige verbinding.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Doorgaan?</translation>
     <message>
         <source>Repair</source>
         <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>Niet verbonden</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>Er loopt nog een andere taak op de Move; probeer het opnieuw als die klaar is.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>Het toetsenbord reageerde niet. Zet het in koppelmodus, houd het dicht bij de Move en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>Het toetsenbord accepteerde de code niet. Probeer het opnieuw en typ de code precies zoals getoond</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>Het koppelen is geannuleerd. Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>Het toetsenbord weigerde het koppelen. Zet het in koppelmodus en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>De code is niet op tijd getypt. Probeer het opnieuw en druk na het laatste cijfer op Enter</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>Bluetooth staat uit op de Move. Zet het aan in de instellingen van de Move en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>Bluetooth van de Move is niet beschikbaar. Start de Move opnieuw op en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>De Move is bezig een ander apparaat te koppelen. Wacht even en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>Het toetsenbord wordt niet meer gevonden. Zet het in koppelmodus, houd het dichtbij en zoek opnieuw</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>Koppelen verlopen na %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Koppelen mislukt (%1). Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>De toetsenbordtaal wordt op de Move zelf gewijzigd; probeer het opnieuw als dat klaar is.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>De Move is het toetsenbord niet vergeten (%1); het blijft gekoppeld. Probeer het opnieuw</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>Anslutningen till Move bröts.</translation>
     </message>
     <message>
-        <source>The tablet refused the password</source>
-        <translation>Surfplattan avvisade lösenordet</translation>
+        <source>The tablet refused the password.</source>
+        <translation>Surfplattan avvisade lösenordet.</translation>
     </message>
     <message>
-        <source>No SSH key was accepted; enter the tablet&apos;s password</source>
-        <translation>Ingen SSH-nyckel godtogs; ange surfplattans lösenord</translation>
+        <source>No SSH key was accepted; enter the tablet&apos;s password.</source>
+        <translation>Ingen SSH-nyckel godtogs; ange surfplattans lösenord.</translation>
     </message>
     <message>
-        <source>The tablet sent no host key</source>
-        <translation>Surfplattan skickade ingen värdnyckel</translation>
+        <source>The tablet sent no host key.</source>
+        <translation>Surfplattan skickade ingen värdnyckel.</translation>
     </message>
     <message>
         <source>Could not read the tablet&apos;s host key</source>
@@ -32,12 +32,12 @@
         <translation>Det gick inte att skapa en SSH-session</translation>
     </message>
     <message>
-        <source>Could not create a channel</source>
-        <translation>Det gick inte att skapa en kanal</translation>
+        <source>Could not create a channel.</source>
+        <translation>Det gick inte att skapa en kanal.</translation>
     </message>
     <message>
-        <source>Could not watch the command&apos;s exit status</source>
-        <translation>Det gick inte att följa kommandots slutstatus</translation>
+        <source>Could not watch the command&apos;s exit status.</source>
+        <translation>Det gick inte att följa kommandots slutstatus.</translation>
     </message>
     <message>
         <source>The tablet stopped taking input on the terminal channel</source>
@@ -66,14 +66,6 @@
     <message>
         <source>The tablet sent more SFTP data than was asked for</source>
         <translation>Surfplattan skickade mer SFTP-data än som begärdes</translation>
-    </message>
-    <message>
-        <source>The Move did not come back as expected</source>
-        <translation>Move kom inte tillbaka som väntat</translation>
-    </message>
-    <message>
-        <source>Could not read the Move&apos;s free space</source>
-        <translation>Det gick inte att läsa Moves lediga utrymme</translation>
     </message>
     <message>
         <source>Could not make the Move&apos;s system partition writable</source>
@@ -248,10 +240,6 @@
         <translation>Avinstallationen är klar</translation>
     </message>
     <message>
-        <source>Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.</source>
-        <translation>Hittar inte källfilerna för KeyFerrys native-app. De förväntas i nativeapp/ bredvid core/.</translation>
-    </message>
-    <message>
         <source>Could not prepare the app&apos;s files on the Move</source>
         <translation>Det gick inte att förbereda appens filer på Move</translation>
     </message>
@@ -320,6 +308,290 @@ Utan den kopian kan KeyFerry inte avgöra vilka av bibliotekets tangenter som ä
     <message>
         <source>The new library could not be put beside the old one; the Move keeps its previous one</source>
         <translation>Det nya biblioteket kunde inte läggas bredvid det gamla; Move behåller sitt tidigare</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Inte ansluten</translation>
+    </message>
+    <message>
+        <source>The Move did not finish a command within %1 seconds: %2</source>
+        <translation>Move slutförde inte ett kommando inom %1 sekunder: %2</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Move at %1.</source>
+        <translation>Det gick inte att ansluta till Move på %1.</translation>
+    </message>
+    <message>
+        <source>The SSH session to the Move failed.</source>
+        <translation>SSH-sessionen till Move misslyckades.</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s SSH key has changed since the last connection.
+This is expected after a software update of the tablet. If you did not update it, someone may be intercepting the connection.
+New key fingerprint: %1
+To trust the new key, remove the old one for this address and connect again.</source>
+        <translation>Moves SSH-nyckel har ändrats sedan den senaste anslutningen.
+Det är väntat efter en programuppdatering av surfplattan. Om du inte har uppdaterat den kan någon avlyssna anslutningen.
+Fingeravtryck för den nya nyckeln: %1
+Om du vill lita på den nya nyckeln tar du bort den gamla för den här adressen och ansluter igen.</translation>
+    </message>
+    <message>
+        <source>The Move refused a request on its channel.</source>
+        <translation>Move avvisade en begäran på sin kanal.</translation>
+    </message>
+    <message>
+        <source>The Move closed a channel.</source>
+        <translation>Move stängde en kanal.</translation>
+    </message>
+    <message>
+        <source>A channel to the Move failed.</source>
+        <translation>En kanal till Move misslyckades.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before its work could start.</source>
+        <translation>Move stängde kanalen innan arbetet kunde börja.</translation>
+    </message>
+    <message>
+        <source>The Move closed the channel before it said whether its work started.</source>
+        <translation>Move stängde kanalen innan den meddelade om arbetet hade börjat.</translation>
+    </message>
+    <message>
+        <source>The Move has no SFTP server</source>
+        <translation>Move har ingen SFTP-server</translation>
+    </message>
+    <message>
+        <source>The tablet sent an unexpected SFTP message for %1</source>
+        <translation>Surfplattan skickade ett oväntat SFTP-meddelande för %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server refused %1</source>
+        <translation>Surfplattans SFTP-server avvisade %1</translation>
+    </message>
+    <message>
+        <source>The tablet&apos;s SFTP server opened no file for %1</source>
+        <translation>Surfplattans SFTP-server öppnade ingen fil för %1</translation>
+    </message>
+    <message>
+        <source>The file changed while it was being read: %1</source>
+        <translation>Filen ändrades medan den lästes: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1 on the Move</source>
+        <translation>Det gick inte att skriva %1 på Move</translation>
+    </message>
+    <message>
+        <source>The copy of %1 did not arrive whole on the Move</source>
+        <translation>Kopian av %1 kom inte fram hel till Move</translation>
+    </message>
+    <message>
+        <source>Could not put %1 in place on the Move</source>
+        <translation>Det gick inte att lägga %1 på plats på Move</translation>
+    </message>
+    <message>
+        <source>Writing %1 on the Move failed (exit %2)</source>
+        <translation>Skrivningen av %1 på Move misslyckades (slutstatus %2)</translation>
+    </message>
+    <message>
+        <source>Could not read %1 on the Move</source>
+        <translation>Det gick inte att läsa %1 på Move</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being written</source>
+        <translation>Surfplattan slutade svara medan %1 skrevs</translation>
+    </message>
+    <message>
+        <source>The tablet stopped answering while %1 was being read</source>
+        <translation>Surfplattan slutade svara medan %1 lästes</translation>
+    </message>
+    <message>
+        <source>Could not create %1 on the Move</source>
+        <translation>Det gick inte att skapa %1 på Move</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Det gick inte att läsa %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Det gick inte att skriva %1</translation>
+    </message>
+    <message>
+        <source>The Move did not come back as expected: %2. It puts itself right within %1 seconds; then try again.</source>
+        <translation>Move kom inte tillbaka som väntat: %2. Den återställer sig själv inom %1 sekunder; försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Could not read the Move&apos;s free space for %1</source>
+        <translation>Det gick inte att läsa Moves lediga utrymme för %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the Move for %1: %2 KB needed, %3 KB free. Nothing was changed.</source>
+        <translation>Inte tillräckligt med ledigt utrymme på Move för %1: %2 KB behövs, %3 KB ledigt. Inget ändrades.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>Tangentbordet svarade inte. Sätt det i parkopplingsläge, för det nära Move och försök igen</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>Tangentbordet godtog inte koden. Försök igen och skriv koden exakt som den visas</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>Parkopplingen avbröts. Sätt tangentbordet i parkopplingsläge och försök igen</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>Tangentbordet avvisade parkopplingen. Sätt det i parkopplingsläge och försök igen</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>Koden skrevs inte i tid. Försök igen och tryck på Enter efter den sista siffran</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Bluetooth är avstängt på Move. Slå på det i Moves inställningar och försök igen</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Moves Bluetooth är inte tillgängligt. Starta om Move och försök igen</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>Move håller på att parkoppla en annan enhet. Vänta en stund och försök igen</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Tangentbordet hittas inte längre. Sätt det i parkopplingsläge, för det närmare och sök igen</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Tidsgränsen för parkopplingen överskreds efter %1 s</translation>
+    </message>
+    <message>
+        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
+        <translation>Move glömde inte tangentbordet (%1); det förblir parkopplat. Försök igen</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Parkopplingen misslyckades (%1). Sätt tangentbordet i parkopplingsläge och försök igen</translation>
+    </message>
+    <message>
+        <source>Pairing the keyboard failed</source>
+        <translation>Parkopplingen av tangentbordet misslyckades</translation>
+    </message>
+    <message>
+        <source>The Move could not trust the keyboard</source>
+        <translation>Move kunde inte markera tangentbordet som betrott</translation>
+    </message>
+    <message>
+        <source>The Move could not connect to the keyboard</source>
+        <translation>Move kunde inte ansluta till tangentbordet</translation>
+    </message>
+    <message>
+        <source>The reconnect service did not start</source>
+        <translation>Återanslutningstjänsten startade inte</translation>
+    </message>
+    <message>
+        <source>Unknown keyboard language: %1</source>
+        <translation>Okänt tangentbordsspråk: %1</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>Visningsbiblioteket är för kort för att rymma sin tangentbordstabell (%1 byte)</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one</source>
+        <translation>Den här firmwaren stöds inte; inget ändrades.
+Dess visningsbibliotek (libepaper.so) har ingen tangentbordstabell där KeyFerry väntar sig en</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated</source>
+        <translation>Det ursprungliga visningsbiblioteket är tillbaka, men KeyFerrys register på Move kunde inte uppdateras</translation>
+    </message>
+    <message>
+        <source>Could not forget the layout on the Move</source>
+        <translation>Det gick inte att glömma layouten på Move</translation>
+    </message>
+    <message>
+        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
+        <translation>Tangentbordsspråket ändras just nu på själva Move; försök igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>Could not take the Move&apos;s language lock</source>
+        <translation>Det gick inte att ta Moves språklås</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s file %1 is missing from this copy of KeyFerry; install KeyFerry again.</source>
+        <translation>Native-appens fil %1 saknas i den här kopian av KeyFerry; installera KeyFerry igen.</translation>
+    </message>
+    <message>
+        <source>entware install failed</source>
+        <translation>Installationen av entware misslyckades</translation>
+    </message>
+    <message>
+        <source>XOVI/AppLoad don&apos;t support firmware %1 yet, so the on-device app can&apos;t be installed safely right now. Your Bluetooth keyboard still works — try the native app again once XOVI adds %1 support.</source>
+        <translation>XOVI/AppLoad stöder inte firmware %1 än, så appen på enheten kan inte installeras säkert just nu. Ditt Bluetooth-tangentbord fungerar fortfarande – prova native-appen igen när XOVI har stöd för %1.</translation>
+    </message>
+    <message>
+        <source>Refusing to write %1 with &apos;%2&apos; in the Move&apos;s system partition</source>
+        <translation>Vägrar att skriva %1 med &apos;%2&apos; i Moves systempartition</translation>
+    </message>
+    <message>
+        <source>Could not prepare %1</source>
+        <translation>Det gick inte att förbereda %1</translation>
+    </message>
+    <message>
+        <source>Could not install %1 on the Move</source>
+        <translation>Det gick inte att installera %1 på Move</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Det gick inte att ta bort %1</translation>
+    </message>
+    <message>
+        <source>The app was removed, but the Move&apos;s interface did not start again. It starts by itself within %1 seconds.</source>
+        <translation>Appen togs bort, men Moves gränssnitt startade inte igen. Det startar av sig självt inom %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Another task is still running on the Move; try again when it is done.</source>
+        <translation>En annan uppgift pågår fortfarande på Move; försök igen när den är klar.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Något gick fel</translation>
+    </message>
+    <message>
+        <source>Patching for %1...</source>
+        <translation>Anpassar för %1...</translation>
+    </message>
+    <message>
+        <source>Note: couldn&apos;t confirm %1 compatibility; the rebuild step verifies it.</source>
+        <translation>Obs: det gick inte att bekräfta kompatibiliteten med %1; ombyggnadssteget kontrollerar den.</translation>
+    </message>
+    <message>
+        <source>its interface is not running</source>
+        <translation>dess gränssnitt körs inte</translation>
+    </message>
+    <message>
+        <source>its system partition is still writable</source>
+        <translation>dess systempartition är fortfarande skrivbar</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that was written</source>
+        <translation>%1 är inte filen som skrevs</translation>
+    </message>
+    <message>
+        <source>The Native App&apos;s files are missing from this copy of KeyFerry (%1); install KeyFerry again.</source>
+        <translation>Native-appens filer saknas i den här kopian av KeyFerry (%1); installera KeyFerry igen.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Det gick inte att skapa mappen %1</translation>
+    </message>
+    <message>
+        <source>Could not move the unreadable settings file %1 aside</source>
+        <translation>Det gick inte att flytta undan den oläsbara inställningsfilen %1</translation>
     </message>
 </context>
 <context>
@@ -523,10 +795,6 @@ Utan den kopian kan KeyFerry inte avgöra vilka av bibliotekets tangenter som ä
     <message>
         <source>Failed: %1</source>
         <translation>Misslyckades: %1</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s SSH key has changed since the last connection.</source>
-        <translation>Moves SSH-nyckel har ändrats sedan den senaste anslutningen.</translation>
     </message>
     <message>
         <source>Trust the Move&apos;s new key?</source>
@@ -950,69 +1218,6 @@ Fortsätta?</translation>
     <message>
         <source>Repair</source>
         <translation>Reparera</translation>
-    </message>
-</context>
-<context>
-    <name>keyferry::OperationError</name>
-    <message>
-        <source>Not connected</source>
-        <translation>Inte ansluten</translation>
-    </message>
-    <message>
-        <source>Another task is still running on the Move; try again when it is done.</source>
-        <translation>En annan uppgift pågår fortfarande på Move; försök igen när den är klar.</translation>
-    </message>
-    <message>
-        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
-        <translation>Tangentbordet svarade inte. Sätt det i parkopplingsläge, för det nära Move och försök igen</translation>
-    </message>
-    <message>
-        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
-        <translation>Tangentbordet godtog inte koden. Försök igen och skriv koden exakt som den visas</translation>
-    </message>
-    <message>
-        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
-        <translation>Parkopplingen avbröts. Sätt tangentbordet i parkopplingsläge och försök igen</translation>
-    </message>
-    <message>
-        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
-        <translation>Tangentbordet avvisade parkopplingen. Sätt det i parkopplingsläge och försök igen</translation>
-    </message>
-    <message>
-        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
-        <translation>Koden skrevs inte i tid. Försök igen och tryck på Enter efter den sista siffran</translation>
-    </message>
-    <message>
-        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
-        <translation>Bluetooth är avstängt på Move. Slå på det i Moves inställningar och försök igen</translation>
-    </message>
-    <message>
-        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
-        <translation>Moves Bluetooth är inte tillgängligt. Starta om Move och försök igen</translation>
-    </message>
-    <message>
-        <source>The Move is busy pairing another device. Wait a moment and try again</source>
-        <translation>Move håller på att parkoppla en annan enhet. Vänta en stund och försök igen</translation>
-    </message>
-    <message>
-        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
-        <translation>Tangentbordet hittas inte längre. Sätt det i parkopplingsläge, för det närmare och sök igen</translation>
-    </message>
-    <message>
-        <source>Pairing timed out after %1s</source>
-        <translation>Tidsgränsen för parkopplingen överskreds efter %1 s</translation>
-    </message>
-    <message>
-        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
-        <translation>Parkopplingen misslyckades (%1). Sätt tangentbordet i parkopplingsläge och försök igen</translation>
-    </message>
-    <message>
-        <source>The keyboard language is being changed on the Move itself; try again when it is done.</source>
-        <translation>Tangentbordsspråket ändras just nu på själva Move; försök igen när det är klart.</translation>
-    </message>
-    <message>
-        <source>The Move did not forget the keyboard (%1); it stays paired. Try again</source>
-        <translation>Move glömde inte tangentbordet (%1); det förblir parkopplat. Försök igen</translation>
     </message>
 </context>
 <context>

@@ -143,11 +143,11 @@ void DeviceCard::onConnected(const QString& address, const QString& password)
     showStatus(tr("Connected"), QStringLiteral("success"));
 }
 
-void DeviceCard::onConnectFailed(const QString& message)
+void DeviceCard::onConnectFailed(const OperationError& error)
 {
-    const QString firstLine = message.section(QLatin1Char('\n'), 0, 0).left(80);
+    const QString firstLine = error.text().section(QLatin1Char('\n'), 0, 0).left(80);
     showStatus(tr("Failed: %1").arg(firstLine), QStringLiteral("error"));
-    showError(message);
+    showError(error.detail());
 }
 
 void DeviceCard::forgetHostKey()
@@ -170,9 +170,10 @@ void DeviceCard::forgetHostKey()
                                           ? tr("The SSH key of %1 was forgotten").arg(address)
                                           : tr("No SSH key was saved for %1").arg(address),
                                       QStringLiteral("status"));
-                       } catch (const std::exception& e) {
+                       } catch (...) {
                            showStatus(
-                               tr("Could not forget the key: %1").arg(QString::fromStdString(e.what())),
+                               tr("Could not forget the key: %1")
+                                   .arg(OperationError::fromException(std::current_exception()).text()),
                                QStringLiteral("error"));
                        }
                    });
@@ -181,7 +182,7 @@ void DeviceCard::forgetHostKey()
 void DeviceCard::onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,
                                   const QString& keyBase64, const QString& fingerprint)
 {
-    onConnectFailed(tr("The Move's SSH key has changed since the last connection."));
+    onConnectFailed(OperationError{{FailureCode::HostKeyChanged, {fingerprint.toStdString()}, {}}});
     questions::ask(this, QStringLiteral("hostKeyQuestion"), tr("Trust the Move's new key?"),
                    tr("The Move at %1 presented a different SSH key than before.\n\n"
                       "This is expected after a software update of the Move. If you "

@@ -35,7 +35,7 @@ private:
     void showStatus(const QString& text, const QString& tone);
     void onStateChanged(TabletSession::State state);
     void onConnected(const QString& address, const QString& password);
-    void onConnectFailed(const QString& message);
+    void onConnectFailed(const OperationError& error);
     void onHostKeyChanged(const QString& address, const QString& password, const QString& keyType,
                           const QString& keyBase64, const QString& fingerprint);
     void forgetHostKey();

@@ -281,7 +281,7 @@ void KeyboardCard::scan()
     connect(operation, &Operation::succeeded, this,
             [this, operation] { showScanResult(operation->devices()); });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
-        m_scanStatusLabel->setText(error.kind == OperationError::Kind::Refused
+        m_scanStatusLabel->setText(error.code() == FailureCode::OtherTaskRunning
                                        ? error.text()
                                        : tr("Scan error: %1").arg(error.text().left(100)));
     });
@@ -387,11 +387,11 @@ void KeyboardCard::onPaired(bool previousKept)
 void KeyboardCard::onPairFailed(const OperationError& error)
 {
     closePasskeyDialog();
-    if (error.kind == OperationError::Kind::Refused) {
+    if (error.code() == FailureCode::OtherTaskRunning) {
         m_pairStatusLabel->setText(error.text());
         return;
     }
-    showError(error.detail);
+    showError(error.detail());
     m_pairStatusLabel->setText(tr("Pair error: %1").arg(error.text().left(100)));
 }
 
@@ -410,7 +410,7 @@ void KeyboardCard::unpair()
         showScanPage();
     });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
-        m_statusLabel->setText(error.kind == OperationError::Kind::Refused
+        m_statusLabel->setText(error.code() == FailureCode::OtherTaskRunning
                                    ? error.text()
                                    : tr("Unpair failed: %1").arg(error.text().left(80)));
     });

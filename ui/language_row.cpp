@@ -203,11 +203,11 @@ void LanguageRow::onFailed(const OperationError& error)
 {
     m_switching = false;
     m_workFocus.giveBack();
-    if (error.kind != OperationError::Kind::Refused)
+    if (error.code() != FailureCode::OtherTaskRunning)
         m_model.forgetPendingLayout();
     // Nothing was tried: the sentence says why, whole.
     const bool notTried =
-        error.kind == OperationError::Kind::Refused || error.kind == OperationError::Kind::LanguageBusy;
+        error.code() == FailureCode::OtherTaskRunning || error.code() == FailureCode::LanguageBusy;
     showStatus(notTried ? error.text() : tr("Error: %1").arg(error.text().left(60)));
 }
 

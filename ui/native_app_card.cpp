@@ -153,11 +153,11 @@ void NativeAppCard::start(bool install)
 void NativeAppCard::onFailed(const OperationError& error)
 {
     m_busyIndicator->hide();
-    if (error.kind == OperationError::Kind::Refused) {
+    if (error.code() == FailureCode::OtherTaskRunning) {
         m_statusLabel->setText(error.text());
         return;
     }
-    showError(error.detail);
+    showError(error.detail());
     m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
     // The operation read back what the failure left: the buttons offer what leads on from there.
     showActions();

@@ -119,7 +119,7 @@ void ServiceCard::start(bool disable, bool removeApp)
 void ServiceCard::onFailed(const OperationError& error)
 {
     m_busyIndicator->hide();
-    if (error.kind == OperationError::Kind::Refused) {
+    if (error.code() == FailureCode::OtherTaskRunning) {
         m_statusLabel->setText(error.text());
         return;
     }
@@ -128,7 +128,7 @@ void ServiceCard::onFailed(const OperationError& error)
 
 void ServiceCard::showFailure(const OperationError& error)
 {
-    showError(error.detail);
+    showError(error.detail());
     m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
 }
 

@@ -13,19 +13,6 @@ namespace keyferry::companion {
 
 namespace {
 
-const std::string REBUILD_MESSAGE =
-    "Rebuilding interface resources (~1-2 min; screen will flicker \u2014 please wait)...";
-const std::string REBUILD_RETRY_MESSAGE =
-    "Rebuilding interface resources (~1-2 min; screen will flicker \u2014 please wait) \u2014 retrying...";
-const std::string REBUILD_FAILED =
-    "Couldn't rebuild the interface resources \u2014 xochitl kept hanging during the rebuild. Stopped before "
-    "activation so the device isn't left in a bad state; your Bluetooth keyboard service is unaffected. "
-    "Please "
-    "try the install again.";
-const std::string NOT_ACTIVATED =
-    "XOVI didn't activate after install, so KeyFerry may not appear in the menu. Try rebooting the Move and "
-    "reinstalling.";
-
 constexpr double REBUILD_LIMIT = longStep(LONGEST_DARK_STEP);
 constexpr double START_LIMIT = quickStep(10);
 constexpr double ACTIVATION_LIMIT = longStep(90);
@@ -85,10 +72,10 @@ void rebuildHashtable(TabletGuard& guard, const StatusCallback& say)
     guard.exec(std::string("rm -f ") + ACTIVATION_ATTEMPTS_PATH + " 2>/dev/null || true", CLEAR_LIMIT);
     bool rebuilt = false;
     restoringInterfaceOnFailure(guard, guard.transport(), [&] {
-        say(REBUILD_MESSAGE);
+        say({StatusCode::RebuildingResources, {}});
         rebuilt = rebuildOnce(guard);
         if (!rebuilt) {
-            say(REBUILD_RETRY_MESSAGE);
+            say({StatusCode::RebuildingResourcesAgain, {}});
             rebuilt = rebuildOnce(guard);
         }
     });
@@ -96,16 +83,16 @@ void rebuildHashtable(TabletGuard& guard, const StatusCallback& say)
     if (rebuilt)
         return;
     startInterface(guard);
-    throw std::runtime_error(REBUILD_FAILED);
+    throw DeviceError(FailureCode::RebuildFailed);
 }
 
 void activateXovi(TabletGuard& guard, const StatusCallback& say)
 {
-    say("Activating KeyFerry...");
+    say({StatusCode::ActivatingApp, {}});
     restoringInterfaceOnFailure(guard, guard.transport(), [&] {
         guard.exec(std::string("bash ") + AUTOSTART_SCRIPT_PATH, ACTIVATION_LIMIT);
         if (!contains(guard.exec(ACTIVATION_CHECK, CHECK_LIMIT).out, "KF_XOVI_OK"))
-            throw std::runtime_error(NOT_ACTIVATED);
+            throw DeviceError(FailureCode::NotActivated);
     });
 }
 
@@ -115,14 +102,10 @@ void restartWithoutXovi(Transport& ssh)
     TabletGuard guard(ssh, {});
     const std::string out = guard.exec(STOCK_RESTART, STOCK_RESTART_LIMIT).out;
     if (contains(out, "KF_XOVI_LOADED"))
-        throw std::runtime_error(
-            "The app was removed, but the Move's interface still runs with XOVI loaded. Restart the Move to "
-            "finish.");
+        throw DeviceError(FailureCode::RemovedXoviStillLoaded);
     if (!contains(out, "KF_STOCK"))
-        throw std::runtime_error(
-            "The app was removed, but the Move's interface did not start again. It starts "
-            "by itself within " +
-            std::to_string(static_cast<int>(guard.delay() + GUARD_DUTY_TIME + 0.999)) + " seconds.");
+        throw DeviceError(FailureCode::RemovedInterfaceDown,
+                          {std::to_string(static_cast<int>(guard.delay() + GUARD_DUTY_TIME + 0.999))});
     guard.requireTruth({});
     guard.end();
 }

@@ -12,9 +12,9 @@ namespace {
 
 StatusCallback quietUnless(const StatusCallback& statusCb)
 {
-    return [statusCb](const std::string& message) {
+    return [statusCb](const Status& status) {
         if (statusCb)
-            statusCb(message);
+            statusCb(status);
     };
 }
 
@@ -25,8 +25,7 @@ std::filesystem::path nativeAppRoot(const std::filesystem::path& dataDir)
     auto root = std::filesystem::absolute(dataDir / "nativeapp");
     if (std::filesystem::is_directory(root))
         return root;
-    throw std::runtime_error(
-        "Cannot locate KeyFerry native app source. Expected at nativeapp/ alongside core/.");
+    throw DeviceError(FailureCode::AppSourceMissing, {root.string()});
 }
 
 InstallState installState(Transport& ssh)
@@ -70,7 +69,7 @@ void install(Transport& ssh, const StatusCallback& statusCb, const InstallSource
     const auto resources = resourcesDir(sources.dataDir);
     const auto say = quietUnless(statusCb);
 
-    say("Checking prerequisites...");
+    say({StatusCode::CheckingPrerequisites, {}});
     ensureEntware(ssh, say, sources.entware);
     ensurePython3(ssh, say);
     ensureVellum(ssh, say, sources.vellum);
@@ -80,14 +79,14 @@ void install(Transport& ssh, const StatusCallback& statusCb, const InstallSource
     checkOsSupported(ssh, say);
     vellumReenable(ssh, say);
 
-    say("Uploading app files...");
+    say({StatusCode::UploadingAppFiles, {}});
     uploadApp(ssh, root);
 
-    say("Installing crash protection...");
+    say({StatusCode::InstallingCrashProtection, {}});
     installWatchdogDropin(ssh, resources);
     installEmergencyOverride(ssh, resources);
 
-    say("Setting up boot autostart...");
+    say({StatusCode::SettingUpAutostart, {}});
     installAutostart(ssh, resources);
     sendRebuildScript(ssh);
     {
@@ -103,33 +102,33 @@ void install(Transport& ssh, const StatusCallback& statusCb, const InstallSource
     // Only now does the tablet count the app as installed.
     markInstalled(ssh);
 
-    say("Install complete");
+    say({StatusCode::InstallComplete, {}});
 }
 
 void uninstall(Transport& ssh, const StatusCallback& statusCb)
 {
     const auto say = quietUnless(statusCb);
 
-    say("Removing app files...");
+    say({StatusCode::RemovingAppFiles, {}});
     // The mark first: a removal cut short leaves no app that counts as installed.
     execChecked(ssh,
                 std::string("rm -f ") + DEST_DIR + "/" + APP_INSTALLED_MARKER + " && rm -rf " + DEST_DIR +
                     " " + APP_STAGING_DIR + " " + APP_REPLACED_DIR,
-                10, "Could not remove the app's files from the Move");
+                10, FailureCode::AppNotRemoved);
 
-    say("Removing crash protection...");
+    say({StatusCode::RemovingCrashProtection, {}});
     removeWatchdogDropin(ssh);
     removeEmergencyOverride(ssh);
 
-    say("Removing boot autostart...");
+    say({StatusCode::RemovingAutostart, {}});
     removeAutostart(ssh);
 
     // Waited for, so that whatever follows (the service's removal puts the
     // stock library back) never meets a restart still under way.
-    say("Restarting Move interface...");
+    say({StatusCode::RestartingInterface, {}});
     restartWithoutXovi(ssh);
 
-    say("Uninstall complete");
+    say({StatusCode::UninstallComplete, {}});
 }
 
 } // namespace keyferry::companion

@@ -27,7 +27,7 @@ std::string readBytes(const std::filesystem::path& path)
 {
     QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + path.string() + ": " + file.errorString().toStdString());
+        throw DeviceError(FailureCode::LocalReadFailed, {path.string()}, file.errorString().toStdString());
     return file.readAll().toStdString();
 }
 
@@ -86,17 +86,17 @@ struct SystemFile {
 
 void stage(Transport& ssh, const SystemFile& file)
 {
-    execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, LIMIT,
-                std::string("Could not create ") + SCRIPT_DIR + " on the Move");
+    execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, LIMIT, FailureCode::RemoteFolderNotCreated,
+                {SCRIPT_DIR});
     ssh.uploadString(file.text, file.staged());
     if (file.executable)
-        execChecked(ssh, "chmod +x " + file.staged(), LIMIT, "Could not prepare " + file.name());
+        execChecked(ssh, "chmod +x " + file.staged(), LIMIT, FailureCode::FileNotPrepared, {file.name()});
 }
 
 void place(TabletGuard& guard, const SystemFile& file)
 {
     guard.execChecked(installFileCommand(file.staged(), file.rootTemp(), file.path, file.digest()),
-                      PLACE_LIMIT, "Could not install " + file.path + " on the Move");
+                      PLACE_LIMIT, FailureCode::FileNotInstalled, {file.path});
 }
 
 void unstage(Transport& ssh, const SystemFile& file)
@@ -108,28 +108,23 @@ struct DropIn {
     const char* resource;
     const char* folder;
     const char* path;
-    const char* refusalStart;
-    const char* refusalEnd;
 };
 
-constexpr DropIn WATCHDOG{"xochitl-nowatchdog.conf", WATCHDOG_DROPIN_DIR, WATCHDOG_DROPIN_PATH,
-                          "Refusing to write xochitl drop-in containing '",
-                          "' (only blank-value resets allowed in [Unit])"};
-constexpr DropIn EMERGENCY{"rm-emergency-override.conf", EMERGENCY_DROPIN_DIR, EMERGENCY_DROPIN_PATH,
-                           "Refusing rm-emergency override containing '", "'"};
+constexpr DropIn WATCHDOG{"xochitl-nowatchdog.conf", WATCHDOG_DROPIN_DIR, WATCHDOG_DROPIN_PATH};
+constexpr DropIn EMERGENCY{"rm-emergency-override.conf", EMERGENCY_DROPIN_DIR, EMERGENCY_DROPIN_PATH};
 
 void installDropin(Transport& ssh, const std::filesystem::path& resources, const DropIn& d)
 {
     const SystemFile file{d.path, readResource(resources, d.resource)};
     if (const std::string found = forbiddenIn(file.text); !found.empty())
-        throw std::runtime_error(d.refusalStart + found + d.refusalEnd);
+        throw DeviceError(FailureCode::PersistentWriteRefused, {d.path, found});
     stage(ssh, file);
-    withGuardedWritableRoot(
-        ssh, {file.rootTemp()}, LIMIT, {{file.path, file.digest()}}, [&](TabletGuard& guard) {
-            guard.execChecked(std::string("mkdir -p ") + d.folder, LIMIT,
-                              std::string("Could not create ") + d.folder + " on the Move");
-            place(guard, file);
-        });
+    withGuardedWritableRoot(ssh, {file.rootTemp()}, LIMIT, {{file.path, file.digest()}},
+                            [&](TabletGuard& guard) {
+                                guard.execChecked(std::string("mkdir -p ") + d.folder, LIMIT,
+                                                  FailureCode::RemoteFolderNotCreated, {d.folder});
+                                place(guard, file);
+                            });
     unstage(ssh, file);
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }
@@ -137,7 +132,7 @@ void installDropin(Transport& ssh, const std::filesystem::path& resources, const
 void removeDropin(Transport& ssh, const DropIn& d)
 {
     withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&](TabletGuard& guard) {
-        guard.execChecked(std::string("rm -f ") + d.path, LIMIT, std::string("Could not remove ") + d.path);
+        guard.execChecked(std::string("rm -f ") + d.path, LIMIT, FailureCode::FileNotRemoved, {d.path});
         // Only when no other drop-in is left in the folder.
         guard.exec(std::string("rmdir ") + d.folder + " 2>/dev/null || true", LIMIT);
     });
@@ -174,8 +169,7 @@ void requireWholePayload(const std::filesystem::path& root)
         for (const auto& name : files)
             if (const auto local = folder.empty() ? root / name : root / folder / name;
                 !std::filesystem::is_regular_file(local))
-                throw std::runtime_error("Missing " + local.string() +
-                                         " -- run `./build.sh` in nativeapp/ first");
+                throw DeviceError(FailureCode::AppFileMissing, {local.string()});
 }
 
 void uploadApp(Transport& ssh, const std::filesystem::path& root)
@@ -185,8 +179,7 @@ void uploadApp(Transport& ssh, const std::filesystem::path& root)
     for (const auto& [folder, files] : appFiles())
         if (!folder.empty())
             folders += " " + staging + "/" + folder;
-    execChecked(ssh, "rm -rf " + staging + " && mkdir -p" + folders, LIMIT,
-                "Could not prepare the app's files on the Move");
+    execChecked(ssh, "rm -rf " + staging + " && mkdir -p" + folders, LIMIT, FailureCode::AppNotPrepared);
 
     // The digests of what is sent, in sha256sum's format, for the check on the tablet.
     std::string digests;
@@ -204,8 +197,7 @@ void uploadApp(Transport& ssh, const std::filesystem::path& root)
     execChecked(ssh,
                 "cd " + staging + " && sha256sum -c " + APP_FILES_LIST +
                     " >/dev/null && chmod +x backend/entry && sync",
-                PLACE_LIMIT,
-                "The app's files did not arrive whole on the Move; the app there was left as it was");
+                PLACE_LIMIT, FailureCode::AppIncomplete);
 
     // Two renames on one file system: AppLoad's folder holds the earlier
     // app or the new one, never a part of either.
@@ -216,7 +208,7 @@ void uploadApp(Transport& ssh, const std::filesystem::path& root)
                 "mkdir -p " + parent + " && rm -rf " + replaced + " && { [ ! -e " + dest + " ] || mv " +
                     dest + " " + replaced + "; } && mv " + staging + " " + dest + " && sync && rm -rf " +
                     replaced,
-                PLACE_LIMIT, "Could not put the app's files in place on the Move");
+                PLACE_LIMIT, FailureCode::AppNotInPlace);
 }
 
 void markInstalled(Transport& ssh)
@@ -224,7 +216,7 @@ void markInstalled(Transport& ssh)
     const std::string dest = DEST_DIR;
     execChecked(ssh,
                 "mv -f " + dest + "/" + APP_FILES_LIST + " " + dest + "/" + APP_INSTALLED_MARKER + " && sync",
-                LIMIT, "Could not record the finished install on the Move");
+                LIMIT, FailureCode::InstallNotRecorded);
 }
 
 std::filesystem::path resourcesDir(const std::filesystem::path& dataDir)
@@ -258,8 +250,7 @@ void installAutostart(Transport& ssh, const std::filesystem::path& resources)
                             true};
     const SystemFile unit{AUTOSTART_SERVICE_PATH, readResource(resources, "keyferry-xovi.service")};
     if (const std::string found = forbiddenIn(unit.text); !found.empty())
-        throw std::runtime_error("Refusing to write autostart service with '" + found +
-                                 "' in persistent rootfs");
+        throw DeviceError(FailureCode::PersistentWriteRefused, {unit.path, found});
     stage(ssh, script);
     stage(ssh, unit);
     withGuardedWritableRoot(
@@ -267,13 +258,13 @@ void installAutostart(Transport& ssh, const std::filesystem::path& resources)
         {{script.path, script.digest()}, {unit.path, unit.digest()}}, [&](TabletGuard& guard) {
             place(guard, script);
             guard.execChecked(std::string("chmod +x ") + AUTOSTART_SCRIPT_PATH, LIMIT,
-                              "Could not make the autostart script executable");
+                              FailureCode::AutostartNotExecutable);
             place(guard, unit);
             guard.execChecked("mkdir -p /usr/lib/systemd/system/multi-user.target.wants", LIMIT,
-                              "Could not create the boot folder of the autostart");
+                              FailureCode::AutostartFolderNotCreated);
             // The link alone enables the unit; the activation runs the script itself.
             guard.execChecked(std::string("ln -sf ") + AUTOSTART_SERVICE_PATH + " " + AUTOSTART_SYMLINK_PATH,
-                              LIMIT, "Could not enable the autostart for boot");
+                              LIMIT, FailureCode::AutostartNotEnabled);
         });
     unstage(ssh, script);
     unstage(ssh, unit);
@@ -284,7 +275,7 @@ void removeAutostart(Transport& ssh)
 {
     withGuardedWritableRoot(ssh, {}, LIMIT, {}, [&](TabletGuard& guard) {
         for (const char* path : {AUTOSTART_SCRIPT_PATH, AUTOSTART_SERVICE_PATH, AUTOSTART_SYMLINK_PATH})
-            guard.execChecked(std::string("rm -f ") + path, LIMIT, std::string("Could not remove ") + path);
+            guard.execChecked(std::string("rm -f ") + path, LIMIT, FailureCode::FileNotRemoved, {path});
     });
     ssh.exec("systemctl daemon-reload", RELOAD_LIMIT);
 }

@@ -22,12 +22,12 @@ constexpr const char* VELLUM_TEMP_FILE = "/tmp/bootstrap.sh";
 
 struct Prerequisite {
     std::string check;
-    std::string message;
+    StatusCode status;
     std::string install;
     double installLimit;
     std::string recheck;
     std::string secondRecheck; // tried when recheck fails; may be empty
-    std::string error;
+    FailureCode failure;
 };
 
 bool succeeds(Transport& ssh, const std::string& cmd)
@@ -40,13 +40,13 @@ void ensure(Transport& ssh, const StatusCallback& say, const Prerequisite& p)
 {
     if (succeeds(ssh, p.check))
         return;
-    say(p.message);
+    say({p.status, {}});
     ssh.exec(p.install, p.installLimit);
     if (succeeds(ssh, p.recheck))
         return;
     if (!p.secondRecheck.empty() && succeeds(ssh, p.secondRecheck))
         return;
-    throw std::runtime_error(p.error);
+    throw DeviceError(p.failure);
 }
 
 bool contains(const std::string& text, const char* part)
@@ -59,44 +59,46 @@ bool contains(const std::string& text, const char* part)
 void ensureEntware(Transport& ssh, const StatusCallback& say, const Download& installer)
 {
     ensure(ssh, say,
-           {"command -v opkg || test -x /opt/bin/opkg", "Installing entware (package manager)...",
+           {"command -v opkg || test -x /opt/bin/opkg", StatusCode::InstallingEntware,
             verifiedDownloadCommand(installer, ENTWARE_TEMP_FILE, "--force"), 180, "test -x /opt/bin/opkg",
-            "", "entware install failed"});
+            "", FailureCode::EntwareNotInstalled});
 }
 
 void ensurePython3(Transport& ssh, const StatusCallback& say)
 {
     ensure(ssh, say,
-           {"test -x /opt/bin/python3", "Installing Python 3...",
+           {"test -x /opt/bin/python3", StatusCode::InstallingPython,
             "export PATH=/opt/bin:/opt/sbin:$PATH && opkg update && opkg install python3", 180,
-            "test -x /opt/bin/python3", "", "Python 3 install failed"});
+            "test -x /opt/bin/python3", "", FailureCode::PythonNotInstalled});
 }
 
 void ensureVellum(Transport& ssh, const StatusCallback& say, const Download& bootstrap)
 {
     ensure(ssh, say,
-           {"command -v vellum", "Installing Vellum...", verifiedDownloadCommand(bootstrap, VELLUM_TEMP_FILE),
-            120, "command -v vellum", "", "Vellum install failed"});
+           {"command -v vellum", StatusCode::InstallingVellum,
+            verifiedDownloadCommand(bootstrap, VELLUM_TEMP_FILE), 120, "command -v vellum", "",
+            FailureCode::VellumNotInstalled});
 }
 
 void ensureXovi(Transport& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + XOVI_DIR;
     ensure(ssh, say,
-           {present, "Installing XOVI...", "vellum add xovi", 180, present, "", "XOVI install failed"});
+           {present, StatusCode::InstallingXovi, "vellum add xovi", 180, present, "",
+            FailureCode::XoviNotInstalled});
 }
 
 void ensureAppload(Transport& ssh, const StatusCallback& say)
 {
     const std::string present = std::string("test -d ") + APPLOAD_DIR;
     ensure(ssh, say,
-           {present, "Installing AppLoad...", "vellum add appload", 180, present,
-            "ls /home/root/xovi/extensions.d/ | grep -qi appload", "AppLoad install failed"});
+           {present, StatusCode::InstallingAppLoad, "vellum add appload", 180, present,
+            "ls /home/root/xovi/extensions.d/ | grep -qi appload", FailureCode::AppLoadNotInstalled});
 }
 
 void vellumUpgrade(Transport& ssh, const StatusCallback& say)
 {
-    say("Updating components for current firmware...");
+    say({StatusCode::UpdatingComponents, {}});
     // No terminal: `yes` answers every question the tool asks.
     ssh.exec(std::string(VELLUM_ENV) + " yes | vellum upgrade", 300);
 }
@@ -118,18 +120,14 @@ void checkOsSupported(Transport& ssh, const StatusCallback& say)
     if (contains(verdict, "all packages are compatible"))
         return;
     if (contains(verdict, "incompatible") || contains(verdict, "not compatible"))
-        throw std::runtime_error(
-            "XOVI/AppLoad don't support firmware " + osVer +
-            " yet, so the on-device app can't be installed safely right now. Your Bluetooth "
-            "keyboard still works \u2014 try the native app again once XOVI adds " +
-            osVer + " support.");
+        throw DeviceError(FailureCode::FirmwareTooNewForXovi, {osVer});
     // Left to the rebuild, which stops an install on a firmware that XOVI cannot serve.
-    say("Note: couldn't confirm " + osVer + " compatibility; the rebuild step verifies it.");
+    say({StatusCode::CompatibilityUnconfirmed, {osVer}});
 }
 
 void vellumReenable(Transport& ssh, const StatusCallback& say)
 {
-    say("Restoring system modifications...");
+    say({StatusCode::RestoringModifications, {}});
     // A firmware update replaces the system partition and drops XOVI's changes there.
     ssh.exec(std::string(VELLUM_ENV) + " yes | vellum reenable", 120);
 }

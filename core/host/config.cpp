@@ -1,6 +1,7 @@
 #include "host/config.h"
 
 #include "host/local_files.h"
+#include "outcome/device_error.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -73,7 +74,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file, const QByteAr
     }
     if (const QString error = writeAtomically(target, withoutLegacyPassword(content.toStdString()));
         !error.isEmpty())
-        throw std::runtime_error("Could not move the unreadable settings file aside: " + error.toStdString());
+        throw DeviceError(FailureCode::SettingsNotMovedAside, {file.string()}, error.toStdString());
     std::filesystem::remove(file);
     return target;
 }
@@ -148,8 +149,7 @@ Settings load(LoadReport* report)
 
     QFile in(qpath(file));
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read the settings file " + file.string() + ": " +
-                                 in.errorString().toStdString());
+        throw DeviceError(FailureCode::LocalReadFailed, {file.string()}, in.errorString().toStdString());
     const QByteArray bytes = in.readAll();
     in.close();
 
@@ -185,8 +185,7 @@ void save(const Settings& settings)
     ensureConfigDir();
     const std::string text = settings.dump(2, ' ', /*ensure_ascii=*/true);
     if (const QString error = writeAtomically(configFile(), text); !error.isEmpty())
-        throw std::runtime_error("Could not save the settings file " + configFile().string() + ": " +
-                                 error.toStdString());
+        throw DeviceError(FailureCode::LocalWriteFailed, {configFile().string()}, error.toStdString());
 }
 
 std::string legacyPassword(const Settings& settings)

@@ -1,5 +1,7 @@
 #include "host/local_files.h"
 
+#include "outcome/device_error.h"
+
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -85,7 +87,7 @@ void createPrivateFolder(const std::filesystem::path& folder)
                                      std::filesystem::perm_options::replace, ec);
 #endif
     if (ec)
-        throw std::runtime_error("Could not create the folder " + folder.string() + ": " + ec.message());
+        throw DeviceError(FailureCode::LocalFolderNotCreated, {folder.string()}, ec.message());
 }
 
 } // namespace keyferry

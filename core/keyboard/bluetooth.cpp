@@ -29,33 +29,6 @@ bool isHex(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-std::string messageFor(BluetoothError::Reason reason, const std::string& detail)
-{
-    using Reason = BluetoothError::Reason;
-    switch (reason) {
-    case Reason::NoAnswer:
-        return "The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try "
-               "again";
-    case Reason::CodeRefused:
-        return "The keyboard did not accept the code. Try again, and type the code exactly as shown";
-    case Reason::Canceled: return "The pairing was canceled. Put the keyboard in pairing mode and try again";
-    case Reason::Rejected: return "The keyboard rejected the pairing. Put it in pairing mode and try again";
-    case Reason::NotTypedInTime:
-        return "The passkey was not typed in time. Try again, and press Enter after the last digit";
-    case Reason::BluetoothOff:
-        return "Bluetooth is switched off on the Move. Turn it on in the Move's settings and try again";
-    case Reason::NoBluetooth: return "The Move's Bluetooth is not available. Restart the Move and try again";
-    case Reason::Busy: return "The Move is busy pairing another device. Wait a moment and try again";
-    case Reason::NotFound:
-        return "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again";
-    case Reason::TimedOut: return "Pairing timed out after " + detail + "s";
-    case Reason::NotRemoved:
-        return "The Move did not forget the keyboard (" + detail + "); it stays paired. Try again";
-    case Reason::Other: break;
-    }
-    return "Pairing failed (" + detail + "). Put the keyboard in pairing mode and try again";
-}
-
 // What a failed bluetoothctl command said: bluetoothd's error name when it
 // gave one ("Failed to remove device: org.bluez.Error.Failed"), else its first
 // line, else its exit code.
@@ -106,30 +79,27 @@ std::map<std::string, DeviceInfo> describeDevices(Transport& ssh, const std::vec
 
 } // namespace
 
-BluetoothError::BluetoothError(Reason reason, std::string detail)
-    : std::runtime_error(messageFor(reason, detail))
-    , m_reason(reason)
-    , m_detail(std::move(detail))
+BluetoothError::BluetoothError(FailureCode code, const std::string& argument)
+    : DeviceError(code, argument.empty() ? std::vector<std::string>{} : std::vector<std::string>{argument})
 {
 }
 
-BluetoothError::Reason reasonOfError(const std::string& name)
+FailureCode failureOfError(const std::string& name)
 {
-    using Reason = BluetoothError::Reason;
-    static const std::map<std::string, Reason> reasons = {
-        {"ConnectionAttemptFailed", Reason::NoAnswer},
-        {"PageTimeout", Reason::NoAnswer},
-        {"ConnectionRefused", Reason::NoAnswer},
-        {"AuthenticationFailed", Reason::CodeRefused},
-        {"AuthenticationCanceled", Reason::Canceled},
-        {"AuthenticationRejected", Reason::Rejected},
-        {"AuthenticationTimeout", Reason::NotTypedInTime},
-        {"NotReady", Reason::BluetoothOff},
-        {"InProgress", Reason::Busy},
-        {"DoesNotExist", Reason::NotFound},
+    static const std::map<std::string, FailureCode> reasons = {
+        {"ConnectionAttemptFailed", FailureCode::KeyboardNoAnswer},
+        {"PageTimeout", FailureCode::KeyboardNoAnswer},
+        {"ConnectionRefused", FailureCode::KeyboardNoAnswer},
+        {"AuthenticationFailed", FailureCode::CodeRefused},
+        {"AuthenticationCanceled", FailureCode::PairingCanceled},
+        {"AuthenticationRejected", FailureCode::PairingRejected},
+        {"AuthenticationTimeout", FailureCode::PasskeyNotTyped},
+        {"NotReady", FailureCode::BluetoothOff},
+        {"InProgress", FailureCode::BluetoothBusy},
+        {"DoesNotExist", FailureCode::KeyboardNotFound},
     };
     const auto found = reasons.find(name);
-    return found == reasons.end() ? Reason::Other : found->second;
+    return found == reasons.end() ? FailureCode::PairingFailed : found->second;
 }
 
 const std::string& commandSafeMac(const std::string& mac)
@@ -183,9 +153,9 @@ std::vector<ScannedDevice> scanDevices(Transport& ssh, int timeout)
         for (const std::string& line : visibleLines(scan.out + "\n" + scan.err)) {
             if (line.rfind("Failed to start discovery: ", 0) == 0 &&
                 line.find("NotReady") != std::string::npos)
-                throw BluetoothError(BluetoothError::Reason::BluetoothOff);
+                throw BluetoothError(FailureCode::BluetoothOff);
             if (line == "No default controller available")
-                throw BluetoothError(BluetoothError::Reason::NoBluetooth);
+                throw BluetoothError(FailureCode::NoBluetooth);
         }
     } catch (const CommandTimeoutError&) {
         // A scan that outlives its limit has still found what it found.
@@ -221,7 +191,7 @@ std::string pair(Transport& ssh, const std::string& mac)
 {
     const auto r = ssh.exec("bluetoothctl pair " + commandSafeMac(mac), 30);
     if (r.exitCode != 0 && lower(r.out + r.err).find("alreadyexists") == std::string::npos)
-        throw std::runtime_error("Pair failed: " + errOrOut(r));
+        throw DeviceError(FailureCode::PairCommandFailed, {}, commandDetail(r.exitCode, r.out, r.err));
     return r.out;
 }
 
@@ -229,7 +199,7 @@ std::string trust(Transport& ssh, const std::string& mac)
 {
     const auto r = ssh.exec("bluetoothctl trust " + commandSafeMac(mac), 10);
     if (r.exitCode != 0)
-        throw std::runtime_error("Trust failed: " + errOrOut(r));
+        throw DeviceError(FailureCode::TrustFailed, {}, commandDetail(r.exitCode, r.out, r.err));
     return r.out;
 }
 
@@ -243,7 +213,7 @@ void remove(Transport& ssh, const std::string& mac)
     // trusted, and reconnects.
     if (!parseDeviceInfo(ssh.exec("bluetoothctl info " + mac, 10).out).found)
         return;
-    throw BluetoothError(BluetoothError::Reason::NotRemoved, failureReason(r));
+    throw BluetoothError(FailureCode::KeyboardNotRemoved, failureReason(r));
 }
 
 std::string connect(Transport& ssh, const std::string& mac)
@@ -251,7 +221,7 @@ std::string connect(Transport& ssh, const std::string& mac)
     const auto r = ssh.exec("bluetoothctl connect " + commandSafeMac(mac), 15);
     // bluetoothd refuses to connect a device that is connected already.
     if (r.exitCode != 0 && (r.out + r.err).find("org.bluez.Error.AlreadyConnected") == std::string::npos)
-        throw std::runtime_error("Connect failed: " + errOrOut(r));
+        throw DeviceError(FailureCode::ConnectCommandFailed, {}, commandDetail(r.exitCode, r.out, r.err));
     return r.out;
 }
 
@@ -267,7 +237,7 @@ void pairAndConnect(Transport& ssh, const std::string& mac, const std::optional<
     trust(ssh, mac);
     connect(ssh, mac);
     if (!getConnectionStatus(ssh, mac))
-        throw std::runtime_error("Pairing succeeded but device is not connected");
+        throw DeviceError(FailureCode::PairedNotConnected);
     if (oldMac && !oldMac->empty() && lower(*oldMac) != lower(mac))
         remove(ssh, *oldMac);
 }

@@ -6,6 +6,8 @@
 
 #include "keyboard/device_kind.h"
 
+#include "outcome/device_error.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,36 +43,16 @@ struct PasskeyDisplay {
 // Receives the digits to show, again whenever they or the typed count change.
 using PasskeyCallback = std::function<void(const PasskeyDisplay& display)>;
 
-// A Bluetooth step failed for a reason the user can act on.
-class BluetoothError : public std::runtime_error {
+// A Bluetooth step failed for a reason the user can act on: one of the
+// keyboard's failure codes. Its one argument, where it has one, is
+// bluetoothd's error name or the dialogue's deadline in seconds.
+class BluetoothError : public DeviceError {
 public:
-    enum class Reason {
-        NoAnswer,       // not in pairing mode, or out of reach
-        CodeRefused,    // the keyboard did not accept the code
-        Canceled,       // the keyboard or bluetoothd canceled the pairing
-        Rejected,       // the keyboard rejected the pairing
-        NotTypedInTime, // the passkey was never typed
-        BluetoothOff,   // the tablet's Bluetooth is switched off
-        NoBluetooth,    // the tablet has no Bluetooth adapter
-        Busy,           // another pairing is under way
-        NotFound,       // the device is gone from bluetoothd and did not come back
-        TimedOut,       // no outcome before the dialogue's deadline
-        NotRemoved,     // bluetoothd kept a device it was asked to remove; its error in detail()
-        Other,          // any other error of bluetoothd, named in detail()
-    };
-
-    explicit BluetoothError(Reason reason, std::string detail = {});
-    Reason reason() const { return m_reason; }
-    // bluetoothd's error name, or the dialogue's deadline in seconds.
-    const std::string& detail() const { return m_detail; }
-
-private:
-    Reason m_reason;
-    std::string m_detail;
+    explicit BluetoothError(FailureCode code, const std::string& argument = {});
 };
 
-// The reason bluetoothd's error (the name after "org.bluez.Error.") stands for.
-BluetoothError::Reason reasonOfError(const std::string& name);
+// The failure bluetoothd's error (the name after "org.bluez.Error.") stands for.
+FailureCode failureOfError(const std::string& name);
 
 // Whether text is a Bluetooth address: six two-digit hexadecimal groups joined by colons.
 bool isValidMac(std::string_view text);

@@ -81,13 +81,13 @@ public:
             if (m_paired)
                 return true;
             if (m_rescanUntil && Clock::now() >= *m_rescanUntil)
-                throw BluetoothError(BluetoothError::Reason::NotFound);
+                throw BluetoothError(FailureCode::KeyboardNotFound);
             // A channel that has ended answers at once, every time: wait
             // rather than spin until the deadline.
             if (!any && Clock::now() - started < std::chrono::milliseconds(100))
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        throw BluetoothError(BluetoothError::Reason::TimedOut, formatSeconds(timeout));
+        throw BluetoothError(FailureCode::PairingTimedOut, formatSeconds(timeout));
     }
 
 private:
@@ -119,7 +119,6 @@ private:
     {
         using Kind = PairingEvent::Kind;
         using Question = PairingEvent::Question;
-        using Reason = BluetoothError::Reason;
         switch (event.kind) {
         case Kind::Passkey: show({event.digits, event.typed}); break;
         case Kind::PinCode: show({event.digits, -1}); break;
@@ -150,14 +149,19 @@ private:
             }
             break;
         case Kind::Paired: m_paired = true; break;
-        case Kind::Failed: throw BluetoothError(reasonOfError(event.error), event.error);
-        case Kind::NoController: throw BluetoothError(Reason::NoBluetooth);
-        case Kind::BluetoothOff: throw BluetoothError(Reason::BluetoothOff);
+        case Kind::Failed: {
+            // Only an error no reason stands for is named to the user.
+            const FailureCode failure = failureOfError(event.error);
+            throw BluetoothError(failure,
+                                 failure == FailureCode::PairingFailed ? event.error : std::string());
+        }
+        case Kind::NoController: throw BluetoothError(FailureCode::NoBluetooth);
+        case Kind::BluetoothOff: throw BluetoothError(FailureCode::BluetoothOff);
         case Kind::NotAvailable:
             // bluetoothd forgets a device found by a scan soon after the scan
             // ends; one that is still in pairing mode shows up again.
             if (m_rescanUntil)
-                throw BluetoothError(Reason::NotFound);
+                throw BluetoothError(FailureCode::KeyboardNotFound);
             m_rescanUntil = std::min(m_deadline, Clock::now() + RESCAN_LIMIT);
             send("scan on");
             break;
@@ -206,7 +210,7 @@ bool pairInteractive(Terminal& channel, const std::string& mac, const PasskeyCal
     } catch (const DeadlineExceeded&) {
         // A wait of the terminal channel ran out between two of the loop's checks.
         failure =
-            std::make_exception_ptr(BluetoothError(BluetoothError::Reason::TimedOut, formatSeconds(timeout)));
+            std::make_exception_ptr(BluetoothError(FailureCode::PairingTimedOut, formatSeconds(timeout)));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -153,7 +153,7 @@ DeviceInfo parseDeviceInfo(std::string_view output)
             const auto open = field.rfind('(');
             const std::string number =
                 open == std::string_view::npos ? std::string() : digitsIn(field.substr(open));
-            if (!number.empty() && number.size() <= 3 && std::stoi(number) <= 100)
+            if (!number.empty() && number.size() <= 3 && std::stoi(number) <= FULL_BATTERY)
                 info.battery = std::stoi(number);
         }
     }

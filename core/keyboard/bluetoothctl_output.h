@@ -18,6 +18,9 @@
 
 namespace keyferry {
 
+// The most a battery reports, in percent.
+inline constexpr int FULL_BATTERY = 100;
+
 // The text of one line as the terminal shows it: what follows the last
 // carriage return, without colours and readline's markers.
 std::string visibleText(std::string_view line);
@@ -37,7 +40,7 @@ struct DeviceInfo {
     bool connected = false;
     // By its icon, else its device class; a keyboard when either says so.
     DeviceKind kind = DeviceKind::Unknown;
-    std::optional<int> battery; // percent, when the device reports it
+    std::optional<int> battery; // percent (0 to FULL_BATTERY), when the device reports it
 
     bool isKeyboard() const { return kind == DeviceKind::Keyboard; }
 };

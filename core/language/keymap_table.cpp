@@ -1,6 +1,7 @@
 #include "language/keymap_table.h"
 
 #include "layouts.h"
+#include "outcome/device_error.h"
 
 #include <QCryptographicHash>
 
@@ -126,8 +127,7 @@ int patchKeymapTable(std::string& data, std::size_t offset, const std::string& l
 {
     const auto& targets = targetsFor(layoutKey);
     if (data.size() < offset + KEYMAP_TABLE_SIZE)
-        throw std::runtime_error("The display library is too short to hold its keyboard table (" +
-                                 std::to_string(data.size()) + " bytes)");
+        throw DeviceError(FailureCode::LibraryTooShort, {std::to_string(data.size())});
 
     // Each target key's entries, in table order, with their modifier bytes.
     std::map<uint16_t, std::vector<std::pair<std::size_t, uint8_t>>> groups;

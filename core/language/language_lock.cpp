@@ -133,13 +133,13 @@ LanguageLock::LanguageLock(Transport& ssh, const StatusCallback& status, double 
         }
         if (out.find("KF_STALE") != std::string::npos) {
             if (++staleInARow > 3)
-                throw std::runtime_error("Could not take the Move's language lock: " + out);
+                throw DeviceError(FailureCode::LanguageLockFailed, {}, out);
             continue;
         }
         staleInARow = 0;
         const std::string other = holderAfter(out, "KF_HELD");
         if (other.empty())
-            throw std::runtime_error("Could not take the Move's language lock: " + out);
+            throw DeviceError(FailureCode::LanguageLockFailed, {}, out);
         if (isOurs(other)) {
             qCInfo(lcLock) << "Taking over a language lock this program left behind";
             m_ssh.exec(releaseCommand(other), STEP_LIMIT);
@@ -149,7 +149,7 @@ LanguageLock::LanguageLock(Transport& ssh, const StatusCallback& status, double 
         if (std::chrono::steady_clock::now() >= deadline)
             throw LanguageBusyError();
         if (!said && status) {
-            status("Waiting for another keyboard language change on the Move to end...");
+            status({StatusCode::WaitingForLanguageLock, {}});
             said = true;
         }
         std::this_thread::sleep_for(std::chrono::seconds(1));

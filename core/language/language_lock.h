@@ -31,12 +31,10 @@ inline constexpr double LANGUAGE_LOCK_WAIT = 120;
 inline constexpr int LANGUAGE_LOCK_LEASE = 600;
 
 // Another change of the display library held the lock for the whole wait.
-class LanguageBusyError : public std::runtime_error {
+class LanguageBusyError : public DeviceError {
 public:
     LanguageBusyError()
-        : std::runtime_error(
-              "Another keyboard language change is under way on the Move; try again when it is "
-              "done")
+        : DeviceError(FailureCode::LanguageBusy)
     {
     }
 };

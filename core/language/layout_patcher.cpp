@@ -65,22 +65,15 @@ std::mutex& patcherMutex()
 
 [[noreturn]] void refuseUnsupported(const std::string& problem)
 {
-    throw std::runtime_error(
-        "This firmware is not supported; nothing was changed.\n"
-        "Its display library (libepaper.so) has no keyboard table where KeyFerry expects "
-        "one: " +
-        problem + ".");
+    throw DeviceError(FailureCode::FirmwareNotSupported, {}, problem);
 }
 
 [[noreturn]] void refuseWithoutStockCopy(const std::string& layoutKey)
 {
-    throw std::runtime_error(
-        "The Move's display library already holds a keyboard language (" + layoutKey +
-        "), and KeyFerry has no copy of this firmware's original library; nothing was changed.\n"
-        "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's own.");
+    throw DeviceError(FailureCode::NoStockCopy, {layoutKey});
 }
 
-using Report = std::function<void(const std::string&)>;
+using Report = std::function<void(const Status&)>;
 
 // KeyFerry's record of the libraries it wrote. A record that is there but
 // cannot be read stops the operation: saving over it would lose the stock
@@ -89,12 +82,12 @@ KeymapRecord readKeymapRecord(Transport& ssh)
 {
     const std::string path = KEYMAP_RECORD_PATH;
     const auto result = execChecked(ssh, "cat " + path + " 2>/dev/null || test ! -e " + path, 10,
-                                    "Could not read KeyFerry's record on the Move; nothing was changed");
+                                    FailureCode::RecordUnreadable);
     return parseKeymapRecord(result.out);
 }
 
-// `failure` leads the error, should the record not be saved.
-void saveKeymapRecord(Transport& ssh, const KeymapRecord& record, const std::string& failure)
+// `failure` is the error, should the record not be saved.
+void saveKeymapRecord(Transport& ssh, const KeymapRecord& record, FailureCode failure)
 {
     if (record.empty()) {
         execChecked(ssh, std::string("rm -f ") + KEYMAP_RECORD_PATH, 5, failure);
@@ -181,14 +174,12 @@ void installLibrary(Transport& ssh, const std::string& source, const std::string
     constexpr double RESTART_LIMIT = quickStep(10);
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
     withWritableRoot(guard, REMOUNT_LIMIT, [&] {
-        guard.execChecked(
-            stageFileCommand(source, LIBEPAPER_TEMP, digest), STAGE_LIMIT,
-            "The new library could not be put beside the old one; the Move keeps its previous one");
+        guard.execChecked(stageFileCommand(source, LIBEPAPER_TEMP, digest), STAGE_LIMIT,
+                          FailureCode::LibraryNotBeside);
         guard.execChecked(renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
-                          "The new library could not be put in place; the Move keeps its previous one");
+                          FailureCode::LibraryNotInPlace);
     });
-    guard.execChecked("systemctl restart xochitl", RESTART_LIMIT,
-                      "Could not start the Move's interface again");
+    guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
     guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();
 }
@@ -261,9 +252,9 @@ void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCal
     execChecked(ssh,
                 "sync && [ \"$(sha256sum " + std::string(NEW_LIBRARY_TEMP) +
                     " | cut -d' ' -f1)\" = " + digest + " ] || { rm -f " + NEW_LIBRARY_TEMP + "; exit 1; }",
-                30, "The new library did not arrive whole on the Move; nothing was changed");
+                30, FailureCode::LibraryIncomplete);
     if (status)
-        status("Restarting display app...");
+        status({StatusCode::RestartingDisplay, {}});
     installLibrary(ssh, NEW_LIBRARY_TEMP, digest);
     ssh.exec(std::string("rm -f ") + NEW_LIBRARY_TEMP, 5);
 }
@@ -271,18 +262,18 @@ void deployBinary(Transport& ssh, const std::string& binaryData, const StatusCal
 void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallback& statusCb)
 {
     std::lock_guard lock(patcherMutex());
-    const Report report = [&](const std::string& message) {
-        qCInfo(lcPatcher).noquote() << QString::fromStdString(message);
+    const Report report = [&](const Status& status) {
+        qCInfo(lcPatcher).noquote() << codeName(status.code);
         if (statusCb)
-            statusCb(message);
+            statusCb(status);
     };
     // A layout the catalogue lacks changes nothing.
     layouts::getLayoutMappings(layoutKey);
     LanguageLock tabletLock(ssh, report);
 
-    execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30,
-                std::string("Could not create ") + SCRIPT_DIR);
-    report("Downloading library...");
+    execChecked(ssh, std::string("mkdir -p ") + SCRIPT_DIR, 30, FailureCode::RemoteFolderNotCreated,
+                {SCRIPT_DIR});
+    report({StatusCode::ReadingLibrary, {}});
     const std::string live = ssh.downloadBytes(LIBEPAPER_PATH);
     if (const std::string problem = libraryProblem(live); !problem.empty())
         refuseUnsupported(problem);
@@ -293,22 +284,22 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
     if (!stock)
         refuseWithoutStockCopy(heldLayout(record, live));
     if (stockIsLive) {
-        report("Backing up original libepaper.so...");
+        report({StatusCode::KeepingStockTable, {}});
         record.keepStock({buildDigest(live), sha256Hex(live), std::string(keymapTableOf(live))});
     }
-    report("Patching for " + layoutKey + "...");
+    report({StatusCode::Patching, {layoutKey}});
     const std::string patched = patchBinary(*stock, layoutKey);
     // Recorded before it is installed: should the link drop in between, the
     // record names a library that never arrived, which misleads nothing.
     record.recordInstalled({sha256Hex(patched), layoutKey, sha256Hex(*stock)});
-    saveKeymapRecord(ssh, record, "Could not save KeyFerry's record on the Move; nothing was changed");
+    saveKeymapRecord(ssh, record, FailureCode::RecordNotSaved);
     if (earlierCopy)
         removeEarlierCopy(ssh);
     if (patched != live)
         deployBinary(ssh, patched, report);
-    writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, "Could not record the layout on the Move");
+    writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, FailureCode::LayoutNotRecorded);
     tabletLock.release();
-    report("Layout applied");
+    report({StatusCode::LayoutApplied, {}});
 }
 
 void restoreOriginal(Transport& ssh)
@@ -343,12 +334,10 @@ void restoreOriginal(Transport& ssh)
         // stock table stays.
         record.forgetBuild(buildDigest(live));
     }
-    saveKeymapRecord(ssh, record,
-                     "The original display library is back, but KeyFerry's record on the Move could not be "
-                     "updated");
+    saveKeymapRecord(ssh, record, FailureCode::RecordNotUpdated);
     if (earlierCopy)
         removeEarlierCopy(ssh);
-    execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, "Could not forget the layout on the Move");
+    execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, FailureCode::LayoutNotForgotten);
     tabletLock.release();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "outcome/device_error.h"
+
 #include <functional>
-#include <string>
 
 namespace keyferry {
 
-// Receives one progress message of a device operation; may be empty (no one listens).
-using StatusCallback = std::function<void(const std::string& message)>;
+// Receives one step of a device operation; may be empty (no one listens).
+using StatusCallback = std::function<void(const Status& status)>;
 
 } // namespace keyferry

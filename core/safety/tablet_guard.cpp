@@ -25,22 +25,17 @@ void requireTruthOf(const TabletTruth& truth,
                     const std::vector<std::pair<std::string, std::string>>& fileDigests,
                     bool interfaceMustRun, double guardDelay)
 {
-    std::vector<std::string> wrong;
+    // The seconds until it puts itself right, then what is wrong.
+    std::vector<std::string> wrong{std::to_string(static_cast<int>(guardDelay + GUARD_DUTY_TIME + 0.999))};
     if (interfaceMustRun && !truth.interfaceActive)
-        wrong.emplace_back("its interface is not running");
+        wrong.emplace_back("interface");
     if (!truth.rootReadOnly)
-        wrong.emplace_back("its system partition is still writable");
+        wrong.emplace_back("root");
     for (std::size_t i = 0; i < fileDigests.size(); ++i)
         if (i >= truth.digests.size() || truth.digests[i] != fileDigests[i].second)
-            wrong.push_back(fileDigests[i].first + " is not the file that was written");
-    if (wrong.empty())
-        return;
-    std::string message = "The Move did not come back as expected: ";
-    for (std::size_t i = 0; i < wrong.size(); ++i)
-        message += (i ? "; " : "") + wrong[i];
-    throw std::runtime_error(message + ". It puts itself right within " +
-                             std::to_string(static_cast<int>(guardDelay + GUARD_DUTY_TIME + 0.999)) +
-                             " seconds; then try again.");
+            wrong.push_back(fileDigests[i].first);
+    if (wrong.size() > 1)
+        throw DeviceError(FailureCode::NotBackAsExpected, wrong);
 }
 
 std::string digestTest(const std::string& file, const std::string& sha256Hex)
@@ -58,14 +53,12 @@ std::string sha256Hex(std::string_view data)
         .toStdString();
 }
 
-CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, const std::string& what)
+CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, FailureCode what,
+                          std::vector<std::string> args)
 {
     CommandResult result = ssh.exec(cmd, timeout);
-    if (result.exitCode != 0) {
-        const std::string detail = trimmed(result.err.empty() ? result.out : result.err);
-        throw std::runtime_error(
-            what + (detail.empty() ? " (exit code " + std::to_string(result.exitCode) + ")" : ": " + detail));
-    }
+    if (result.exitCode != 0)
+        throw DeviceError(what, std::move(args), commandDetail(result.exitCode, result.out, result.err));
     return result;
 }
 
@@ -131,7 +124,7 @@ CommandResult TabletGuard::exec(const std::string& cmd, double limit)
         throw;
     }
     if (result.exitCode == 97 && result.err.find("KF_GUARD_NOT_ARMED") != std::string::npos)
-        throw std::runtime_error("Could not start the safety guard on the Move; the next step was not taken");
+        throw DeviceError(FailureCode::GuardNotStarted);
     // Which unit now holds the duty, told on the first line of stderr; the
     // step's own stderr follows it.
     const std::string marker = "KF_GUARD=";
@@ -147,14 +140,12 @@ CommandResult TabletGuard::exec(const std::string& cmd, double limit)
     return result;
 }
 
-CommandResult TabletGuard::execChecked(const std::string& cmd, double limit, const std::string& what)
+CommandResult TabletGuard::execChecked(const std::string& cmd, double limit, FailureCode what,
+                                       std::vector<std::string> args)
 {
     CommandResult result = exec(cmd, limit);
-    if (result.exitCode != 0) {
-        const std::string detail = trimmed(result.err.empty() ? result.out : result.err);
-        throw std::runtime_error(
-            what + (detail.empty() ? " (exit code " + std::to_string(result.exitCode) + ")" : ": " + detail));
-    }
+    if (result.exitCode != 0)
+        throw DeviceError(what, std::move(args), commandDetail(result.exitCode, result.out, result.err));
     return result;
 }
 
@@ -251,7 +242,8 @@ void requireFreeSpace(Transport& ssh, const std::vector<std::pair<std::string, s
     std::string cmd = "df -Pk";
     for (const auto& [path, bytes] : needs)
         cmd += " " + path;
-    const auto result = execChecked(ssh, cmd, 10, "Could not read the Move's free space");
+    const auto result = execChecked(ssh, cmd, 10, FailureCode::FreeSpaceUnreadable,
+                                    {needs.empty() ? "/" : needs.front().first});
     std::istringstream lines(result.out);
     std::string line;
     std::getline(lines, line); // the heading
@@ -259,12 +251,11 @@ void requireFreeSpace(Transport& ssh, const std::vector<std::pair<std::string, s
         std::string fs, blocks, used;
         unsigned long long availableKb = 0;
         if (!std::getline(lines, line) || !(std::istringstream(line) >> fs >> blocks >> used >> availableKb))
-            throw std::runtime_error("Could not read the Move's free space for " + path);
+            throw DeviceError(FailureCode::FreeSpaceUnreadable, {path});
         const unsigned long long needed = bytes + SPACE_MARGIN;
         if (availableKb * 1024 < needed)
-            throw std::runtime_error("Not enough free space on the Move for " + path + ": " +
-                                     std::to_string(needed / 1024) + " KB needed, " +
-                                     std::to_string(availableKb) + " KB free. Nothing was changed.");
+            throw DeviceError(FailureCode::NotEnoughSpace,
+                              {path, std::to_string(needed / 1024), std::to_string(availableKb)});
     }
 }
 
@@ -293,7 +284,7 @@ std::string commitFileCommand(const std::string& temp, const std::string& to, co
 }
 
 void writeFileWhole(Transport& ssh, const std::string& path, const std::string& temp, const std::string& data,
-                    const std::string& what)
+                    FailureCode what)
 {
     ssh.uploadBytes(data, temp);
     execChecked(ssh, commitFileCommand(temp, path, sha256Hex(data)), 30, what);

@@ -10,6 +10,8 @@
 // the operation ends it first, it removes the operation's temporary files from
 // /, remounts / read-only and starts the interface after its delay.
 
+#include "outcome/device_error.h"
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -87,8 +89,9 @@ public:
     // that limit. Throws, without running the step, when the tablet does not
     // take the guard.
     CommandResult exec(const std::string& cmd, double limit);
-    // The same; throws "{what}: {err or out}" when the step exits non-zero.
-    CommandResult execChecked(const std::string& cmd, double limit, const std::string& what);
+    // The same; throws `what` with the step's output when it exits non-zero.
+    CommandResult execChecked(const std::string& cmd, double limit, FailureCode what,
+                              std::vector<std::string> args = {});
     // Arms the guard for a step that is no command (a transfer) bounded by `limit`.
     void arm(double limit);
     // requireTruth() as a step of its own.
@@ -138,8 +141,10 @@ TabletTruth truthFromOutput(const std::string& out);
 void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
                   bool interfaceMustRun, double guardDelay);
 
-// Runs the command; throws "{what}: {err or out}" when it exits non-zero.
-CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, const std::string& what);
+// Runs the command; throws `what` with its arguments and the command's output
+// when it exits non-zero.
+CommandResult execChecked(Transport& ssh, const std::string& cmd, double timeout, FailureCode what,
+                          std::vector<std::string> args = {});
 
 // Throws, before anything is changed, unless the file system of each path has
 // room for the bytes given with it (plus a margin).
@@ -164,9 +169,9 @@ std::string commitFileCommand(const std::string& temp, const std::string& to, co
 
 // Writes the bytes to `temp` by SFTP, checks them there and renames them over
 // `path`, so `path` only ever holds a whole file. The two must lie on one
-// writable file system. `what` leads the error message.
+// writable file system. `what` is the failure when the copy cannot take its place.
 void writeFileWhole(Transport& ssh, const std::string& path, const std::string& temp, const std::string& data,
-                    const std::string& what);
+                    FailureCode what);
 
 std::string sha256Hex(std::string_view data);
 

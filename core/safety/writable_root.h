@@ -35,14 +35,10 @@ template <class Steps> void withWritableRoot(TabletGuard& guard, double limit, S
 {
     guarded(
         [&] {
-            guard.execChecked("mount -o remount,rw /", limit,
-                              "Could not make the Move's system partition writable");
+            guard.execChecked("mount -o remount,rw /", limit, FailureCode::RootNotWritable);
             steps();
         },
-        [&] {
-            guard.execChecked("mount -o remount,ro /", limit,
-                              "Could not make the Move's system partition read-only again");
-        });
+        [&] { guard.execChecked("mount -o remount,ro /", limit, FailureCode::RootNotReadOnly); });
 }
 
 // withWritableRoot under a tablet guard, for writes that need nothing

@@ -42,7 +42,7 @@ std::string readPayload(const std::filesystem::path& folder, const std::string& 
     const auto path = folder / name;
     QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + path.string() + ": " + file.errorString().toStdString());
+        throw DeviceError(FailureCode::LocalReadFailed, {path.string()}, file.errorString().toStdString());
     QByteArray text = file.readAll();
     text.replace("\r\n", "\n");
     return text.toStdString();
@@ -50,7 +50,7 @@ std::string readPayload(const std::filesystem::path& folder, const std::string& 
 
 void install(Transport& ssh, const std::filesystem::path& resources)
 {
-    execChecked(ssh, cmd("mkdir -p", SCRIPT_DIR), 30, std::string("Could not create ") + SCRIPT_DIR);
+    execChecked(ssh, cmd("mkdir -p", SCRIPT_DIR), 30, FailureCode::RemoteFolderNotCreated, {SCRIPT_DIR});
     const std::string script = readPayload(resources, SCRIPT_NAME);
     // Written in place, a script cut short by a dropped link would be run by
     // the unit every few seconds forever: it goes to a temporary name, is made
@@ -59,21 +59,20 @@ void install(Transport& ssh, const std::filesystem::path& resources)
     execChecked(ssh,
                 cmd("chmod +x", SCRIPT_TEMP) + " && " +
                     commitFileCommand(SCRIPT_TEMP, SCRIPT_REMOTE_PATH, sha256Hex(script)),
-                30, "Could not install the reconnect script");
+                30, FailureCode::ScriptNotInstalled);
 
     const std::string unit = readPayload(resources, SERVICE_NAME);
     const std::string unitDigest = sha256Hex(unit);
-    writeFileWhole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit,
-                   "Could not send the service unit to the Move");
+    writeFileWhole(ssh, UNIT_STAGED_PATH, UNIT_STAGED_TEMP, unit, FailureCode::UnitNotSent);
     withGuardedWritableRoot(
         ssh, {UNIT_TEMP}, quickStep(10), {{SERVICE_PERSISTENT_PATH, unitDigest}}, [&](TabletGuard& guard) {
             guard.execChecked(
                 installFileCommand(UNIT_STAGED_PATH, UNIT_TEMP, SERVICE_PERSISTENT_PATH, unitDigest),
-                quickStep(10), "Could not install the service unit");
+                quickStep(10), FailureCode::UnitNotInstalled);
             guard.execChecked(cmd("mkdir -p", ENABLE_SYMLINK_DIR), quickStep(10),
-                              "Could not create the boot folder of the service");
+                              FailureCode::BootFolderNotCreated);
             guard.execChecked(std::string("ln -sf ") + SERVICE_PERSISTENT_PATH + " " + ENABLE_SYMLINK_PATH,
-                              quickStep(10), "Could not enable the service for boot");
+                              quickStep(10), FailureCode::ServiceNotEnabled);
         });
     ssh.exec(cmd("rm -f", UNIT_STAGED_PATH), 5);
 
@@ -81,8 +80,8 @@ void install(Transport& ssh, const std::filesystem::path& resources)
     ssh.exec("systemctl daemon-reload", 30);
     const auto started = ssh.exec(cmd("systemctl start", SERVICE_NAME), 30);
     if (started.exitCode != 0)
-        throw std::runtime_error("Failed to start service: " +
-                                 (started.err.empty() ? started.out : started.err));
+        throw DeviceError(FailureCode::ServiceNotStarted, {},
+                          commandDetail(started.exitCode, started.out, started.err));
 }
 
 void uninstall(Transport& ssh)
@@ -91,10 +90,8 @@ void uninstall(Transport& ssh)
     ssh.exec(cmd("systemctl stop", SERVICE_NAME), 10);
     ssh.exec(cmd("systemctl disable", SERVICE_NAME), 5);
     withGuardedWritableRoot(ssh, {UNIT_TEMP}, quickStep(10), {}, [&](TabletGuard& guard) {
-        guard.execChecked(cmd("rm -f", SERVICE_PERSISTENT_PATH), quickStep(5),
-                          "Could not remove the service unit");
-        guard.execChecked(cmd("rm -f", ENABLE_SYMLINK_PATH), quickStep(5),
-                          "Could not disable the service for boot");
+        guard.execChecked(cmd("rm -f", SERVICE_PERSISTENT_PATH), quickStep(5), FailureCode::UnitNotRemoved);
+        guard.execChecked(cmd("rm -f", ENABLE_SYMLINK_PATH), quickStep(5), FailureCode::ServiceNotDisabled);
     });
     ssh.exec(cmd("rm -f", SERVICE_VOLATILE_PATH), 5);
     // Only the service's own files: KeyFerry's folder also holds what others
@@ -110,16 +107,16 @@ void uninstall(Transport& ssh)
 
 void saveKeyboardMac(Transport& ssh, const std::string& mac)
 {
-    const std::string what = "Could not save the keyboard on the Move";
     try {
         ssh.uploadBytes(mac, KEYBOARD_MAC_TEMP);
     } catch (const LinkLostError&) {
         throw;
     } catch (const SshError& e) {
         // The transfer's own words name only the temporary file.
-        throw std::runtime_error(what + ": " + e.what());
+        throw DeviceError(FailureCode::KeyboardNotSaved, {}, e.failure().detail);
     }
-    execChecked(ssh, commitFileCommand(KEYBOARD_MAC_TEMP, KEYBOARD_MAC_PATH, sha256Hex(mac)), 30, what);
+    execChecked(ssh, commitFileCommand(KEYBOARD_MAC_TEMP, KEYBOARD_MAC_PATH, sha256Hex(mac)), 30,
+                FailureCode::KeyboardNotSaved);
 }
 
 } // namespace keyferry

@@ -1,6 +1,7 @@
 #include "transport/known_hosts.h"
 
 #include "host/local_files.h"
+#include "outcome/device_error.h"
 
 #include <QFile>
 
@@ -18,7 +19,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file)
     if (!in.exists())
         return {};
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + file.string() + ": " + in.errorString().toStdString());
+        throw DeviceError(FailureCode::LocalReadFailed, {file.string()}, in.errorString().toStdString());
     return splitLines(in.readAll().toStdString());
 }
 
@@ -29,7 +30,7 @@ void writeLines(const std::filesystem::path& file, const std::vector<std::string
     for (const auto& line : lines)
         text += line + "\n";
     if (const QString error = writeAtomically(file, text); !error.isEmpty())
-        throw std::runtime_error("Could not write " + file.string() + ": " + error.toStdString());
+        throw DeviceError(FailureCode::LocalWriteFailed, {file.string()}, error.toStdString());
 }
 
 struct Fields {

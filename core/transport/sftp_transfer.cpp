@@ -130,7 +130,7 @@ private:
     void need(std::size_t n) const
     {
         if (m_data.size() < n)
-            throw SshError("The tablet sent a malformed SFTP message");
+            throw SshError(FailureCode::SftpMalformed);
     }
     std::string_view m_data;
 };
@@ -192,8 +192,7 @@ public:
                 continue;
             }
             if (m_channel->atEnd())
-                throw SshError("The tablet closed the SFTP session" +
-                               (serverSaid().empty() ? std::string() : ": " + serverSaid()));
+                throw SshError(FailureCode::SftpClosed, {}, serverSaid());
             try {
                 m_channel->pause(deadline);
             } catch (const DeadlineExceeded&) {
@@ -247,7 +246,7 @@ private:
             throw;
         }
         if (version.type != FXP_VERSION)
-            throw SshError("The tablet's SFTP server did not answer as expected");
+            throw SshError(FailureCode::SftpNotAnswering);
     }
 
     // Whether the server's end of the channel has ended; its last words and
@@ -307,7 +306,7 @@ std::optional<Packet> parsePacket(std::string_view rest, bool hasId, std::size_t
     const uint32_t len = Reader(rest.substr(0, 4)).u32();
     const std::size_t header = hasId ? 5 : 1;
     if (len < header || len > 16u * 1024 * 1024)
-        throw SshError("The tablet sent a malformed SFTP message");
+        throw SshError(FailureCode::SftpMalformed);
     if (rest.size() < 4 + std::size_t{len})
         return std::nullopt;
     Reader r(rest.substr(4, len));
@@ -323,7 +322,7 @@ std::optional<Packet> parsePacket(std::string_view rest, bool hasId, std::size_t
 void expectOk(const Packet& p, const std::string& path)
 {
     if (p.type != FXP_STATUS)
-        throw SshError("The tablet sent an unexpected SFTP message for " + path);
+        throw SshError(FailureCode::SftpUnexpected, {path});
     Reader r(p.body);
     const uint32_t code = r.u32();
     if (code == FX_OK)
@@ -331,7 +330,7 @@ void expectOk(const Packet& p, const std::string& path)
     std::string message = r.empty() ? std::string() : std::string(r.str());
     if (message.empty())
         message = statusText(code);
-    throw SshError("SFTP error: " + message + ": " + path);
+    throw SshError(FailureCode::SftpStatus, {path}, message);
 }
 
 uint32_t statusCode(const Packet& p)
@@ -344,7 +343,7 @@ std::string handleOf(const Packet& p, const std::string& path)
     if (p.type == FXP_HANDLE)
         return std::string(Reader(p.body).str());
     expectOk(p, path);
-    throw SshError("SFTP: no file handle for " + path);
+    throw SshError(FailureCode::SftpNoHandle, {path});
 }
 
 std::string_view dataOf(const Packet& p)
@@ -432,7 +431,7 @@ std::string readFile(const std::shared_ptr<Connection>& connection, const std::s
         const Packet reply = sftp.receive();
         const auto it = pending.find(reply.id);
         if (it == pending.end())
-            throw SshError("The tablet answered an SFTP request that was never sent");
+            throw SshError(FailureCode::SftpUnasked);
         const Request req = it->second;
         pending.erase(it);
 
@@ -447,7 +446,7 @@ std::string readFile(const std::shared_ptr<Connection>& connection, const std::s
         if (reply.type == FXP_DATA) {
             const std::string_view chunk = dataOf(reply);
             if (chunk.size() > req.length)
-                throw SshError("The tablet sent more SFTP data than was asked for");
+                throw SshError(FailureCode::SftpTooMuchData);
             if (chunk.empty()) {
                 end = std::min(end, req.offset);
                 continue;
@@ -465,7 +464,7 @@ std::string readFile(const std::shared_ptr<Connection>& connection, const std::s
         } else if (!failure) {
             try {
                 Session::expectOk(reply, remotePath);
-                failure.emplace("The tablet sent an unexpected SFTP message for " + remotePath);
+                failure.emplace(FailureCode::SftpUnexpected, std::vector<std::string>{remotePath});
             } catch (const SshError& e) {
                 failure.emplace(e);
             }
@@ -476,7 +475,7 @@ std::string readFile(const std::shared_ptr<Connection>& connection, const std::s
         throw *failure;
     // Every byte before the end must have arrived exactly once.
     if (content.size() != end || received != end)
-        throw SshError("The file changed while it was being read: " + remotePath);
+        throw SshError(FailureCode::FileChangedWhileRead, {remotePath});
     return content;
 }
 

@@ -137,8 +137,7 @@ std::string sha256Hex(std::string_view data)
 
 std::string firstLine(const std::string& text)
 {
-    std::string line = text.substr(0, text.find('\n'));
-    return line.empty() ? std::string() : ": " + line;
+    return text.substr(0, text.find('\n'));
 }
 
 // For a tablet without an SFTP server: the bytes go over the command's stdin
@@ -157,12 +156,12 @@ void writeByCommand(const std::shared_ptr<Connection>& connection, const std::st
         runCommand(connection, cmd, &data, Deadline(sftp::STALL_LIMIT), sftp::STALL_LIMIT);
     switch (r.exitStatus.value_or(-1)) {
     case 0: return;
-    case 2: throw SshError("Could not write " + remotePath + " on the Move" + firstLine(r.err));
-    case 3: throw SshError("The copy of " + remotePath + " did not arrive whole on the Move");
-    case 4: throw SshError("Could not put " + remotePath + " in place on the Move" + firstLine(r.err));
+    case 2: throw SshError(FailureCode::RemoteWriteFailed, {remotePath}, firstLine(r.err));
+    case 3: throw SshError(FailureCode::RemoteCopyIncomplete, {remotePath});
+    case 4: throw SshError(FailureCode::RemotePutFailed, {remotePath}, firstLine(r.err));
     default:
-        throw SshError("Writing " + remotePath + " on the Move failed (exit " +
-                       std::to_string(r.exitStatus.value_or(-1)) + ")" + firstLine(r.err));
+        throw SshError(FailureCode::RemoteWriteExit, {remotePath, std::to_string(r.exitStatus.value_or(-1))},
+                       firstLine(r.err));
     }
 }
 
@@ -171,7 +170,7 @@ std::string readByCommand(const std::shared_ptr<Connection>& connection, const s
     ChannelResult r = runCommand(connection, "cat " + shellQuoted(remotePath), nullptr,
                                  Deadline(sftp::STALL_LIMIT), sftp::STALL_LIMIT);
     if (r.exitStatus != 0)
-        throw SshError("Could not read " + remotePath + " on the Move" + firstLine(r.err));
+        throw SshError(FailureCode::RemoteReadFailed, {remotePath}, firstLine(r.err));
     return std::move(r.out);
 }
 
@@ -186,7 +185,8 @@ template <class Transfer> bool bySftp(Connection& connection, Transfer transfer)
         return true;
     } catch (const SftpUnavailableError& e) {
         qCWarning(lcSshCommands).noquote()
-            << e.what() << "\nFiles are sent and read through shell commands on the Move instead.";
+            << "The Move has no SFTP server:" << QString::fromStdString(e.failure().detail)
+            << "\nFiles are sent and read through shell commands on the Move instead.";
         connection.setSftpMissing();
         return false;
     }
@@ -220,7 +220,7 @@ void Channel::send(std::string_view text)
                 m_io->pause(deadline);
         }
     } catch (const DeadlineExceeded&) {
-        throw SshError("The tablet stopped taking input on the terminal channel");
+        throw SshError(FailureCode::TerminalStalled);
     }
 }
 
@@ -375,7 +375,7 @@ void SSHClient::uploadBytes(std::string_view data, const std::string& remotePath
         }
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << what << "-> stalled after" << seconds(timer);
-        throw SshError("The tablet stopped answering while " + remotePath + " was being written");
+        throw SshError(FailureCode::WriteStalled, {remotePath});
     } catch (const std::exception& e) {
         qCWarning(lcSshCommands).noquote() << what << "-> failed:" << e.what();
         throw;
@@ -401,7 +401,7 @@ std::string SSHClient::downloadBytes(const std::string& remotePath)
         return data;
     } catch (const DeadlineExceeded&) {
         qCWarning(lcSshCommands).noquote() << "download" << path << "-> stalled after" << seconds(timer);
-        throw SshError("The tablet stopped answering while " + remotePath + " was being read");
+        throw SshError(FailureCode::ReadStalled, {remotePath});
     } catch (const std::exception& e) {
         qCWarning(lcSshCommands).noquote() << "download" << path << "-> failed:" << e.what();
         throw;
@@ -436,7 +436,7 @@ std::unique_ptr<Terminal> SSHClient::openTerminal()
             return open();
         }
     } catch (const DeadlineExceeded&) {
-        throw SshError("The tablet did not open a terminal channel in time");
+        throw SshError(FailureCode::TerminalNotOpened);
     }
 }
 

@@ -40,7 +40,7 @@ using KeyPtr = std::unique_ptr<ssh_key_struct, KeyDeleter>;
 template <class T> void setOption(ssh_session s, ssh_options_e option, const T* value)
 {
     if (ssh_options_set(s, option, value) != SSH_OK)
-        throwSessionError(s, "Invalid SSH option");
+        throwSessionError(s, FailureCode::SessionNotCreated);
 }
 
 // The host-key algorithms of a key type.
@@ -75,12 +75,12 @@ knownHosts::HostKey serverKey(ssh_session s, std::string& fingerprint)
 {
     ssh_key raw = nullptr;
     if (ssh_get_server_publickey(s, &raw) != SSH_OK)
-        throwSessionError(s, "The tablet sent no host key");
+        throwSessionError(s, FailureCode::NoHostKey);
     KeyPtr key(raw);
 
     char* b64 = nullptr;
     if (ssh_pki_export_pubkey_base64(key.get(), &b64) != SSH_OK)
-        throw SshError("Could not read the tablet's host key");
+        throw SshError(FailureCode::HostKeyUnreadable);
     knownHosts::HostKey result{ssh_key_type_to_char(ssh_key_type(key.get())), b64};
     ssh_string_free_char(b64);
 
@@ -115,11 +115,11 @@ void authenticate(ssh_session s, const std::string& password)
 {
     if (!password.empty()) {
         if (ssh_userauth_password(s, nullptr, password.c_str()) != SSH_AUTH_SUCCESS)
-            throwSessionError(s, "The tablet refused the password");
+            throwSessionError(s, FailureCode::PasswordRefused);
         return;
     }
     if (ssh_userauth_publickey_auto(s, nullptr, nullptr) != SSH_AUTH_SUCCESS)
-        throwSessionError(s, "No SSH key was accepted; enter the tablet's password");
+        throwSessionError(s, FailureCode::NoKeyAccepted);
 }
 
 } // namespace
@@ -155,14 +155,12 @@ bool linkLost(ssh_session session)
 
 } // namespace
 
-void throwSessionError(ssh_session session, const std::string& context)
+void throwSessionError(ssh_session session, std::optional<FailureCode> context)
 {
     std::string detail = ssh_get_error(session);
-    if (linkLost(session) && context.empty())
+    if (linkLost(session) && !context)
         throw LinkLostError(detail);
-    if (context.empty())
-        throw SshError(detail.empty() ? "The SSH session to the Move failed without saying why" : detail);
-    throw SshError(detail.empty() ? context : context + ".\n" + detail);
+    throw SshError(context.value_or(FailureCode::SessionFailed), {}, detail);
 }
 
 void Connection::throwNotConnected()
@@ -197,7 +195,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options, cons
 {
     SessionPtr session(ssh_new());
     if (!session)
-        throw SshError("Could not create an SSH session");
+        throw SshError(FailureCode::SessionNotCreated);
     ssh_session s = session.get();
 
     const bool no = false;
@@ -228,7 +226,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectOptions& options, cons
         const std::string detail = ssh_get_error(s);
         // Reached the server, which closed the link before its key.
         keyExchangeFailed = detail.find("disconnected") != std::string::npos;
-        throw SshError(detail.empty() ? "Could not connect to the Move at " + options.address : detail);
+        throw SshError(FailureCode::ConnectFailed, {options.address}, detail);
     }
     checkHostKey(s, options);
     authenticate(s, options.password);
@@ -296,10 +294,10 @@ ChannelIo::ChannelIo(std::shared_ptr<Connection> connection, std::string purpose
     , m_purpose(std::move(purpose))
     , m_scratch(new char[SCRATCH_SIZE])
 {
-    m_channel = m_connection->withSession([this](ssh_session s) {
+    m_channel = m_connection->withSession([](ssh_session s) {
         ssh_channel ch = ssh_channel_new(s);
         if (!ch)
-            throwSessionError(s, "Could not create a channel for " + m_purpose);
+            throwSessionError(s, FailureCode::ChannelNotCreated);
         return ch;
     });
 }
@@ -313,12 +311,16 @@ void ChannelIo::throwChannelError(ssh_session s, const char* request) const
         throw LinkLostError(detail);
     // libssh counts a channel that is still opening as closed.
     const bool closed = m_opened && ssh_channel_is_closed(m_channel) != 0;
+    qCWarning(lcSsh).noquote() << "The channel of" << QString::fromStdString(m_purpose) << "failed"
+                               << (request ? QStringLiteral("asked to %1").arg(QLatin1String(request))
+                                           : QString())
+                               << QString::fromStdString(detail);
     if (request && closed)
-        throw ChannelClosedAfterRequestError(m_purpose);
-    const std::string message = request  ? "The Move refused to " + std::string(request)
-                                : closed ? "The Move closed the channel of " + m_purpose
-                                         : "The channel of " + m_purpose + " failed";
-    throw SshError(detail.empty() ? message + "." : message + ": " + detail);
+        throw ChannelClosedAfterRequestError();
+    throw SshError(request  ? FailureCode::ChannelRequestRefused
+                   : closed ? FailureCode::ChannelClosed
+                            : FailureCode::ChannelFailed,
+                   {}, detail);
 }
 
 void ChannelIo::beforeRequest(const char* request)
@@ -328,7 +330,7 @@ void ChannelIo::beforeRequest(const char* request)
         if (ssh_channel_poll(m_channel, 0) == SSH_ERROR)
             throwChannelError(s, request);
         if (ssh_channel_is_closed(m_channel))
-            throw ChannelClosedError(m_purpose);
+            throw ChannelClosedError();
         return 0;
     });
 }
@@ -418,7 +420,7 @@ void ChannelIo::watchExitStatus()
         m_callbacks.userdata = this;
         m_callbacks.channel_exit_status_function = &ChannelIo::onExitStatus;
         if (ssh_set_channel_callbacks(m_channel, &m_callbacks) != SSH_OK)
-            throwSessionError(s, "Could not watch the command's exit status");
+            throwSessionError(s, FailureCode::ExitStatusUnwatched);
         m_callbacksSet = true;
         return 0;
     });
@@ -450,7 +452,7 @@ void ChannelIo::requestSubsystem(const char* name, const Deadline& deadline)
         // A refusal: the server knows no such subsystem.
         if (isClosed())
             throw;
-        throw SftpUnavailableError(e.what());
+        throw SftpUnavailableError(e.failure().detail);
     }
 }
 

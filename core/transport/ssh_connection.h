@@ -110,12 +110,12 @@ class ChannelIo;
 void setChannelOpenedHook(std::function<void(ChannelIo&)> hook);
 
 // The session layer's last error message. Call with the I/O lock held.
-[[noreturn]] void throwSessionError(ssh_session session, const std::string& context = {});
+[[noreturn]] void throwSessionError(ssh_session session, std::optional<FailureCode> context = {});
 
 // One session channel. Every libssh call takes the connection's I/O lock.
 class ChannelIo {
 public:
-    // `purpose` names what the channel is for in error messages: "the command".
+    // `purpose` names what the channel is for in the log: "the command".
     ChannelIo(std::shared_ptr<Connection> connection, std::string purpose);
     ~ChannelIo();
     ChannelIo(const ChannelIo&) = delete;

@@ -1,49 +1,53 @@
 #pragma once
 
-// Failures of the SSH session. Every one carries a message meant for the user;
-// callers that do not care about the kind catch std::exception.
+// Failures of the SSH session, by the kind callers act on. Each is a
+// DeviceError: callers that do not care about the kind catch that.
 
-#include <stdexcept>
+#include "outcome/device_error.h"
+
 #include <string>
 
 namespace keyferry {
 
 // No session is held (never connected, or disconnected).
-class NotConnectedError : public std::runtime_error {
+class NotConnectedError : public DeviceError {
 public:
     NotConnectedError()
-        : std::runtime_error("Not connected")
+        : DeviceError(FailureCode::NotConnected)
     {
     }
 };
 
 // A command outlived the time limit its caller gave.
-class CommandTimeoutError : public std::runtime_error {
+class CommandTimeoutError : public DeviceError {
 public:
-    CommandTimeoutError(double timeout, const std::string& cmd);
+    CommandTimeoutError(double timeout, const std::string& cmd)
+        : DeviceError(FailureCode::CommandTimedOut, {formatSeconds(timeout), cmd})
+    {
+    }
 };
 
 // A wait passed its deadline. Each operation turns it into its own error; one
-// that escapes still carries a message the user can read.
-class DeadlineExceeded : public std::runtime_error {
+// that escapes still says what happened.
+class DeadlineExceeded : public DeviceError {
 public:
     DeadlineExceeded()
-        : std::runtime_error("The Move did not answer in time")
+        : DeviceError(FailureCode::NoAnswerInTime)
     {
     }
 };
 
 // An error of the SSH or SFTP layer: refused login, lost link, missing file...
-class SshError : public std::runtime_error {
+class SshError : public DeviceError {
 public:
-    using std::runtime_error::runtime_error;
+    using DeviceError::DeviceError;
 };
 
 // The link broke while a command or transfer was under way.
 class LinkLostError : public SshError {
 public:
     explicit LinkLostError(const std::string& detail)
-        : SshError("The connection to the Move was lost.\n" + detail)
+        : SshError(FailureCode::LinkLost, {}, detail)
     {
     }
 };
@@ -54,8 +58,8 @@ public:
 // channel's process ends; asking again on a new channel is safe.
 class ChannelClosedError : public SshError {
 public:
-    explicit ChannelClosedError(const std::string& what)
-        : SshError("The Move closed the channel before " + what + " could start.")
+    ChannelClosedError()
+        : SshError(FailureCode::ChannelClosedBeforeStart)
     {
     }
 };
@@ -67,8 +71,8 @@ public:
 // be.
 class ChannelClosedAfterRequestError : public SshError {
 public:
-    explicit ChannelClosedAfterRequestError(const std::string& what)
-        : SshError("The Move closed the channel before it said whether " + what + " started.")
+    ChannelClosedAfterRequestError()
+        : SshError(FailureCode::ChannelClosedAfterRequest)
     {
     }
 };
@@ -78,7 +82,7 @@ public:
 class SftpUnavailableError : public SshError {
 public:
     explicit SftpUnavailableError(const std::string& detail)
-        : SshError("The Move has no SFTP server" + (detail.empty() ? std::string(".") : ": " + detail))
+        : SshError(FailureCode::NoSftpServer, {}, detail)
     {
     }
 };
@@ -94,8 +98,5 @@ public:
     // SHA256 fingerprint of the new key, in the form OpenSSH prints it.
     const std::string fingerprint;
 };
-
-// Formats a number of seconds the way the caller wrote it: 30, 0.5.
-std::string formatSeconds(double seconds);
 
 } // namespace keyferry

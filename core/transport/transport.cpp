@@ -1,6 +1,7 @@
 #include "transport/transport.h"
 
 #include "host/local_files.h"
+#include "outcome/device_error.h"
 
 #include <QFile>
 
@@ -62,8 +63,8 @@ void Transport::upload(const std::filesystem::path& localPath, const std::string
 {
     QFile file(qpath(localPath));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Could not read " + localPath.string() + ": " +
-                                 file.errorString().toStdString());
+        throw DeviceError(FailureCode::LocalReadFailed, {localPath.string()},
+                          file.errorString().toStdString());
     const QByteArray data = file.readAll();
     uploadBytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), remotePath);
 }

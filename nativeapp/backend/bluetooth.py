@@ -9,7 +9,8 @@ import secrets
 import select
 import time
 
-from .config import CommandTimeout, command_safe_mac, format_seconds
+from .config import CommandTimeout, command_safe_mac, format_seconds, is_valid_mac
+from .protocol import Failure
 
 FIRST_WINDOW = 2
 SETUP_WINDOW = 1
@@ -22,40 +23,25 @@ SUGGESTED_PIN = "3857"
 
 _ESCAPE = re.compile(r"\x1b(\[[0-?]*[ -/]*[@-~]|.)", re.DOTALL)
 _PIN_FORM = re.compile(r"[0-9]{1,16}")
-_MAC_CHARS = re.compile(r"[0-9A-Fa-f:]{17}")
+_CLASS_FORM = re.compile(r"(0[xX])?[0-9A-Fa-f]+")
+_BATTERY_FORM = re.compile(r"\((\d{1,3})\)$")
+# A class of device has 24 bits; a battery reports 0 to 100 percent.
+LARGEST_CLASS = 0xFFFFFF
+FULL_BATTERY = 100
 # A line longer than this is not bluetoothctl's; only its end is kept.
 LONGEST_LINE = 16 * 1024
 BOLD_WHITE = "\x1b[1;37m"  # bluetoothctl draws the untyped rest of a passkey in it
 RESCAN_LIMIT = 20
 
 
-class BluetoothError(Exception):
-    """A Bluetooth step failed; `reason` says why, for the screen to tell what to do."""
+class BluetoothError(Failure):
+    """A Bluetooth step failed; `reason` says why, for the screen to tell what
+    to do. The reason is the status code, but for bluetoothd's other errors
+    ("other", with the error's name)."""
 
-    MESSAGES = {
-        "no-answer": "The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again",
-        "code-refused": "The keyboard did not accept the code. Try again, and type the code exactly as shown",
-        "canceled": "The pairing was canceled. Put the keyboard in pairing mode and try again",
-        "rejected": "The keyboard rejected the pairing. Put it in pairing mode and try again",
-        "not-typed-in-time": "The passkey was not typed in time. Try again, and press Enter after the last digit",
-        "bluetooth-off": "Bluetooth is switched off on the Move. Turn it on in the Move's settings and try again",
-        "no-bluetooth": "The Move's Bluetooth is not available. Restart the Move and try again",
-        "busy": "The Move is busy pairing another device. Wait a moment and try again",
-        "not-found": "The keyboard is no longer found. Put it in pairing mode, bring it close and scan again",
-    }
-
-    def __init__(self, reason, detail=""):
+    def __init__(self, reason, *args):
         self.reason = reason
-        self.detail = detail
-        if reason == "timed-out":
-            text = "Pairing timed out after %ss" % detail
-        elif reason in self.MESSAGES:
-            text = self.MESSAGES[reason]
-        elif reason == "other":
-            text = "Pairing failed (%s). Put the keyboard in pairing mode and try again" % detail
-        else:
-            text = detail or reason
-        super().__init__(text)
+        super().__init__("pairing-failed" if reason == "other" else reason, *args)
 
 
 # bluetoothd's error names (after "org.bluez.Error.") and what they mean for the user.
@@ -107,7 +93,7 @@ def parse_device_lines(listing):
     for shown in visible_lines(listing):
         line = shown.strip()
         parts = line.split(None, 2)
-        if len(parts) < 3 or parts[0] != "Device" or not _MAC_CHARS.fullmatch(parts[1]):
+        if len(parts) < 3 or parts[0] != "Device" or not is_valid_mac(parts[1]):
             continue
         if line[len("Device")] not in " \t" or parts[1].lower() in seen:
             continue
@@ -139,14 +125,14 @@ def parse_device_info(output):
         elif label == "Icon":
             info["keyboard"] = info["keyboard"] or value == "input-keyboard"
         elif label == "Class":
-            try:
-                cls = int(value, 16)
-            except ValueError:
-                cls = 0
-            info["keyboard"] = info["keyboard"] or ((cls >> 8) & 0x1F == 0x05 and bool(cls & 0x40))
+            # "0x00002540": a peripheral (major class 5) with the keyboard bit.
+            cls = int(value, 16) if _CLASS_FORM.fullmatch(value) else 0
+            if cls <= LARGEST_CLASS:
+                info["keyboard"] = info["keyboard"] or ((cls >> 8) & 0x1F == 0x05 and bool(cls & 0x40))
         elif label == "Battery Percentage":
-            m = re.search(r"\((\d{1,3})\)$", value)
-            if m:
+            # "0x50 (80)"
+            m = _BATTERY_FORM.search(value)
+            if m and int(m.group(1)) <= FULL_BATTERY:
                 info["battery"] = int(m.group(1))
     info["found"] = True
     return info
@@ -192,7 +178,7 @@ def scan_devices(dev, timeout=15):
 def trust(dev, mac):
     r = _ctl(dev, ["trust", command_safe_mac(mac)], 10)
     if r.exit_code != 0:
-        raise BluetoothError("Trust failed: " + r.err_or_out())
+        raise BluetoothError("trust-failed", r.err_or_out().strip())
     return r.out
 
 
@@ -204,7 +190,7 @@ def connect(dev, mac):
     r = _ctl(dev, ["connect", command_safe_mac(mac)], 15)
     # bluetoothd refuses to connect a device that is connected already.
     if r.exit_code != 0 and "org.bluez.Error.AlreadyConnected" not in r.out + r.err:
-        raise BluetoothError("Connect failed: " + r.err_or_out())
+        raise BluetoothError("connect-failed", r.err_or_out().strip())
     return r.out
 
 
@@ -303,10 +289,12 @@ class Event:
     """What the dialogue learns from one piece of bluetoothctl's output."""
 
     def __init__(self, kind, digits="", typed=0, question="", error=""):
-        self.kind = kind  # passkey, pin, question, paired, failed, not-available, found, no-controller, off
+        # passkey, pin-code, question, paired, failed, not-available, found, no-controller, bluetooth-off
+        self.kind = kind
         self.digits = digits
         self.typed = typed
-        self.question = question  # confirm, enter-pin, enter-passkey, accept, authorize
+        # confirm-passkey, enter-pin-code, enter-passkey, accept-pairing, authorize-service
+        self.question = question
         self.error = error
 
     def __eq__(self, other):
@@ -317,11 +305,11 @@ class Event:
 
 
 _QUESTIONS = [
-    (re.compile(r"Confirm passkey (\d+) \(yes/no\):"), "confirm"),
-    (re.compile(r"Enter PIN code:"), "enter-pin"),
+    (re.compile(r"Confirm passkey (\d+) \(yes/no\):"), "confirm-passkey"),
+    (re.compile(r"Enter PIN code:"), "enter-pin-code"),
     (re.compile(r"Enter passkey \(number in 0-999999\):"), "enter-passkey"),
-    (re.compile(r"Accept pairing \(yes/no\):"), "accept"),
-    (re.compile(r"Authorize service \S+ \(yes/no\):"), "authorize"),
+    (re.compile(r"Accept pairing \(yes/no\):"), "accept-pairing"),
+    (re.compile(r"Authorize service \S+ \(yes/no\):"), "authorize-service"),
 ]
 
 
@@ -363,7 +351,7 @@ class OutputReader:
         elif text.startswith("[agent] PIN code: "):
             pin = text[18:].strip()
             if pin:
-                events.append(Event("pin", pin))
+                events.append(Event("pin-code", pin))
         elif text == "Pairing successful":
             events.append(Event("paired"))
         elif text.startswith("Failed to pair: "):
@@ -374,7 +362,7 @@ class OutputReader:
             events.append(Event("paired") if name == "AlreadyExists" else Event("failed", error=name))
         elif text.startswith("Failed to start discovery: "):
             if "NotReady" in text:
-                events.append(Event("off"))
+                events.append(Event("bluetooth-off"))
         elif text == "No default controller available":
             events.append(Event("no-controller"))
         elif (text.startswith("Device ") and len(text) == 7 + 17 + 14 and text.endswith(" not available")
@@ -425,17 +413,18 @@ class _Dialogue:
         kind = event.kind
         if kind == "passkey":
             self.show(event.digits, event.typed)
-        elif kind == "pin":
+        elif kind == "pin-code":
             self.show(event.digits)
         elif kind == "question":
             self.answer(event)
         elif kind == "paired":
             self.paired = True
         elif kind == "failed":
-            raise BluetoothError(reason_of_error(event.error), event.error)
+            reason = reason_of_error(event.error)
+            raise BluetoothError(reason, *([event.error] if reason == "other" else []))
         elif kind == "no-controller":
             raise BluetoothError("no-bluetooth")
-        elif kind == "off":
+        elif kind == "bluetooth-off":
             raise BluetoothError("bluetooth-off")
         elif kind == "not-available":
             # bluetoothd forgets a device found by a scan soon after the scan
@@ -451,19 +440,19 @@ class _Dialogue:
 
     def answer(self, event):
         question = event.question
-        if question == "confirm":
+        if question == "confirm-passkey":
             answer = self.prompts.confirm(event.digits, self.deadline)
             if answer is None:
                 self._stop_if_cancelled()
-                raise BluetoothError("timed-out-confirm", "Pairing timed out waiting for the passkey to be confirmed")
+                raise BluetoothError("timed-out-confirm")
             send_line(self.channel, "yes" if answer else "no")
-        elif question == "enter-pin":
+        elif question == "enter-pin-code":
             pin = self.prompts.ask_pin(SUGGESTED_PIN, self.deadline)
             if pin is None:
                 self._stop_if_cancelled()
-                raise BluetoothError("timed-out-pin", "Pairing timed out waiting for a PIN")
+                raise BluetoothError("timed-out-pin")
             if not is_valid_pin(pin):
-                raise BluetoothError("bad-pin", "A PIN is 1 to 16 digits")
+                raise BluetoothError("bad-pin")
             self.show(pin)
             send_line(self.channel, pin)
         elif question == "enter-passkey":
@@ -531,4 +520,4 @@ def pair_and_connect(dev, mac, old_mac=None, prompts=None, timeout=60):
     trust(dev, mac)
     connect(dev, mac)
     if not get_connection_status(dev, mac):
-        raise BluetoothError("not-connected", "Pairing succeeded but device is not connected")
+        raise BluetoothError("not-connected")

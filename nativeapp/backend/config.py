@@ -10,6 +10,8 @@ import re
 import subprocess
 import tempfile
 
+from .protocol import Failure, is_status
+
 KEYBOARD_MAC_PATH = "/home/root/.keyferry-keyboard"
 LAYOUT_FILE = "/home/root/.keyferry-layout"
 SCRIPT_DIR = "/home/root/.keyferry"
@@ -17,8 +19,9 @@ SCRIPT_DIR = "/home/root/.keyferry"
 _MAC_FORM = re.compile(r"[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}")
 
 
-class CommandTimeout(Exception):
-    pass
+class CommandTimeout(Failure):
+    def __init__(self, seconds, args):
+        super().__init__("command-timed-out", format_seconds(seconds), " ".join(args))
 
 
 def is_valid_mac(text):
@@ -68,7 +71,7 @@ class Device:
             done = subprocess.run(args, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout,
                                   env=self.env)
         except subprocess.TimeoutExpired:
-            raise CommandTimeout("Command timed out after %ss: %s" % (format_seconds(timeout), " ".join(args)))
+            raise CommandTimeout(timeout, args)
         except OSError as e:
             return Result("", "%s: %s" % (args[0], e.strerror), 127)
         return Result(done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace"),
@@ -179,21 +182,27 @@ def save_layout_key(dev, key):
 TASK_STATUS_PATH = "/tmp/keyferry-task.json"
 
 
-def write_task_status(dev, task, state, text):
+def write_task_status(dev, task, state, shown):
+    """Records the task's state ("running", "done", "failed") and the status it shows."""
     import json
+    record = {"task": task, "state": state, "code": shown["code"], "args": shown["args"]}
     try:
-        dev.write_atomically(TASK_STATUS_PATH, json.dumps({"task": task, "state": state, "text": text}).encode())
+        dev.write_atomically(TASK_STATUS_PATH, json.dumps(record).encode())
     except OSError:
         pass  # the record only informs the screen
 
 
 def read_task_status(dev):
+    """{"task", "state", "status"}, or None without a record of known form."""
     import json
     text = dev.read_text(TASK_STATUS_PATH)
     try:
-        status = json.loads(text) if text else None
+        record = json.loads(text) if text else None
     except (ValueError, RecursionError):
         return None
-    if not isinstance(status, dict) or not all(isinstance(status.get(k), str) for k in ("task", "state", "text")):
+    if not isinstance(record, dict) or not all(isinstance(record.get(k), str) for k in ("task", "state")):
         return None
-    return status
+    shown = {"code": record.get("code"), "args": record.get("args")}
+    if not is_status(shown):
+        return None
+    return {"task": record["task"], "state": record["state"], "status": shown}

@@ -26,6 +26,7 @@ from collections import namedtuple
 from contextlib import contextmanager
 
 from .config import LAYOUT_FILE, SCRIPT_DIR, save_layout_key
+from .protocol import Failure
 
 try:
     from tools import generate_qmap as layouts
@@ -46,8 +47,6 @@ BACKUP_RECORD_PATH = "/home/root/.keyferry/libepaper.so.orig.firmware"
 # lock on the tablet for every change of the display library, from either side.
 LANGUAGE_LOCK_PATH = "/tmp/keyferry-language.lock"
 LANGUAGE_LOCK_WAIT = 120
-LANGUAGE_BUSY = "Another keyboard language change is under way on the Move; try again when it is done"
-LANGUAGE_WAITING = "Waiting for another keyboard language change on the Move to end..."
 
 # Where the keymap table lies in the library.
 US_KEYMAP_OFFSET = 151728
@@ -61,11 +60,11 @@ TABLE_END = US_KEYMAP_OFFSET + TABLE_SIZE
 DEAD_KEY_DEFAULTS = ((26, 0x5B, 0x7B, 0x5B, 0x7B), (27, 0x5D, 0x7D, 0x5D, 0x7D))
 
 
-class PatchError(Exception):
+class PatchError(Failure):
     pass
 
 
-class RootError(Exception):
+class RootError(Failure):
     pass
 
 
@@ -153,7 +152,7 @@ def patch_table(data, offset, layout_key):
     number of entries written and the layout's keycodes the table lacks."""
     targets = _targets_of(layouts.get_layout_mappings(layout_key))
     if len(data) < offset + TABLE_SIZE:
-        raise PatchError("The display library is too short to hold its keyboard table (%d bytes)" % len(data))
+        raise PatchError("library-too-short", len(data))
     groups = {t[0]: [] for t in targets}
     for i in range(ENTRY_COUNT):
         at = offset + ENTRY_SIZE * i
@@ -413,25 +412,23 @@ def read_keymap_record(dev):
     except FileNotFoundError:
         return KeymapRecord()
     except OSError as e:
-        raise PatchError("Could not read KeyFerry's record on the Move; nothing was changed (%s)"
-                         % (e.strerror or e))
+        raise PatchError("record-unreadable", e.strerror or e)
 
 
-SAVE_FAILED = "Could not save KeyFerry's record on the Move; nothing was changed"
-UPDATE_AFTER_RESTORE_FAILED = ("The original display library is back, but KeyFerry's record on the Move could not "
-                               "be updated")
+SAVE_FAILED = "record-not-saved"
+UPDATE_AFTER_RESTORE_FAILED = "record-not-updated"
 
 
 def save_keymap_record(dev, record, failure=SAVE_FAILED):
     """Writes the record whole, or removes its file when nothing is left in it;
-    `failure` leads the error should that fail."""
+    `failure` is the error's code should that fail."""
     try:
         if record.empty():
             dev.remove(KEYMAP_RECORD_PATH)
         else:
             dev.write_atomically(KEYMAP_RECORD_PATH, format_keymap_record(record).encode("ascii"))
     except OSError as e:
-        raise PatchError("%s (%s)" % (failure, e.strerror or e))
+        raise PatchError(failure, e.strerror or e)
 
 
 # --- What an earlier version kept ------------------------------------------------------
@@ -475,8 +472,7 @@ def _take_in_earlier_copy(dev, record):
     try:
         copy = dev.read_bytes(BACKUP_PATH)
     except OSError as e:
-        raise PatchError("Could not read the library an earlier version of KeyFerry saved; nothing was changed (%s)"
-                         % (e.strerror or e))
+        raise PatchError("earlier-copy-unreadable", e.strerror or e)
     earlier = parse_backup_record(dev.read_text(BACKUP_RECORD_PATH))
     digest = sha256_hex(copy)
     intact = earlier is None or earlier[1] == digest
@@ -497,23 +493,19 @@ def _remove_earlier_copy(dev):
 
 
 def _refuse_unsupported(problem):
-    raise PatchError("This firmware is not supported; nothing was changed.\n"
-                     "Its display library (libepaper.so) has no keyboard table where KeyFerry expects one: "
-                     "%s." % problem)
+    raise PatchError("firmware-unsupported", problem)
 
 
 def _refuse_without_stock_copy(layout_key):
-    raise PatchError("The Move's display library already holds a keyboard language (%s), and KeyFerry has no copy "
-                     "of this firmware's original library; nothing was changed.\n"
-                     "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's own."
-                     % layout_key)
+    raise PatchError("no-stock-copy", layout_key)
 
 
 def _remount(dev, mode, limit, failure):
+    """`failure`: the error's code; with "-code" added, the code without the tool's words."""
     done = dev.run(["mount", "-o", "remount,%s" % mode, "/"], limit)
     if done.exit_code != 0:
         detail = done.err_or_out().strip()
-        raise RootError(failure + (": " + detail if detail else " (exit code %d)" % done.exit_code))
+        raise RootError(failure, detail) if detail else RootError(failure + "-code", done.exit_code)
 
 
 @contextmanager
@@ -522,10 +514,10 @@ def writable_root(dev, limit=10):
     remounts, the second running whatever happened in between. Both outcomes
     are read: a root left writable is a failure, never a success."""
     try:
-        _remount(dev, "rw", limit, "Could not make the Move's system partition writable")
+        _remount(dev, "rw", limit, "root-not-writable")
         yield
     finally:
-        _remount(dev, "ro", limit, "Could not make the Move's system partition read-only again")
+        _remount(dev, "ro", limit, "root-not-read-only")
 
 
 def _started(pid):
@@ -556,7 +548,7 @@ def _read(path):
 
 
 @contextmanager
-def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
+def _exclusive(dev, report=lambda code, *args: None, wait=LANGUAGE_LOCK_WAIT):
     """A switch and a restore must never interleave: the second could take a
     patched library for the stock one. The lock is the desktop program's: a
     file naming its holder's process id and start time, created whole by a
@@ -577,7 +569,7 @@ def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
             except FileExistsError:
                 pass
             if time.monotonic() >= deadline:
-                raise PatchError(LANGUAGE_BUSY)
+                raise PatchError("language-busy")
             holder = _read(lock)
             if holder is not None and not _holder_lives(holder):
                 # Renamed away first, so that of two takers only one removes
@@ -595,7 +587,7 @@ def _exclusive(dev, report=lambda message: None, wait=LANGUAGE_LOCK_WAIT):
                 os.remove(away)
                 continue
             if not said:
-                report(LANGUAGE_WAITING)
+                report("language-waiting")
                 said = True
             time.sleep(0.5)
     finally:
@@ -617,12 +609,11 @@ def _install_library(dev, data):
             try:
                 dev.write_atomically(LIBEPAPER_PATH, data, 0o755)
             except OSError as e:
-                raise PatchError("The library could not be written whole (%s); %s was left as it was"
-                                 % (e, LIBEPAPER_PATH))
+                raise PatchError("library-not-written", e, LIBEPAPER_PATH)
     finally:
         started = dev.run(["systemctl", "start", "xochitl"], 15)
     if started.exit_code != 0:
-        raise PatchError("Could not start the Move's interface again: " + started.err_or_out().strip())
+        raise PatchError("interface-not-started", started.err_or_out().strip())
 
 
 def _stock_of_running_build(record, live):
@@ -647,7 +638,7 @@ def _held_layout(record, live):
     return identity_name(identify_library(live))
 
 
-def apply_layout(dev, layout_key, report=lambda message: None, lock_wait=LANGUAGE_LOCK_WAIT):
+def apply_layout(dev, layout_key, report=lambda code, *args: None, lock_wait=LANGUAGE_LOCK_WAIT):
     """Patches the stock library of the running build for the layout and
     installs it, restarting the interface. The stock library is the running
     build's kept table in the live library, or the live library itself when it
@@ -655,10 +646,10 @@ def apply_layout(dev, layout_key, report=lambda message: None, lock_wait=LANGUAG
     changes, and so is the digest of the library installed. A patched library
     whose stock table was never kept is refused, changing nothing."""
     if not layouts.is_layout_key(layout_key):
-        raise PatchError("Unknown layout: %r" % (layout_key,))
+        raise PatchError("unknown-layout")
     with _exclusive(dev, report, lock_wait):
         dev.makedirs(SCRIPT_DIR)
-        report("Reading library...")
+        report("reading-library")
         live = dev.read_bytes(LIBEPAPER_PATH)
         problem = library_problem(live)
         if problem:
@@ -669,9 +660,9 @@ def apply_layout(dev, layout_key, report=lambda message: None, lock_wait=LANGUAG
         if stock is None:
             _refuse_without_stock_copy(_held_layout(record, live))
         if stock_is_live:
-            report("Backing up original libepaper.so...")
+            report("backing-up")
             record.keep_stock(build_digest(live), sha256_hex(live), keymap_table_of(live))
-        report("Patching for %s..." % layout_key)
+        report("patching", layouts.DISPLAY_NAMES[layout_key])
         patched = patch_binary(stock, layout_key)
         # Recorded before it is installed: should the install break off, the
         # record names a library that never arrived, which misleads nothing.
@@ -680,13 +671,13 @@ def apply_layout(dev, layout_key, report=lambda message: None, lock_wait=LANGUAG
         if earlier_copy:
             _remove_earlier_copy(dev)
         if patched != live:
-            report("Restarting display app...")
+            report("restarting-display")
             _install_library(dev, patched)
         save_layout_key(dev, layout_key)
-        report("Layout applied")
+        report("layout-applied")
 
 
-def restore_original(dev, report=lambda message: None, lock_wait=LANGUAGE_LOCK_WAIT):
+def restore_original(dev, report=lambda code, *args: None, lock_wait=LANGUAGE_LOCK_WAIT):
     """Puts the stock library of the running build back and forgets the layout
     and what the record holds of this build; other builds' stock tables stay for
     the other root partition. With nothing kept there is nothing to do. A

@@ -22,6 +22,8 @@ import time
 
 from . import bluetooth, config, layout_patcher, protocol, service, translations
 from .config import Device, is_valid_mac
+from .protocol import (CANCEL_PAIR, CONFIRM, ERROR, FAILURE, HELLO, KEY_CAPS, LAYOUT, PAIR, PIN, PROGRESS, SCAN,
+                       SERVICE, STATE, TEXTS, UNPAIR, Failure, english, failure_status, kind_of, status)
 
 layouts = layout_patcher.layouts
 log = logging.getLogger("keyferry")
@@ -29,28 +31,15 @@ log = logging.getLogger("keyferry")
 APP_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TASK_UNIT = "keyferry-task"
 
-# Requests from the interface.
-HELLO = 1
-SCAN = 2
-PAIR = 3
-CONFIRM = 4
-PIN = 5
-CANCEL_PAIR = 6
-UNPAIR = 7
-SERVICE = 8
-LAYOUT = 9
-# Replies.
-STATE = 100
-ERROR = 101
-KEY_CAPS = 102
-TEXTS = 103
-
 SCAN_SECONDS = 15
 PAIR_SECONDS = 60
 
+# The tasks of each card: while one runs, the card shows it working.
+CARD_TASKS = {"keyboard": ("scan", "pair", "unpair"), "service": ("service",), "layout": ("layout",)}
 
-class Invalid(Exception):
-    pass
+
+class Invalid(Failure):
+    """A request the backend refuses, by one of the request codes."""
 
 
 def _fields(payload, **kinds):
@@ -60,15 +49,15 @@ def _fields(payload, **kinds):
     except (ValueError, RecursionError):
         # Deep nesting ("[[[[...") exhausts the parser's recursion before it
         # can say the text is no request.
-        raise Invalid("The request is not JSON")
+        raise Invalid("request-not-json")
     if not isinstance(message, dict):
-        raise Invalid("The request is not a JSON object")
+        raise Invalid("request-not-object")
     values = {}
     for name, kind in kinds.items():
         value = message.get(name)
         # bool is an int in Python; neither stands in for the other here.
         if not isinstance(value, kind) or (kind is not bool and isinstance(value, bool)):
-            raise Invalid("The request needs '%s'" % name)
+            raise Invalid("request-needs-field", name)
         values[name] = value
     return values
 
@@ -79,7 +68,7 @@ def validate(kind, payload):
         _fields(payload)
         languages = json.loads(payload).get("languages", []) if payload.strip() else []
         if not isinstance(languages, list) or not all(isinstance(name, str) for name in languages):
-            raise Invalid("The request needs 'languages' as a list of names")
+            raise Invalid("request-needs-languages")
         return {"languages": languages[:translations.MAX_LANGUAGES]}
     if kind in (SCAN, CANCEL_PAIR, UNPAIR):
         _fields(payload)
@@ -87,23 +76,23 @@ def validate(kind, payload):
     if kind == PAIR:
         values = _fields(payload, mac=str)
         if not is_valid_mac(values["mac"]):
-            raise Invalid("Not a Bluetooth address")
+            raise Invalid("not-a-mac")
         return values
     if kind == CONFIRM:
         return _fields(payload, accept=bool)
     if kind == PIN:
         values = _fields(payload, pin=str)
         if not bluetooth.is_valid_pin(values["pin"]):
-            raise Invalid("A PIN is 1 to 16 digits")
+            raise Invalid("bad-pin")
         return values
     if kind == SERVICE:
         return _fields(payload, enabled=bool)
     if kind == LAYOUT:
         values = _fields(payload, key=str)
         if not layouts.is_layout_key(values["key"]):
-            raise Invalid("Unknown layout")
+            raise Invalid("unknown-layout")
         return values
-    raise Invalid("Unknown request %d" % kind)
+    raise Invalid("unknown-request", kind)
 
 
 @functools.lru_cache(maxsize=1)
@@ -207,23 +196,48 @@ class Backend:
             "layout": "us",
             "layoutActive": True,
             "layouts": [{"key": k, "name": layouts.DISPLAY_NAMES[k]} for k in layouts.LAYOUT_KEYS],
-            "messages": {"keyboard": "", "service": "", "layout": ""},
+            # What each card says: a status, or none.
+            "cards": {card: {"code": "", "args": []} for card in CARD_TASKS},
         }
 
     # --- state --------------------------------------------------------------------
 
+    def _card_state(self, card):
+        """The card's state, by the kind of its status: a task under way, a
+        failure, or else what the tablet has ("done", or "pending" while not
+        set up). Without a status, the card of a running task is running."""
+        state = self.state
+        kind = kind_of(state["cards"][card]["code"])
+        if kind == PROGRESS or (kind is None and state["busy"] in CARD_TASKS[card]):
+            return "running"
+        if kind == FAILURE:
+            return "error"
+        if card == "keyboard":
+            return "done" if state["keyboard"] else "pending"
+        if card == "service":
+            return "done" if state["serviceEnabled"] else "pending"
+        return "done"
+
     def send_state(self):
         with self.lock:
-            text = json.dumps(self.state)
+            shown = dict(self.state)
+            shown["cards"] = {card: dict(said, state=self._card_state(card))
+                              for card, said in self.state["cards"].items()}
+            text = json.dumps(shown)
         self._send(STATE, text)
+
+    def show(self, card, shown, **changes):
+        """Puts a status on a card ({"code": "", ...} clears it), with other
+        changes of the state, and sends the state."""
+        log.info("%s: %s", card, english(shown["code"], shown["args"]) if shown["code"] else "-")
+        with self.lock:
+            self.state["cards"][card] = shown
+            self.state.update(changes)
+        self.send_state()
 
     def update(self, **changes):
         with self.lock:
-            for key, value in changes.items():
-                if key in ("keyboard_message", "service_message", "layout_message"):
-                    self.state["messages"][key.split("_")[0]] = value
-                else:
-                    self.state[key] = value
+            self.state.update(changes)
         self.send_state()
 
     def set_pairing(self, **changes):
@@ -253,30 +267,33 @@ class Backend:
 
     def resume_task(self):
         """Follows a transient task that an earlier backend started."""
-        status = config.read_task_status(self.dev)
-        if status and status["task"] in ("layout", "service"):
-            self.update(**{status["task"] + "_message": status["text"]})
-            if status["state"] == "running" and self._claim(status["task"]):
-                self._spawn(self._follow_task, status["task"])
+        record = config.read_task_status(self.dev)
+        if record and record["task"] in ("layout", "service"):
+            self.show(record["task"], record["status"])
+            if record["state"] == "running" and self._claim(record["task"]):
+                self._spawn(self._follow_task, record["task"])
 
     # --- requests -------------------------------------------------------------------
+
+    def _refuse(self, error):
+        self._send(ERROR, json.dumps(error.status))
 
     def handle(self, kind, payload):
         try:
             args = validate(kind, payload)
         except Invalid as e:
             log.warning("Refused request %d: %s", kind, e)
-            self._send(ERROR, json.dumps({"text": str(e)}))
+            self._refuse(e)
             return
         except Exception:
             # Whatever a request holds, it never ends the backend.
             log.exception("Could not read request %d", kind)
-            self._send(ERROR, json.dumps({"text": "The request could not be read"}))
+            self._refuse(Invalid("request-unreadable"))
             return
         try:
             self._dispatch(kind, args)
         except Invalid as e:
-            self._send(ERROR, json.dumps({"text": str(e)}))
+            self._refuse(e)
 
     def _dispatch(self, kind, args):
         if kind == HELLO:
@@ -303,7 +320,7 @@ class Backend:
             stage = self.state["pairing"]["stage"]
             prompts = self.prompts
         if prompts is None:
-            raise Invalid("No pairing is running")
+            raise Invalid("no-pairing")
         if kind == CANCEL_PAIR:
             prompts.stop()
         elif kind == CONFIRM and stage == "confirm":
@@ -311,7 +328,7 @@ class Backend:
         elif kind == PIN and stage == "pin":
             prompts.answer(args["pin"])
         else:
-            raise Invalid("The pairing is not asking for that")
+            raise Invalid("not-asked")
 
     def _claim(self, task):
         with self.lock:
@@ -322,8 +339,10 @@ class Backend:
 
     def _start(self, task, body, *args):
         if not self._claim(task):
-            raise Invalid("Busy: wait until the running task ends")
-        self.send_state()
+            raise Invalid("task-running")
+        # What the card said of the last task is over; this one's first status follows.
+        card = next(card for card, tasks in CARD_TASKS.items() if task in tasks)
+        self.show(card, {"code": "", "args": []})
 
         def run():
             try:
@@ -348,22 +367,22 @@ class Backend:
     # --- tasks ------------------------------------------------------------------------
 
     def _scan(self):
-        self.update(devices=[], keyboard_message="Scanning for %d seconds..." % SCAN_SECONDS)
+        self.show("keyboard", status("scanning", SCAN_SECONDS), devices=[])
         try:
             devices = bluetooth.scan_devices(self.dev, SCAN_SECONDS)
         except Exception as e:
-            self.update(keyboard_message="Scan error: " + str(e)[:100])
+            self.show("keyboard", failure_status(e, "scan-failed"))
             return
-        text = ("Found %d device(s). Select yours:" % len(devices)) if devices else "No devices found. Try again."
-        self.update(devices=devices, keyboard_message=text)
+        shown = status("devices-found", len(devices)) if devices else status("no-devices")
+        self.show("keyboard", shown, devices=devices)
 
     def _pair(self, mac):
+        idle = {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""}
         with self.lock:
             name = next((d["name"] for d in self.state["devices"] if d["mac"].lower() == mac.lower()), mac)
             self.prompts = prompts = _ScreenPrompts(self)
             self.state["pairing"] = {"stage": "working", "name": name, "digits": "", "typed": -1, "suggestion": ""}
-            self.state["messages"]["keyboard"] = "Pairing with %s..." % name
-        self.send_state()
+        self.show("keyboard", status("pairing", name))
         try:
             old = config.read_keyboard_mac(self.dev) or self.remembered_mac
             bluetooth.pair_and_connect(self.dev, mac, old, prompts, PAIR_SECONDS)
@@ -371,64 +390,57 @@ class Backend:
         except Exception as e:
             with self.lock:
                 self.prompts = None
-                self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""}
-                self.state["messages"]["keyboard"] = "Pair error: " + str(e)[:100]
-            self.send_state()
+            self.show("keyboard", failure_status(e, "pair-failed"), pairing=idle)
             return
         self.remembered_mac = mac
         with self.lock:
             self.prompts = None
-            self.state["pairing"] = {"stage": "idle", "name": "", "digits": "", "typed": -1, "suggestion": ""}
-            self.state["keyboard"] = {"mac": mac, "name": name, "connected": True, "battery": None}
-            self.state["devices"] = []
-            self.state["messages"]["keyboard"] = "Connected"
-        self.send_state()
+        self.show("keyboard", status("connected"), pairing=idle, devices=[],
+                  keyboard={"mac": mac, "name": name, "connected": True, "battery": None})
 
     def _unpair(self):
         with self.lock:
             keyboard = self.state["keyboard"]
         if not keyboard:
             return
-        self.update(keyboard_message="Unpairing...")
+        self.show("keyboard", status("unpairing"))
         try:
             bluetooth.remove(self.dev, keyboard["mac"])
             config.forget_keyboard(self.dev)
         except Exception as e:
-            self.update(keyboard_message="Unpair failed: " + str(e)[:80])
+            self.show("keyboard", failure_status(e, "unpair-failed"))
             return
         self.remembered_mac = None
-        self.update(keyboard=None, keyboard_message="")
+        self.show("keyboard", {"code": "", "args": []}, keyboard=None)
 
     def _service(self, enabled):
         if not enabled:
             # Putting the stock library back restarts the interface, and this
             # backend with it: the removal runs where that cuts nothing.
-            self._run_transient("service", ["service-off"], "Disabling...")
+            self._run_transient("service", ["service-off"], status("disabling"))
             return
-        self.update(service_message="Enabling...")
+        self.show("service", status("enabling"))
         try:
             service.enable(self.dev)
             if self.remembered_mac and not config.read_keyboard_mac(self.dev):
                 config.save_keyboard_mac(self.dev, self.remembered_mac)
         except Exception as e:
-            self.update(service_message="Failed: " + str(e).splitlines()[0][:80] if str(e) else "Failed")
-            self.update(serviceEnabled=service.is_enabled(self.dev))
+            self.show("service", failure_status(e, "service-failed"), serviceEnabled=service.is_enabled(self.dev))
             return
-        self.update(serviceEnabled=True, service_message="Enabled")
+        self.show("service", status("enabled"), serviceEnabled=True)
 
     def _layout(self, key):
-        self._run_transient("layout", ["layout", key],
-                            "Switching to %s; the screen restarts..." % layouts.DISPLAY_NAMES[key])
+        self._run_transient("layout", ["layout", key], status("switching-layout", layouts.DISPLAY_NAMES[key]))
 
-    def _run_transient(self, task, args, started_text):
-        config.write_task_status(self.dev, task, "running", started_text)
-        self.update(**{task + "_message": started_text})
+    def _run_transient(self, task, args, started):
+        config.write_task_status(self.dev, task, "running", started)
+        self.show(task, started)
         try:
             self.start_task(self.dev, args)
         except Exception as e:
-            text = "Error: " + str(e)[:100]
-            config.write_task_status(self.dev, task, "failed", text)
-            self.update(**{task + "_message": text})
+            shown = failure_status(e, "task-not-started")
+            config.write_task_status(self.dev, task, "failed", shown)
+            self.show(task, shown)
             return
         self._follow_task(task)
 
@@ -437,17 +449,17 @@ class Backend:
         end = time.monotonic() + limit
         quiet_since = None
         while time.monotonic() < end:
-            status = config.read_task_status(self.dev)
-            if status and status["task"] == task:
-                self.update(**{task + "_message": status["text"]})
-                if status["state"] != "running":
+            record = config.read_task_status(self.dev)
+            if record and record["task"] == task:
+                self.show(task, record["status"])
+                if record["state"] != "running":
                     break
             # A unit that has gone without a last word has failed.
             if not task_unit_active(self.dev):
                 quiet_since = quiet_since or time.monotonic()
                 if time.monotonic() - quiet_since > 3:
-                    config.write_task_status(self.dev, task, "failed", "Error: the task ended without a result")
-                    self.update(**{task + "_message": "Error: the task ended without a result"})
+                    config.write_task_status(self.dev, task, "failed", status("task-ended-silently"))
+                    self.show(task, status("task-ended-silently"))
                     break
             else:
                 quiet_since = None
@@ -480,7 +492,7 @@ def start_transient_task(dev, args):
     r = dev.run(["systemd-run", "--unit=" + TASK_UNIT, "--collect", "--quiet",
                  "--working-directory=" + APP_DIR, "--"] + command + ["--task"] + args, 30)
     if r.exit_code != 0:
-        raise RuntimeError(r.err_or_out().strip() or "systemd-run failed")
+        raise Failure("task-not-started", r.err_or_out().strip() or "systemd-run")
 
 
 def task_unit_active(dev):
@@ -497,17 +509,18 @@ def run_task(dev, args):
         print("Unknown task: %s" % " ".join(args), file=sys.stderr)
         return 2
 
-    def report(text):
-        log.info("%s", text)
-        config.write_task_status(dev, task, "running", text)
+    def report(code, *report_args):
+        shown = status(code, *report_args)
+        log.info("%s", english(code, shown["args"]))
+        config.write_task_status(dev, task, "running", shown)
 
     try:
         body(report)
     except Exception as e:
         log.error("%s", e)
-        config.write_task_status(dev, task, "failed", "Error: " + str(e).splitlines()[0][:100])
+        config.write_task_status(dev, task, "failed", failure_status(e, "task-failed"))
         return 1
-    config.write_task_status(dev, task, "done", "Layout applied" if task == "layout" else "Disabled")
+    config.write_task_status(dev, task, "done", status("layout-applied" if task == "layout" else "disabled"))
     return 0
 
 

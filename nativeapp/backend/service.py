@@ -8,6 +8,7 @@ import os
 
 from . import layout_patcher
 from .config import KEYBOARD_MAC_PATH, SCRIPT_DIR
+from .protocol import Failure
 
 SERVICE_NAME = "remarkable-bt-keyboard.service"
 SCRIPT_NAME = "bt-keyboard.sh"
@@ -20,7 +21,7 @@ SERVICE_VOLATILE_PATH = "/etc/systemd/system/remarkable-bt-keyboard.service"
 RESOURCES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "resources")
 
 
-class ServiceError(Exception):
+class ServiceError(Failure):
     pass
 
 
@@ -31,7 +32,7 @@ def read_payload(folder, name):
         with open(path, "rb") as f:
             return f.read().replace(b"\r\n", b"\n")
     except OSError as e:
-        raise ServiceError("Could not read %s: %s" % (path, e.strerror))
+        raise ServiceError("payload-unreadable", path, e.strerror)
 
 
 def is_enabled(dev):
@@ -55,16 +56,16 @@ def enable(dev, resources=RESOURCES_DIR):
     dev.run(["systemctl", "daemon-reload"], 30)
     started = dev.run(["systemctl", "start", SERVICE_NAME], 30)
     if started.exit_code != 0:
-        raise ServiceError("Failed to start service: " + started.err_or_out())
+        raise ServiceError("service-not-started", started.err_or_out().strip())
 
 
-def disable(dev, report=lambda message: None):
+def disable(dev, report=lambda code, *args: None):
     """Puts the stock keymap library back, then removes the service, its script
     (and KeyFerry's folder once nothing else is kept there) and the keyboard
     file. The keyboard stays paired."""
-    report("Restoring the original keyboard table...")
+    report("restoring-table")
     layout_patcher.restore_original(dev, report)
-    report("Removing the service...")
+    report("removing-service")
     dev.run(["systemctl", "stop", SERVICE_NAME], 10)
     dev.run(["systemctl", "disable", SERVICE_NAME], 5)
     with layout_patcher.writable_root(dev, 30):
@@ -78,7 +79,7 @@ def disable(dev, report=lambda message: None):
     _remove_folder_if_empty(dev.path(SCRIPT_DIR))
     dev.remove(KEYBOARD_MAC_PATH)
     dev.run(["systemctl", "daemon-reload"], 5)
-    report("Service disabled")
+    report("disabled")
 
 
 def _remove_folder_if_empty(path):

@@ -8,7 +8,8 @@ Card {
     property var keyboard: null
     property var devices: []
     property string busy: ""
-    property string message: ""
+    // The card's state and status, from the backend.
+    property var card: ({ "state": "pending", "code": "", "args": [] })
     // The scan view while no keyboard is saved, or after "Pair new". Every
     // state message brings a new keyboard object: only another MAC resets it.
     readonly property string keyboardMac: keyboard ? keyboard.mac : ""
@@ -19,13 +20,7 @@ Card {
     signal unpairRequested
 
     title: Texts.tr(qsTr("Keyboard"))
-    status: {
-        if (busy === "scan" || busy === "pair" || busy === "unpair")
-            return "running";
-        if (message.indexOf("error") >= 0 || message.indexOf("failed") >= 0)
-            return "error";
-        return keyboard !== null ? "done" : "pending";
-    }
+    status: card.state
 
     onKeyboardMacChanged: choosing = keyboardMac === ""
 
@@ -126,7 +121,7 @@ Card {
         visible: text !== ""
         width: parent.width
         wrapMode: Text.WordWrap
-        text: section.message
+        text: Texts.status(section.card)
         font.pixelSize: 30
     }
 }

@@ -7,18 +7,13 @@ Card {
 
     property bool enabledOnTablet: false
     property string busy: ""
-    property string message: ""
+    // The card's state and status, from the backend.
+    property var card: ({ "state": "pending", "code": "", "args": [] })
 
     signal toggleRequested(bool enable)
 
     title: Texts.tr(qsTr("Reconnect service"))
-    status: {
-        if (busy === "service")
-            return "running";
-        if (message.indexOf("Error") === 0 || message.indexOf("Failed") === 0)
-            return "error";
-        return enabledOnTablet ? "done" : "pending";
-    }
+    status: card.state
 
     Text {
         textFormat: Text.PlainText
@@ -41,7 +36,7 @@ Card {
         visible: text !== ""
         width: parent.width
         wrapMode: Text.WordWrap
-        text: section.message
+        text: Texts.status(section.card)
         font.pixelSize: 30
     }
 }

@@ -8,7 +8,8 @@ import "components"
 Rectangle {
     id: root
 
-    // Requests to the backend and its two replies.
+    // Requests to the backend, then its replies.
+    // BEGIN MESSAGES: made from backend/protocol.py by tests/nativeapp/update_contract.py
     readonly property int msgHello: 1
     readonly property int msgScan: 2
     readonly property int msgPair: 3
@@ -22,6 +23,7 @@ Rectangle {
     readonly property int msgError: 101
     readonly property int msgKeyCaps: 102
     readonly property int msgTexts: 103
+    // END MESSAGES
 
     property var appState: ({
             "keyboard": null,
@@ -32,12 +34,18 @@ Rectangle {
             "layout": "us",
             "layoutActive": true,
             "layouts": [],
-            "messages": { "keyboard": "", "service": "", "layout": "" }
+            // Each card's state ("pending", "running", "done", "error") and status.
+            "cards": {
+                "keyboard": { "state": "pending", "code": "", "args": [] },
+                "service": { "state": "pending", "code": "", "args": [] },
+                "layout": { "state": "done", "code": "", "args": [] }
+            }
         })
     // What the pictures of the layouts show: the ISO rows, each layout's caps.
     property var keyCaps: ({ "rows": [], "layouts": {} })
     property bool connected: false
-    property string errorText: ""
+    // The last request the backend refused: a status.
+    property var refusal: null
     property string chosenLayout: ""
 
     signal close
@@ -60,9 +68,9 @@ Rectangle {
         if (type === msgState) {
             appState = message;
             connected = true;
-            errorText = "";
+            refusal = null;
         } else if (type === msgError) {
-            errorText = message.text || "";
+            refusal = message;
         } else if (type === msgKeyCaps) {
             keyCaps = message;
         } else if (type === msgTexts) {
@@ -166,7 +174,7 @@ Rectangle {
                 keyboard: root.appState.keyboard
                 devices: root.appState.devices
                 busy: root.appState.busy
-                message: root.appState.messages.keyboard
+                card: root.appState.cards.keyboard
                 onScanRequested: root.request(root.msgScan)
                 onPairRequested: mac => root.request(root.msgPair, { "mac": mac })
                 onUnpairRequested: root.request(root.msgUnpair)
@@ -177,7 +185,7 @@ Rectangle {
                 width: parent.width
                 enabledOnTablet: root.appState.serviceEnabled
                 busy: root.appState.busy
-                message: root.appState.messages.service
+                card: root.appState.cards.service
                 onToggleRequested: enable => root.request(root.msgService, { "enabled": enable })
             }
 
@@ -187,7 +195,7 @@ Rectangle {
                 objectName: "languageSection"
                 width: parent.width
                 title: Texts.tr(qsTr("Keyboard language"))
-                status: root.appState.busy === "layout" ? "running" : (root.appState.messages.layout.indexOf("Error") === 0 ? "error" : "done")
+                status: root.appState.cards.layout.state
 
                 Text {
                     objectName: "layoutNow"
@@ -260,7 +268,7 @@ Rectangle {
                     visible: text !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: root.appState.messages.layout
+                    text: Texts.status(root.appState.cards.layout)
                     font.pixelSize: 30
                 }
             }
@@ -272,11 +280,13 @@ Rectangle {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: root.errorText === "" ? 0 : 110
-        visible: root.errorText !== ""
+        height: errorText.text === "" ? 0 : 110
+        visible: errorText.text !== ""
         color: "black"
 
         Text {
+            id: errorText
+
             objectName: "errorText"
             textFormat: Text.PlainText
             anchors.fill: parent
@@ -284,7 +294,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            text: root.errorText
+            text: Texts.status(root.refusal)
             color: "white"
             font.pixelSize: 30
         }

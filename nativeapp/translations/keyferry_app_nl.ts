@@ -293,6 +293,294 @@
         <source>Hebrew</source>
         <translation>Hebreeuws</translation>
     </message>
+    <message>
+        <source>Scanning for %1 seconds…</source>
+        <translation>%1 seconden zoeken…</translation>
+    </message>
+    <message>
+        <source>Devices found: %1. Select yours:</source>
+        <translation>Gevonden apparaten: %1. Kies het jouwe:</translation>
+    </message>
+    <message>
+        <source>No devices found. Try again.</source>
+        <translation>Geen apparaten gevonden. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>Koppelen met %1…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Unpairing…</source>
+        <translation>Ontkoppelen…</translation>
+    </message>
+    <message>
+        <source>Scan error: %1</source>
+        <translation>Zoekfout: %1</translation>
+    </message>
+    <message>
+        <source>Pair error: %1</source>
+        <translation>Koppelfout: %1</translation>
+    </message>
+    <message>
+        <source>Unpair failed: %1</source>
+        <translation>Ontkoppelen mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The keyboard did not answer. Put it in pairing mode, bring it close to the Move and try again</source>
+        <translation>Het toetsenbord reageerde niet. Zet het in koppelmodus, houd het dicht bij de Move en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard did not accept the code. Try again, and type the code exactly as shown</source>
+        <translation>Het toetsenbord accepteerde de code niet. Probeer het opnieuw en typ de code precies zoals getoond</translation>
+    </message>
+    <message>
+        <source>The pairing was canceled. Put the keyboard in pairing mode and try again</source>
+        <translation>Het koppelen is geannuleerd. Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard rejected the pairing. Put it in pairing mode and try again</source>
+        <translation>Het toetsenbord weigerde het koppelen. Zet het in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The passkey was not typed in time. Try again, and press Enter after the last digit</source>
+        <translation>De code is niet op tijd getypt. Probeer het opnieuw en druk na het laatste cijfer op Enter</translation>
+    </message>
+    <message>
+        <source>Bluetooth is switched off on the Move. Turn it on in the Move&apos;s settings and try again</source>
+        <translation>Bluetooth staat uit op de Move. Zet het aan in de instellingen van de Move en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s Bluetooth is not available. Restart the Move and try again</source>
+        <translation>Bluetooth van de Move is niet beschikbaar. Start de Move opnieuw op en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The Move is busy pairing another device. Wait a moment and try again</source>
+        <translation>De Move is bezig een ander apparaat te koppelen. Wacht even en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>The keyboard is no longer found. Put it in pairing mode, bring it close and scan again</source>
+        <translation>Het toetsenbord wordt niet meer gevonden. Zet het in koppelmodus, houd het dichtbij en zoek opnieuw</translation>
+    </message>
+    <message>
+        <source>Pairing timed out after %1s</source>
+        <translation>Koppelen verlopen na %1 s</translation>
+    </message>
+    <message>
+        <source>Pairing timed out waiting for the passkey to be confirmed</source>
+        <translation>Time-out bij koppelen: de code is niet bevestigd</translation>
+    </message>
+    <message>
+        <source>Pairing timed out waiting for a PIN</source>
+        <translation>Time-out bij koppelen: er is geen pincode ingevoerd</translation>
+    </message>
+    <message>
+        <source>Pairing failed (%1). Put the keyboard in pairing mode and try again</source>
+        <translation>Koppelen mislukt (%1). Zet het toetsenbord in koppelmodus en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Pairing succeeded but device is not connected</source>
+        <translation>Koppelen gelukt, maar het apparaat is niet verbonden</translation>
+    </message>
+    <message>
+        <source>Trust failed: %1</source>
+        <translation>Vertrouwen mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Connect failed: %1</source>
+        <translation>Verbinden mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Command timed out after %1s: %2</source>
+        <translation>Opdracht na %1 s afgebroken: %2</translation>
+    </message>
+    <message>
+        <source>Enabling…</source>
+        <translation>Inschakelen…</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Disabling…</source>
+        <translation>Uitschakelen…</translation>
+    </message>
+    <message>
+        <source>Restoring the original keyboard table…</source>
+        <translation>Oorspronkelijke toetsenbordtabel wordt hersteld…</translation>
+    </message>
+    <message>
+        <source>Removing the service…</source>
+        <translation>Dienst wordt verwijderd…</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start service: %1</source>
+        <translation>Dienst kon niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Kon %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Switching to %1; the screen restarts…</source>
+        <translation>Overschakelen naar %1; het scherm start opnieuw…</translation>
+    </message>
+    <message>
+        <source>Reading the display library…</source>
+        <translation>Schermbibliotheek wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Keeping the original keyboard table…</source>
+        <translation>Oorspronkelijke toetsenbordtabel wordt bewaard…</translation>
+    </message>
+    <message>
+        <source>Patching for %1…</source>
+        <translation>Aanpassen voor %1…</translation>
+    </message>
+    <message>
+        <source>Restarting the display app…</source>
+        <translation>Scherm-app wordt opnieuw gestart…</translation>
+    </message>
+    <message>
+        <source>Layout applied</source>
+        <translation>Indeling toegepast</translation>
+    </message>
+    <message>
+        <source>This firmware is not supported; nothing was changed.
+Its display library (libepaper.so) has no keyboard table where KeyFerry expects one: %1.</source>
+        <translation>Deze firmware wordt niet ondersteund; er is niets gewijzigd.
+De schermbibliotheek (libepaper.so) heeft geen toetsenbordtabel waar KeyFerry die verwacht: %1.</translation>
+    </message>
+    <message>
+        <source>The display library is too short to hold its keyboard table (%1 bytes)</source>
+        <translation>De schermbibliotheek is te kort voor haar toetsenbordtabel (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>The Move&apos;s display library already holds a keyboard language (%1), and KeyFerry has no copy of this firmware&apos;s original library; nothing was changed.
+Without that copy KeyFerry cannot tell which of the library&apos;s keys are the firmware&apos;s own.</source>
+        <translation>De schermbibliotheek van de Move bevat al een toetsenbordtaal (%1), en KeyFerry heeft geen kopie van de oorspronkelijke bibliotheek van deze firmware; er is niets gewijzigd.
+Zonder die kopie kan KeyFerry niet zien welke toetsen van de bibliotheek die van de firmware zijn.</translation>
+    </message>
+    <message>
+        <source>Could not read KeyFerry&apos;s record on the Move; nothing was changed (%1)</source>
+        <translation>Kon het register van KeyFerry op de Move niet lezen; er is niets gewijzigd (%1)</translation>
+    </message>
+    <message>
+        <source>Could not save KeyFerry&apos;s record on the Move; nothing was changed (%1)</source>
+        <translation>Kon het register van KeyFerry op de Move niet opslaan; er is niets gewijzigd (%1)</translation>
+    </message>
+    <message>
+        <source>The original display library is back, but KeyFerry&apos;s record on the Move could not be updated (%1)</source>
+        <translation>De oorspronkelijke schermbibliotheek is terug, maar het register van KeyFerry op de Move kon niet worden bijgewerkt (%1)</translation>
+    </message>
+    <message>
+        <source>Could not read the library an earlier version of KeyFerry saved; nothing was changed (%1)</source>
+        <translation>Kon de bibliotheek die een eerdere versie van KeyFerry bewaarde niet lezen; er is niets gewijzigd (%1)</translation>
+    </message>
+    <message>
+        <source>The library could not be written whole (%1); %2 was left as it was</source>
+        <translation>De bibliotheek kon niet volledig worden geschreven (%1); %2 is gebleven zoals het was</translation>
+    </message>
+    <message>
+        <source>Could not start the Move&apos;s interface again: %1</source>
+        <translation>Kon de interface van de Move niet opnieuw starten: %1</translation>
+    </message>
+    <message>
+        <source>Could not make the Move&apos;s system partition writable: %1</source>
+        <translation>Kon de systeempartitie van de Move niet beschrijfbaar maken: %1</translation>
+    </message>
+    <message>
+        <source>Could not make the Move&apos;s system partition writable (exit code %1)</source>
+        <translation>Kon de systeempartitie van de Move niet beschrijfbaar maken (afsluitcode %1)</translation>
+    </message>
+    <message>
+        <source>Could not make the Move&apos;s system partition read-only again: %1</source>
+        <translation>Kon de systeempartitie van de Move niet weer alleen-lezen maken: %1</translation>
+    </message>
+    <message>
+        <source>Could not make the Move&apos;s system partition read-only again (exit code %1)</source>
+        <translation>Kon de systeempartitie van de Move niet weer alleen-lezen maken (afsluitcode %1)</translation>
+    </message>
+    <message>
+        <source>The task could not be started: %1</source>
+        <translation>De taak kon niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>The task ended without a result</source>
+        <translation>De taak is zonder resultaat geëindigd</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>The request is not JSON</source>
+        <translation>Het verzoek is geen JSON</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object</source>
+        <translation>Het verzoek is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>The request needs &apos;%1&apos;</source>
+        <translation>Het verzoek heeft &apos;%1&apos; nodig</translation>
+    </message>
+    <message>
+        <source>The request needs &apos;languages&apos; as a list of names</source>
+        <translation>Het verzoek heeft &apos;languages&apos; nodig als lijst van namen</translation>
+    </message>
+    <message>
+        <source>The request could not be read</source>
+        <translation>Het verzoek kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Unknown request %1</source>
+        <translation>Onbekend verzoek %1</translation>
+    </message>
+    <message>
+        <source>Not a Bluetooth address</source>
+        <translation>Geen Bluetooth-adres</translation>
+    </message>
+    <message>
+        <source>A PIN is 1 to 16 digits</source>
+        <translation>Een pincode heeft 1 tot 16 cijfers</translation>
+    </message>
+    <message>
+        <source>Unknown layout</source>
+        <translation>Onbekende indeling</translation>
+    </message>
+    <message>
+        <source>No pairing is running</source>
+        <translation>Er loopt geen koppeling</translation>
+    </message>
+    <message>
+        <source>The pairing is not asking for that</source>
+        <translation>De koppeling vraagt daar nu niet om</translation>
+    </message>
+    <message>
+        <source>Busy: wait until the running task ends</source>
+        <translation>Bezig: wacht tot de lopende taak klaar is</translation>
+    </message>
+    <message>
+        <source>Waiting for another keyboard language change on the Move to end…</source>
+        <translation>Wachten tot een andere wijziging van de toetsenbordtaal op de Move klaar is…</translation>
+    </message>
+    <message>
+        <source>Another keyboard language change is under way on the Move; try again when it is done</source>
+        <translation>Er loopt al een andere wijziging van de toetsenbordtaal op de Move; probeer het opnieuw als die klaar is</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

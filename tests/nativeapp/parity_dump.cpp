@@ -30,9 +30,11 @@
 //   parity_dump road-seeds                     the seeds the language roads run over
 
 #include "key_caps.h"
+#include "keyboard/bluetoothctl_output.h"
 #include "language/backup_record.h"
 #include "language/keymap_record.h"
 #include "language/keymap_table.h"
+#include "language/language_lock.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
 #include "qmap.h"
@@ -139,9 +141,13 @@ std::string keyCapsText()
 }
 
 // Where both programs keep things on the tablet; the app must name the same.
-nlohmann::json tabletPaths()
+// The tablet paths and limits both programs rely on, by the name each uses.
+nlohmann::json tabletContract()
 {
     return {
+        {"LANGUAGE_LOCK_PATH", LANGUAGE_LOCK_PATH},
+        {"LANGUAGE_LOCK_WAIT", LANGUAGE_LOCK_WAIT},
+        {"FULL_BATTERY", FULL_BATTERY},
         {"LIBEPAPER_PATH", LIBEPAPER_PATH},
         {"BACKUP_PATH", BACKUP_PATH},
         {"BACKUP_RECORD_PATH", BACKUP_RECORD_PATH},
@@ -413,7 +419,7 @@ int dumpFolder(const std::filesystem::path& folder)
         lookup["stock"] = found ? nlohmann::json(sha256Hex(*found)) : nlohmann::json();
     }
     writeFile(folder / "records.json", records.dump(1));
-    writeFile(folder / "paths.json", tabletPaths().dump(1));
+    writeFile(folder / "paths.json", tabletContract().dump(1));
     return 0;
 }
 

@@ -14,8 +14,8 @@ from backend import config, layout_patcher as lp, main
 
 RW = "-o remount,rw /"
 RO = "-o remount,ro /"
-FIRST_SWITCH = ["Reading library...", "Backing up original libepaper.so...", "Patching for de...",
-                "Restarting display app...", "Layout applied"]
+FIRST_SWITCH = [("reading-library",), ("backing-up",), ("patching", "German"), ("restarting-display",),
+                ("layout-applied",)]
 
 
 class Tablet(FakeTablet):
@@ -48,8 +48,9 @@ class Tablet(FakeTablet):
         return None if data is None else data.decode()
 
     def switch(self, key):
+        """What the switch reported, as (code, arguments...)."""
         reports = []
-        lp.apply_layout(self.dev, key, reports.append)
+        lp.apply_layout(self.dev, key, lambda code, *args: reports.append((code,) + args))
         return reports
 
     def snapshot(self):
@@ -91,7 +92,7 @@ class Roads(unittest.TestCase):
                 # Each later switch starts from the stock table, never from the last patch.
                 for key in ("fr_ca", "us"):
                     reports = tablet.switch(key)
-                    self.assertNotIn("Backing up original libepaper.so...", reports)
+                    self.assertNotIn(("backing-up",), reports)
                     self.assert_patched(tablet, stock, key)
                 self.assertEqual(main.layout_state(tablet.dev), ("us", True))
 
@@ -111,7 +112,7 @@ class Roads(unittest.TestCase):
                 tablet.boot(newer)
                 self.assertEqual(main.layout_state(tablet.dev), ("de", False))
 
-                self.assertIn("Backing up original libepaper.so...", tablet.switch("de"))
+                self.assertIn(("backing-up",), tablet.switch("de"))
                 self.assert_patched(tablet, newer, "de")
                 self.assertEqual(main.layout_state(tablet.dev), ("de", True))
                 self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock), lp.build_digest(newer)])
@@ -133,7 +134,7 @@ class Roads(unittest.TestCase):
                 french_on_newer = tablet.live()
 
                 tablet.boot(german_on_older)  # back to the first partition
-                self.assertEqual(tablet.switch("it")[1], "Patching for it...")
+                self.assertEqual(tablet.switch("it")[1], ("patching", "Italian"))
                 self.assert_patched(tablet, older, "it")
                 lp.restore_original(tablet.dev)
                 self.assert_restored(tablet, older)
@@ -162,7 +163,7 @@ class Roads(unittest.TestCase):
                         with self.subTest(record=with_record, action=action):
                             if action == "switch":
                                 reports = tablet.switch("fr")
-                                self.assertNotIn("Backing up original libepaper.so...", reports)
+                                self.assertNotIn(("backing-up",), reports)
                                 self.assert_patched(tablet, stock, "fr")
                                 self.assertEqual(tablet.kept_builds(), [lp.build_digest(stock)])
                             lp.restore_original(tablet.dev)
@@ -199,7 +200,7 @@ class Refusals(unittest.TestCase):
         reports = []
         with self.assertRaises(lp.PatchError) as caught:
             if action == "switch":
-                lp.apply_layout(self.tablet.dev, "fr", reports.append)
+                lp.apply_layout(self.tablet.dev, "fr", lambda code, *args: reports.append(code))
             else:
                 lp.restore_original(self.tablet.dev)
         self.assertEqual(str(caught.exception),
@@ -207,7 +208,7 @@ class Refusals(unittest.TestCase):
                          "copy of this firmware's original library; nothing was changed.\n"
                          "Without that copy KeyFerry cannot tell which of the library's keys are the firmware's "
                          "own." % held)
-        self.assertNotIn("Layout applied", reports)
+        self.assertNotIn("layout-applied", reports)
         self.assertEqual(self.tablet.snapshot(), before)
 
     def test_a_patched_library_without_its_stock_table_is_refused(self):
@@ -277,7 +278,7 @@ class LayoutSwitch(unittest.TestCase):
     def test_the_same_layout_again_leaves_the_interface_running(self):
         self.tablet.switch("de")
         reports = self.tablet.switch("de")
-        self.assertEqual(reports, ["Reading library...", "Patching for de...", "Layout applied"])
+        self.assertEqual(reports, [("reading-library",), ("patching", "German"), ("layout-applied",)])
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
         self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "de"), "")
 
@@ -324,10 +325,10 @@ class LayoutSwitch(unittest.TestCase):
         self.tablet.state("mount", "ro-fails")
         reports = []
         with self.assertRaises(lp.RootError) as caught:
-            lp.apply_layout(self.tablet.dev, "de", reports.append)
+            lp.apply_layout(self.tablet.dev, "de", lambda code, *args: reports.append(code))
         self.assertIn("Could not make the Move's system partition read-only again: mount: /: mount point is busy.",
                       str(caught.exception))
-        self.assertNotIn("Layout applied", reports)
+        self.assertNotIn("layout-applied", reports)
         self.assertIsNone(self.tablet.layout())
         self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
 
@@ -342,7 +343,7 @@ class LayoutSwitch(unittest.TestCase):
 
         def run(args, timeout):
             if args == ["systemctl", "stop", "xochitl"]:
-                raise config.CommandTimeout("Command timed out after 15s: systemctl stop xochitl")
+                raise config.CommandTimeout(timeout, args)
             return real_run(args, timeout)
 
         self.tablet.dev.run = run
@@ -356,9 +357,9 @@ class LayoutSwitch(unittest.TestCase):
         self.tablet.state("systemctl", "fail-start/xochitl.service")
         reports = []
         with self.assertRaises(lp.PatchError) as caught:
-            lp.apply_layout(self.tablet.dev, "de", reports.append)
+            lp.apply_layout(self.tablet.dev, "de", lambda code, *args: reports.append(code))
         self.assertIn("Could not start the Move's interface again", str(caught.exception))
-        self.assertNotIn("Layout applied", reports)
+        self.assertNotIn("layout-applied", reports)
 
     def test_a_change_waits_for_a_living_holder_of_the_language_lock_and_then_gives_up(self):
         # The desktop's holder: a process on the tablet that lives on.
@@ -371,8 +372,8 @@ class LayoutSwitch(unittest.TestCase):
             reports = []
             with self.assertRaises(lp.PatchError) as caught:
                 change(reports.append)
-            self.assertEqual(str(caught.exception), lp.LANGUAGE_BUSY)
-            self.assertEqual(reports, [lp.LANGUAGE_WAITING])
+            self.assertEqual(caught.exception.code, "language-busy")
+            self.assertEqual(reports, ["language-waiting"])
         self.assert_untouched()
         self.assertEqual(self.tablet.all_commands(), [])
 
@@ -380,7 +381,7 @@ class LayoutSwitch(unittest.TestCase):
         gone = subprocess.Popen(["true"])
         gone.wait()
         self.tablet.write(lp.LANGUAGE_LOCK_PATH, "%d 1\n" % gone.pid)
-        self.assertEqual(self.tablet.switch("de")[-1], "Layout applied")
+        self.assertEqual(self.tablet.switch("de")[-1], ("layout-applied",))
         folder = os.path.dirname(self.tablet.path(lp.LANGUAGE_LOCK_PATH))
         lock = os.path.basename(lp.LANGUAGE_LOCK_PATH)
         self.assertEqual([name for name in os.listdir(folder) if name.startswith(lock)], [])

@@ -88,14 +88,14 @@ class ReconnectService(unittest.TestCase):
         lp.apply_layout(self.tablet.dev, "de")
         self.tablet.state("bluetoothctl", "paired", MAC + " Keys\n")
         reports = []
-        service.disable(self.tablet.dev, reports.append)
+        service.disable(self.tablet.dev, lambda code, *args: reports.append(code))
         self.assertEqual(self.tablet.read(lp.LIBEPAPER_PATH), stock)
         for path in (service.SERVICE_PERSISTENT_PATH, service.ENABLE_SYMLINK_PATH, config.SCRIPT_DIR,
                      config.KEYBOARD_MAC_PATH, config.LAYOUT_FILE):
             self.assertFalse(self.tablet.dev.exists(path), path)
         self.assertFalse(service.is_enabled(self.tablet.dev))
         self.assertEqual(self.tablet.log("bluetoothctl"), [], "the keyboard stays paired")
-        self.assertEqual(reports[-1], "Service disabled")
+        self.assertEqual(reports[-1], "disabled")
         self.assertEqual(self.tablet.log("mount"), [RW, RO] * 4)  # enable, switch, restore, removal
         self.assertEqual(self.tablet.log("systemctl")[-6:],
                          ["stop xochitl", "start xochitl", "stop " + service.SERVICE_NAME,

@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 from fake_tablet import APP  # noqa: E402
 sys.path.insert(0, APP)
 
-from backend import config, layout_patcher, main, service  # noqa: E402
+from backend import bluetooth, config, layout_patcher, main, service  # noqa: E402
 from tools import generate_qmap  # noqa: E402  (the app's copy)
 
 import update_catalogue  # noqa: E402
@@ -74,13 +74,13 @@ class Parity(unittest.TestCase):
             with self.subTest(library=name):
                 self.assertEqual(layout_patcher.build_digest(self.read(name)), digest)
 
-    def test_the_tablet_paths_are_the_desktop_ones(self):
+    def test_the_tablet_paths_and_limits_are_the_desktop_ones(self):
         paths = json.loads(self.read("paths.json"))
-        self.assertGreaterEqual(len(paths), 12)
+        self.assertGreaterEqual(len(paths), 15)
         self.assertIn("KEYMAP_RECORD_PATH", paths)
         for name, path in paths.items():
             with self.subTest(name=name):
-                found = [getattr(module, name) for module in (config, layout_patcher, service)
+                found = [getattr(module, name) for module in (bluetooth, config, layout_patcher, service)
                          if hasattr(module, name)]
                 self.assertTrue(found, "the app names no " + name)
                 self.assertEqual(set(found), {path})

@@ -3,6 +3,7 @@ other end of a SOCK_SEQPACKET pair; and the backend's life on that link."""
 
 import json
 import os
+import re
 import socket
 import struct
 import subprocess
@@ -15,6 +16,8 @@ import unittest
 from fake_tablet import APP, FakeTablet
 
 from backend import main, protocol
+
+import update_contract
 
 HEADER = struct.Struct("=ii")
 
@@ -95,6 +98,55 @@ class Framing(unittest.TestCase):
             conn.close()
 
 
+class Contract(unittest.TestCase):
+    """What the backend declares once: the message types and the status codes,
+    with the screen's copies made from them."""
+
+    def test_the_screens_copies_are_made_from_the_declarations(self):
+        self.assertEqual(update_contract.stale_blocks(protocol), [],
+                         "run tests/nativeapp/update_contract.py (then rebuild)")
+
+    def test_message_types_are_the_apps_own_and_each_used_once(self):
+        types = [getattr(protocol, name) for name in protocol.MESSAGES]
+        self.assertEqual(len(set(types)), len(types))
+        self.assertTrue(all(kind > 0 for kind in types), "AppLoad's own types are negative")
+        self.assertEqual(set(update_contract.property_name(name) for name in protocol.MESSAGES),
+                         {"msgHello", "msgScan", "msgPair", "msgConfirm", "msgPin", "msgCancelPair", "msgUnpair",
+                          "msgService", "msgLayout", "msgState", "msgError", "msgKeyCaps", "msgTexts"})
+
+    def test_each_status_text_has_a_placeholder_for_each_argument(self):
+        for code, (kind, text, args) in protocol.STATUSES.items():
+            with self.subTest(code=code):
+                self.assertIn(kind, (protocol.PROGRESS, protocol.OUTCOME, protocol.FAILURE))
+                self.assertEqual(sorted(set(re.findall(r"%(\d+)", text))), [str(n + 1) for n in range(len(args))])
+                self.assertRegex(code, r"^[a-z]+(-[a-z]+)*$")
+
+    def test_statuses_carry_their_arguments_as_they_are(self):
+        shown = protocol.status("command-timed-out", 30, "bluetoothctl %1 %2 " + "x" * 1000)
+        self.assertEqual(shown["args"][0], "30")
+        self.assertEqual(len(shown["args"][1]), protocol.LONGEST_ARGUMENT)
+        self.assertEqual(protocol.english("command-timed-out", ["30", "a %2 b"]), "Command timed out after 30s: a %2 b")
+        error = protocol.Failure("pairing-failed", "AuthenticationFailed")
+        self.assertEqual(error.status, {"code": "pairing-failed", "args": ["AuthenticationFailed"]})
+        self.assertEqual(str(error), "Pairing failed (AuthenticationFailed). Put the keyboard in pairing mode and "
+                                     "try again")
+        # A status that does not exist, or with other arguments, is the asking code's fault.
+        for code, args in (("no-such-code", ()), ("pairing-failed", ()), ("connected", ("x",))):
+            with self.subTest(code=code, args=args), self.assertRaises(ValueError):
+                protocol.status(code, *args)
+        with self.assertRaises(ValueError):
+            protocol.Failure("connected")  # no failure
+
+    def test_a_status_read_back_is_checked(self):
+        good = [{"code": "", "args": []}, {"code": "patching", "args": ["German"]}]
+        bad = [None, [], {"code": "patching"}, {"code": "patching", "args": []}, {"code": "patching", "args": [1]},
+               {"code": "nope", "args": []}, {"code": 3, "args": []}, {"code": "", "args": ["x"]}]
+        for value in good:
+            self.assertTrue(protocol.is_status(value), value)
+        for value in bad:
+            self.assertFalse(protocol.is_status(value), value)
+
+
 class BackendOnTheLink(unittest.TestCase):
     def setUp(self):
         self.tablet = FakeTablet()
@@ -119,7 +171,7 @@ class BackendOnTheLink(unittest.TestCase):
         self.peer.send(main.HELLO, "")
         self.peer.receive_state()
         self.peer.send(main.LAYOUT, '{"key": "nope"}')
-        self.assertEqual(self.peer.receive(), (main.ERROR, '{"text": "Unknown layout"}'))
+        self.assertEqual(self.peer.receive(), (main.ERROR, '{"code": "unknown-layout", "args": []}'))
         self.assertFalse(self.done.is_set())
         self.peer.send(protocol.TERMINATE, "")
         self.assertTrue(self.done.wait(10))
@@ -128,7 +180,7 @@ class BackendOnTheLink(unittest.TestCase):
         self.peer.receive_state()
         for kind in (main.SCAN, main.PAIR, main.LAYOUT):
             self.peer.send(kind, "[" * 50000)
-            self.assertEqual(self.peer.receive(), (main.ERROR, '{"text": "The request is not JSON"}'))
+            self.assertEqual(self.peer.receive(), (main.ERROR, '{"code": "request-not-json", "args": []}'))
         self.peer.send(main.HELLO, "")
         self.assertEqual(len(self.peer.receive_state()["layouts"]), 25)
         self.assertFalse(self.done.is_set())

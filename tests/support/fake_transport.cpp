@@ -80,7 +80,7 @@ void FakeTransport::connect(const std::string&, const std::string&, int, double)
     if (!m_refusal.empty()) {
         const std::string message = m_refusal;
         m_refusal.clear();
-        throw SshError(message);
+        throw SshError(FailureCode::PasswordRefused, {}, message);
     }
     m_connected = true;
 }
@@ -137,7 +137,7 @@ std::string FakeTransport::downloadBytes(const std::string& remotePath)
         throw NotConnectedError();
     const auto file = m_files.find(remotePath);
     if (file == m_files.end())
-        throw SshError("No such file: " + remotePath);
+        throw SshError(FailureCode::SftpStatus, {remotePath}, "No such file");
     return file->second;
 }
 

@@ -1,6 +1,6 @@
 #include "operations/app_operation.h"
 
-#include "operations/device_messages.h"
+#include "operations/device_texts.h"
 
 #include "companion/native_app_installer.h"
 #include "tablet_model.h"
@@ -32,9 +32,7 @@ QString AppOperation::busyText() const
 
 void AppOperation::run(Transport& link)
 {
-    const auto say = [this](const std::string& message) {
-        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
-    };
+    const auto say = [this](const Status& status) { emit progress(statusText(status)); };
     try {
         if (m_install)
             companion::install(link, say);

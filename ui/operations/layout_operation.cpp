@@ -1,6 +1,6 @@
 #include "operations/layout_operation.h"
 
-#include "operations/device_messages.h"
+#include "operations/device_texts.h"
 
 #include "language/layout_patcher.h"
 #include "tablet_model.h"
@@ -16,9 +16,8 @@ SwitchLayoutOperation::SwitchLayoutOperation(TabletModel& model, const QString& 
 
 void SwitchLayoutOperation::run(Transport& link)
 {
-    applyLayout(link, m_layoutKey.toStdString(), [this](const std::string& message) {
-        emit progress(translatedDeviceMessage(QString::fromStdString(message)));
-    });
+    applyLayout(link, m_layoutKey.toStdString(),
+                [this](const Status& status) { emit progress(statusText(status)); });
 }
 
 void SwitchLayoutOperation::finish()

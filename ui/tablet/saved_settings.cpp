@@ -3,6 +3,7 @@
 #include "host/credential_store.h"
 #include "host/local_files.h"
 #include "keyboard_layouts.h"
+#include "operations/operation_error.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -190,8 +191,9 @@ void SavedSettings::save()
     emit changed();
     try {
         config::save(m_map);
-    } catch (const std::exception& e) {
-        emit saveFailed(tr("Settings could not be saved: %1").arg(QString::fromStdString(e.what())));
+    } catch (...) {
+        emit saveFailed(tr("Settings could not be saved: %1")
+                            .arg(OperationError::fromException(std::current_exception()).text()));
     }
 }
 

@@ -23,7 +23,7 @@ struct ChangedKey {
 // What a connection attempt ended with: nothing (connected), a changed key, or an error.
 struct ConnectOutcome {
     std::optional<ChangedKey> changedKey;
-    QString error;
+    std::optional<OperationError> error;
 };
 
 // What a link check found: an answer, no answer within its limit (a busy
@@ -100,8 +100,7 @@ bool TabletSession::start(Operation* operation)
 {
     if (isBusy()) {
         qCWarning(lcSession).noquote() << "Refused while busy:" << operation->busyText();
-        OperationError refused;
-        refused.kind = OperationError::Kind::Refused;
+        const OperationError refused{{FailureCode::OtherTaskRunning, {}, {}}};
         QMetaObject::invokeMethod(
             operation,
             [operation, refused] {
@@ -197,14 +196,14 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
             outcome.changedKey =
                 ChangedKey{QString::fromStdString(e.keyType), QString::fromStdString(e.keyBase64),
                            QString::fromStdString(e.fingerprint)};
-        } catch (const std::exception& e) {
-            outcome.error = QString::fromStdString(e.what());
+        } catch (...) {
+            outcome.error = OperationError::fromException(std::current_exception());
         }
         return outcome;
     }).then(this, [this, address, password](const ConnectOutcome& outcome) {
         // The monitor is decided before anyone hears that the attempt ended:
         // a listener may start work that pauses it again.
-        const bool linked = !outcome.changedKey && outcome.error.isNull();
+        const bool linked = !outcome.changedKey && !outcome.error;
         if (linked)
             resumeMonitor();
         setConnecting(false);
@@ -214,9 +213,9 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
             emit hostKeyChanged(address, password, key.type, key.base64, key.fingerprint);
             return;
         }
-        if (!outcome.error.isNull()) {
+        if (outcome.error) {
             setState(State::Disconnected);
-            emit connectFailed(outcome.error);
+            emit connectFailed(*outcome.error);
             return;
         }
         setState(State::Connected);

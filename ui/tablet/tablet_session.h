@@ -3,6 +3,8 @@
 // The window's link to the tablet: connecting, the link monitor, and the
 // operations that work on the tablet, run one at a time.
 
+#include "operations/operation_error.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
@@ -54,7 +56,7 @@ public:
 
     // Runs the operation, which the session then owns, unless another one is
     // under way (or a connection attempt): then nothing starts, nothing is
-    // queued, and the operation fails at once with Kind::Refused.
+    // queued, and the operation fails at once with OtherTaskRunning.
     bool start(Operation* operation);
 
     // Ends the session at once and waits for the work under way, which then
@@ -81,7 +83,7 @@ signals:
     void monitoringChanged(bool monitoring);
     void currentOperationChanged(keyferry::Operation* operation);
     void connected(const QString& address, const QString& password);
-    void connectFailed(const QString& message);
+    void connectFailed(const keyferry::OperationError& error);
     // The tablet presented another key than the one recorded for it.
     void hostKeyChanged(const QString& address, const QString& password, const QString& keyType,
                         const QString& keyBase64, const QString& fingerprint);

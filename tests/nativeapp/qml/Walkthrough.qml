@@ -33,8 +33,13 @@ Item {
             "serviceEnabled": false,
             "layout": "us",
             "layouts": layouts.map(l => ({ "key": l[0], "name": l[1] })),
-            "messages": { "keyboard": "", "service": "", "layout": "" }
+            "cards": { "keyboard": window.card("pending"), "service": window.card("pending"), "layout": window.card("done") }
         };
+    }
+
+    // A card's state and status as the backend sends it.
+    function card(state, code, args) {
+        return { "state": state, "code": code || "", "args": args || [] };
     }
 
     TestCase {
@@ -50,7 +55,14 @@ Item {
         function push(changes) {
             for (const key in changes)
                 state[key] = changes[key];
-            link.messageReceived(100, JSON.stringify(state));
+            link.messageReceived(app.msgState, JSON.stringify(state));
+        }
+
+        // The state with one card changed.
+        function pushCard(name, card, changes) {
+            const cards = Object.assign({}, state.cards);
+            cards[name] = card;
+            push(Object.assign({ "cards": cards }, changes || {}));
         }
 
         function lastSent() {
@@ -101,7 +113,7 @@ Item {
 
         function test_1_asks_for_the_state_and_waits_for_it() {
             compare(link.applicationID, "keyferry");
-            expectRequest(1, window.hello);
+            expectRequest(app.msgHello, window.hello);
             verify(!item("scanButton").enabled, "nothing can be pressed before the backend answers");
             push({});
             verify(item("scanButton").enabled);
@@ -111,19 +123,21 @@ Item {
         function test_2_pairs_a_keyboard_with_a_passkey() {
             push({});
             click("scanButton");
-            expectRequest(2, {});
-            push({ "busy": "scan", "messages": { "keyboard": "Scanning for 15 seconds...", "service": "", "layout": "" } });
+            expectRequest(app.msgScan, {});
+            pushCard("keyboard", window.card("running", "scanning", ["15"]), { "busy": "scan" });
             verify(!item("scanButton").enabled);
-            compare(item("keyboardMessage").text, "Scanning for 15 seconds...");
-            push({ "busy": "", "devices": [{ "mac": "11:22:33:44:55:66", "name": "Mouse" }, { "mac": window.kb, "name": "Keys K380" }],
-                   "messages": { "keyboard": "Found 2 device(s). Select yours:", "service": "", "layout": "" } });
+            compare(item("keyboardMessage").text, "Scanning for 15 seconds\u2026");
+            compare(item("keyboardSection").status, "running");
+            pushCard("keyboard", window.card("pending", "devices-found", ["2"]),
+                     { "busy": "", "devices": [{ "mac": "11:22:33:44:55:66", "name": "Mouse" }, { "mac": window.kb, "name": "Keys K380" }] });
+            compare(item("keyboardMessage").text, "Devices found: 2. Select yours:");
             verify(!item("pairButton").enabled, "nothing is selected yet");
             const list = item("deviceList");
             mouseClick(list.children[1]);
             compare(list.selectedMac, window.kb);
             shot("scan");
             click("pairButton");
-            expectRequest(3, { "mac": window.kb });
+            expectRequest(app.msgPair, { "mac": window.kb });
 
             push({ "busy": "pair", "pairing": { "stage": "working", "name": "Keys K380", "digits": "", "suggestion": "" } });
             verify(item("passkeyOverlay").visible);
@@ -132,9 +146,10 @@ Item {
             compare(item("overlayDigits").text, "123456");
             shot("passkey");
 
-            push({ "busy": "", "devices": [], "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
-                   "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true },
-                   "messages": { "keyboard": "Connected", "service": "", "layout": "" } });
+            pushCard("keyboard", window.card("done", "connected"),
+                     { "busy": "", "devices": [], "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
+                       "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
+            compare(item("keyboardSection").status, "done");
             verify(!item("passkeyOverlay").visible);
             verify(item("unpairButton").visible);
             shot("keyboard");
@@ -154,7 +169,7 @@ Item {
             compare(item("overlayDigits").text, "654321");
             shot("confirm");
             click("confirmYesButton");
-            expectRequest(4, { "accept": true });
+            expectRequest(app.msgConfirm, { "accept": true });
 
             push({ "pairing": { "stage": "pin", "name": "Keys", "digits": "", "suggestion": "3857" } });
             compare(item("overlayDigits").text, "3857");
@@ -165,24 +180,25 @@ Item {
             compare(item("overlayDigits").text, "3812");
             shot("pin");
             click("pinKeyOK");
-            expectRequest(5, { "pin": "3812" });
+            expectRequest(app.msgPin, { "pin": "3812" });
             click("cancelPairingButton");
-            expectRequest(6, {});
+            expectRequest(app.msgCancelPair, {});
         }
 
         function test_4_switches_the_service() {
             push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
             compare(item("serviceButton").text, "Turn on");
             click("serviceButton");
-            expectRequest(8, { "enabled": true });
-            push({ "busy": "service", "messages": { "keyboard": "", "service": "Enabling...", "layout": "" } });
+            expectRequest(app.msgService, { "enabled": true });
+            pushCard("service", window.card("running", "enabling"), { "busy": "service" });
             verify(!item("serviceButton").enabled);
             verify(!item("unpairButton").enabled, "one task at a time");
-            compare(item("serviceMessage").text, "Enabling...");
-            push({ "busy": "", "serviceEnabled": true, "messages": { "keyboard": "", "service": "Enabled", "layout": "" } });
+            compare(item("serviceMessage").text, "Enabling\u2026");
+            pushCard("service", window.card("done", "enabled"), { "busy": "", "serviceEnabled": true });
             compare(item("serviceButton").text, "Turn off");
+            compare(item("serviceSection").status, "done");
             click("serviceButton");
-            expectRequest(8, { "enabled": false });
+            expectRequest(app.msgService, { "enabled": false });
         }
 
         // The text of one level of a key in the picture of the language.
@@ -208,7 +224,7 @@ Item {
             compare(item("layoutPictureCaption").text, "German");
             compare(keyText(21, "shift"), "Z");
             compare(keyText(12, "plain"), "\u00DF");
-            expectRequest(1, window.hello);
+            expectRequest(app.msgHello, window.hello);
             scrollTo("languageSection");
             shot("layout-de");
             click("layout_fr_ca");
@@ -217,16 +233,17 @@ Item {
             compare(keyText(26, "plain"), "^");
             scrollTo("languageSection");
             shot("layout-fr_ca");
-            expectRequest(1, window.hello);
+            expectRequest(app.msgHello, window.hello);
 
             click("layout_de");
             compare(item("applyLayoutButton").text, "Apply German");
             scrollTo("applyLayoutButton");
             click("applyLayoutButton");
-            expectRequest(9, { "key": "de" });
-            push({ "busy": "layout", "messages": { "keyboard": "", "service": "", "layout": "Switching to German; the screen restarts..." } });
+            expectRequest(app.msgLayout, { "key": "de" });
+            pushCard("layout", window.card("running", "switching-layout", ["German"]), { "busy": "layout" });
             verify(!item("layout_fr").enabled);
-            compare(item("layoutMessage").text, "Switching to German; the screen restarts...");
+            compare(item("layoutMessage").text, "Switching to German; the screen restarts\u2026");
+            compare(item("languageSection").status, "running");
             scrollTo("languageSection");
             shot("language");
         }
@@ -240,7 +257,7 @@ Item {
             click("layout_de");
             compare(item("applyLayoutButton").text, "Apply German");
             click("applyLayoutButton");
-            expectRequest(9, { "key": "de" });
+            expectRequest(app.msgLayout, { "key": "de" });
             push({ "layoutActive": true });
             compare(item("layoutNow").text, "Now: German. Pick another, then apply it; the screen restarts.");
         }
@@ -249,7 +266,7 @@ Item {
             push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
             compare(item("unpairButton").text, "Unpair");
             // The backend's texts message, as it reads it from the German translation.
-            link.messageReceived(103, JSON.stringify({ "language": "de", "texts": {
+            link.messageReceived(app.msgTexts, JSON.stringify({ "language": "de", "texts": {
                 "Unpair": "Entkoppeln", "Now: %1. Pick another, then apply it; the screen restarts.":
                 "Aktuell: %1. Eine andere wählen und anwenden; der Bildschirm startet neu.", "German": "Deutsch" } }));
             try {
@@ -260,14 +277,55 @@ Item {
                 // A text the translation lacks stays English.
                 compare(item("pairNewButton").text, "Pair new");
             } finally {
-                link.messageReceived(103, JSON.stringify({ "language": "en", "texts": {} }));
+                link.messageReceived(app.msgTexts, JSON.stringify({ "language": "en", "texts": {} }));
             }
             compare(item("unpairButton").text, "Unpair");
         }
 
+        function test_8_binds_each_card_to_its_state_and_says_its_status_in_the_tablets_language() {
+            push({ "keyboard": { "mac": window.kb, "name": "Keys K380", "connected": true } });
+            // The state decides, whatever words a status holds.
+            pushCard("keyboard", window.card("done", "pairing", ["Error: failed keys"]));
+            compare(item("keyboardSection").status, "done");
+            compare(item("keyboardMessage").text, "Pairing with Error: failed keys\u2026");
+            pushCard("service", window.card("error", "enabled"));
+            compare(item("serviceSection").status, "error");
+            pushCard("layout", window.card("error", "task-ended-silently"));
+            compare(item("languageSection").status, "error");
+
+            // The tablet's words are shown as they are, even one that looks like a placeholder.
+            pushCard("keyboard", window.card("error", "command-timed-out", ["30", "bluetoothctl %1 %2"]));
+            compare(item("keyboardMessage").text, "Command timed out after 30s: bluetoothctl %1 %2");
+            // A code this screen does not know shows as it came.
+            pushCard("service", window.card("error", "newer-code", ["a", "b"]));
+            compare(item("serviceMessage").text, "newer-code a b");
+            pushCard("service", window.card("pending"));
+            verify(!item("serviceMessage").visible);
+
+            link.messageReceived(app.msgTexts, JSON.stringify({ "language": "de", "texts": {
+                "Pairing failed (%1). Put the keyboard in pairing mode and try again":
+                "Koppeln fehlgeschlagen (%1). Tastatur in den Kopplungsmodus versetzen und erneut versuchen",
+                "Switching to %1; the screen restarts\u2026": "Wechsel zu %1; der Bildschirm startet neu\u2026",
+                "German": "Deutsch", "Unknown layout": "Unbekannte Sprache" } }));
+            try {
+                pushCard("keyboard", window.card("error", "pairing-failed", ["AuthenticationFailed"]));
+                compare(item("keyboardMessage").text,
+                        "Koppeln fehlgeschlagen (AuthenticationFailed). Tastatur in den Kopplungsmodus versetzen und erneut versuchen");
+                // A layout's name is translated; a device named like a text is not.
+                pushCard("layout", window.card("running", "switching-layout", ["German"]), { "busy": "layout" });
+                compare(item("layoutMessage").text, "Wechsel zu Deutsch; der Bildschirm startet neu\u2026");
+                pushCard("keyboard", window.card("running", "pairing", ["German"]));
+                compare(item("keyboardMessage").text, "Pairing with German\u2026");
+                link.messageReceived(app.msgError, JSON.stringify({ "code": "unknown-layout", "args": [] }));
+                compare(item("errorText").text, "Unbekannte Sprache");
+            } finally {
+                link.messageReceived(app.msgTexts, JSON.stringify({ "language": "en", "texts": {} }));
+            }
+        }
+
         function test_6_shows_errors_and_closes() {
             push({});
-            link.messageReceived(101, JSON.stringify({ "text": "Busy: wait until the running task ends" }));
+            link.messageReceived(app.msgError, JSON.stringify({ "code": "task-running", "args": [] }));
             compare(item("errorText").text, "Busy: wait until the running task ends");
             push({});
             compare(item("errorText").text, "");

@@ -41,7 +41,14 @@ Item {
         function show(app, state) {
             const link = findChild(app, "appLoad");
             verify(link !== null);
-            link.messageReceived(100, JSON.stringify(state));
+            link.messageReceived(app.msgState, JSON.stringify(state));
+        }
+
+        // Every card with a status that carries the text.
+        function cards(state) {
+            return { "keyboard": { "state": state, "code": "pairing", "args": [marked] },
+                     "service": { "state": state, "code": "service-not-started", "args": [marked] },
+                     "layout": { "state": state, "code": "task-failed", "args": [marked] } };
         }
 
         function test_names_and_messages_are_never_markup() {
@@ -54,7 +61,7 @@ Item {
             show(app, { "keyboard": null, "busy": "", "serviceEnabled": false, "layout": "us", "layouts": layouts,
                         "devices": [{ "mac": "AA:BB:CC:DD:EE:01", "name": marked }],
                         "pairing": { "stage": "idle", "name": "", "digits": "", "suggestion": "" },
-                        "messages": { "keyboard": marked, "service": marked, "layout": marked } });
+                        "cards": cards("done") });
             waitForRendering(app);
             let shown = textsShowing(app, []);
             // The device, the three messages, the current layout and the layout's button.
@@ -66,8 +73,9 @@ Item {
             show(app, { "keyboard": { "mac": "AA:BB:CC:DD:EE:01", "name": marked, "connected": true }, "busy": "pair",
                         "serviceEnabled": true, "layout": "us", "layouts": layouts, "devices": [],
                         "pairing": { "stage": "working", "name": marked, "digits": "", "suggestion": "" },
-                        "messages": { "keyboard": marked, "service": marked, "layout": marked } });
-            findChild(app, "appLoad").messageReceived(101, JSON.stringify({ "text": marked }));
+                        "cards": cards("error") });
+            findChild(app, "appLoad").messageReceived(app.msgError,
+                                                      JSON.stringify({ "code": "request-needs-field", "args": [marked] }));
             waitForRendering(app);
             shown = textsShowing(app, []);
             verify(shown.length >= 7, shown.length + " texts show the name");
