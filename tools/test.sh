@@ -145,12 +145,14 @@ else
   failed=1
 fi
 # The last stages leave cores idle while the Windows tests wait on their
-# simulated Moves and a fuzzer runs on one core: clang-tidy takes them.
+# simulated Moves, the ThreadSanitizer tests run and a fuzzer runs on one
+# core: clang-tidy and the fuzzers run beside them.
 stage clang-tidy clang_tidy &
 clang_tidy_pid=$!
+stage fuzzers bash tools/fuzz.sh 20 &
+fuzzers_pid=$!
 stage tsan tsan || failed=1
-stage fuzzers bash tools/fuzz.sh 20 || failed=1
-for pid in $linux_tests_pid ${asan_tests_pid:-} ${windows_tests_pid:-} $clang_tidy_pid; do
+for pid in $linux_tests_pid ${asan_tests_pid:-} ${windows_tests_pid:-} $clang_tidy_pid $fuzzers_pid; do
   wait "$pid" || failed=1
 done
 
