@@ -16,8 +16,8 @@ translated, in every shipped language.  Prints one line per fault.
 
     tools/check-translations.py
 """
-import importlib.util
 import re
+import runpy
 import subprocess
 import sys
 import tempfile
@@ -96,11 +96,8 @@ def check_language_names(folder, language, faults):
 def app_status_texts():
     """code -> English text of every status the on-device app's backend sends,
     from its own declaration (standard library only, so it loads here)."""
-    spec = importlib.util.spec_from_file_location("keyferry_app_protocol",
-                                                  ROOT / "nativeapp" / "backend" / "protocol.py")
-    protocol = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(protocol)
-    return {code: entry[1] for code, entry in protocol.STATUSES.items()}
+    protocol = runpy.run_path(str(ROOT / "nativeapp" / "backend" / "protocol.py"))
+    return {code: entry[1] for code, entry in protocol["STATUSES"].items()}
 
 
 def check_app_statuses(folder, language, faults):
