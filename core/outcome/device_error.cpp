@@ -1,4 +1,5 @@
 #include "outcome/device_error.h"
+#include "transport/text.h"
 
 #include <array>
 #include <charconv>
@@ -15,14 +16,6 @@ std::string describe(const Failure& failure)
     if (!failure.detail.empty())
         text += ": " + failure.detail;
     return text;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 } // namespace
@@ -62,7 +55,7 @@ DeviceError::DeviceError(FailureCode code, std::vector<std::string> args, std::s
 
 std::string commandDetail(int exitCode, const std::string& out, const std::string& err)
 {
-    const std::string said = trimmed(err.empty() ? out : err);
+    const std::string said = text::trimmed(err.empty() ? out : err);
     return said.empty() ? "exit code " + std::to_string(exitCode) : said;
 }
 
