@@ -159,29 +159,55 @@ std::string heldLayout(const KeymapRecord& record, const std::string& live)
     return identifyLibraryTable(live).name();
 }
 
+constexpr double REMOUNT_LIMIT = quickStep(10);
+constexpr double RESTART_LIMIT = quickStep(10);
+
 // The library is already on the tablet at `source`, checked. It is copied
 // beside the live library, checked there and renamed over it while the
-// interface still runs: the running interface keeps the library it loaded,
-// and only a restart of the interface, which loads the new one, darkens the
-// screen. Each step is guarded for its own limit, so should the link drop,
-// the tablet removes the copy, makes / read-only and starts its interface
-// within RETURN_BOUND seconds. Then reads back what the tablet is.
+// interface still runs on the old one, which it keeps mapped. The interface
+// then restarts on the new library, and only after that is / made
+// read-only again: the kernel refuses while the old library is still in
+// use. Only the restart darkens the screen. Each step is guarded for its own
+// limit, so should the link drop, the tablet removes the copy, makes /
+// read-only (restarting the interface first when it still runs the old
+// library) and starts its interface within RETURN_BOUND seconds. Then reads
+// back what the tablet is: the interface running on the library on disk.
 void installLibrary(Transport& ssh, const std::string& source, const std::string& digest)
 {
-    constexpr double REMOUNT_LIMIT = quickStep(10);
     constexpr double STAGE_LIMIT = quickStep(10);
     constexpr double RENAME_LIMIT = quickStep(5);
-    constexpr double RESTART_LIMIT = quickStep(10);
     TabletGuard guard(ssh, {LIBEPAPER_TEMP});
     withWritableRoot(guard, REMOUNT_LIMIT, [&] {
         guard.execChecked(stageFileCommand(source, LIBEPAPER_TEMP, digest), STAGE_LIMIT,
                           FailureCode::LibraryNotBeside);
         guard.execChecked(renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
                           FailureCode::LibraryNotInPlace);
+        guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
     });
-    guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
     guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();
+}
+
+// The library on disk is already the one wanted (its digest given). Should
+// an earlier change have been cut short before the interface restarted, the
+// interface still runs the old library and / may still be writable: it
+// restarts on the library on disk, and / is made read-only, under a guard.
+// Returns whether anything had to be done.
+bool settleOnLibrary(Transport& ssh, const std::string& digest, const Report& report)
+{
+    const TabletTruth truth = readTruth(ssh);
+    if (truth.interfaceActive && truth.interfaceCurrent && truth.rootReadOnly)
+        return false;
+    qCInfo(lcPatcher) << "The interface does not run on the library on disk yet: it restarts on it";
+    if (report)
+        report({StatusCode::RestartingDisplay, {}});
+    TabletGuard guard(ssh, {});
+    if (!truth.interfaceActive || !truth.interfaceCurrent)
+        guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
+    guard.execChecked("mount -o remount,ro /", REMOUNT_LIMIT, FailureCode::RootNotReadOnly);
+    guard.requireTruth({{LIBEPAPER_PATH, digest}});
+    guard.end();
+    return true;
 }
 
 } // namespace
@@ -297,9 +323,21 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
         removeEarlierCopy(ssh);
     if (patched != live)
         deployBinary(ssh, patched, report);
+    else
+        settleOnLibrary(ssh, sha256Hex(live), report);
     writeFileWhole(ssh, LAYOUT_FILE, LAYOUT_TEMP, layoutKey, FailureCode::LayoutNotRecorded);
     tabletLock.release();
     report({StatusCode::LayoutApplied, {}});
+}
+
+void finishLibraryChange(Transport& ssh)
+{
+    std::lock_guard lock(patcherMutex());
+    LanguageLock tabletLock(ssh);
+    const auto sum =
+        execChecked(ssh, std::string("sha256sum ") + LIBEPAPER_PATH, 10, FailureCode::FirmwareNotSupported);
+    settleOnLibrary(ssh, sum.out.substr(0, sum.out.find(' ')), {});
+    tabletLock.release();
 }
 
 void restoreOriginal(Transport& ssh)
@@ -330,6 +368,8 @@ void restoreOriginal(Transport& ssh)
             refuseWithoutStockCopy(heldLayout(record, live));
         if (*stock != live)
             deployBinary(ssh, *stock, {});
+        else
+            settleOnLibrary(ssh, sha256Hex(live), {});
         // The other root partition may run another build, patched: its
         // stock table stays.
         record.forgetBuild(buildDigest(live));

@@ -37,6 +37,12 @@ void applyLayout(Transport& ssh, const std::string& layoutKey, const StatusCallb
 // nothing.
 void restoreOriginal(Transport& ssh);
 
+// What a switch or a restore cut short between putting the library in place
+// and restarting the interface leaves to do: the interface, still running
+// the replaced library, restarts on the one on disk, and / is made
+// read-only, under a guard. Does nothing when the tablet is whole already.
+void finishLibraryChange(Transport& ssh);
+
 // The library bytes with the table patched for the layout; same length.
 std::string patchBinary(const std::string& data, const std::string& layoutKey);
 

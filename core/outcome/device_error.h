@@ -62,7 +62,7 @@ namespace keyferry {
     X(SettingsNotMovedAside)     /* path [the system's words] */                                             \
     /* Safety. */                                                                                            \
     X(GuardNotStarted)     /* */                                                                             \
-    X(NotBackAsExpected)   /* seconds, then what is wrong: "interface", "root" or a file's path */           \
+    X(NotBackAsExpected)   /* seconds, then what is wrong: "interface", "library", "root" or a path */       \
     X(FreeSpaceUnreadable) /* path */                                                                        \
     X(NotEnoughSpace)      /* path, KB needed, KB free */                                                    \
     X(RootNotWritable)     /* [the tablet's words] */                                                        \

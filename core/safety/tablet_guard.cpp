@@ -29,6 +29,8 @@ void requireTruthOf(const TabletTruth& truth,
     std::vector<std::string> wrong{std::to_string(static_cast<int>(guardDelay + GUARD_DUTY_TIME + 0.999))};
     if (interfaceMustRun && !truth.interfaceActive)
         wrong.emplace_back("interface");
+    else if (interfaceMustRun && !truth.interfaceCurrent)
+        wrong.emplace_back("library");
     if (!truth.rootReadOnly)
         wrong.emplace_back("root");
     for (std::size_t i = 0; i < fileDigests.size(); ++i)
@@ -104,8 +106,8 @@ std::string TabletGuard::armCommand(double limit) const
                  " kf_old=" + GUARD_UNITS[m_armedUnit] + "; ";
     return choose + "systemd-run --quiet --collect --unit=$kf_new --on-active=" + std::to_string(delay) +
            " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + m_cleanup +
-           rootTemporaryPatterns() +
-           "; mount -o remount,ro /; systemctl is-active xochitl >/dev/null || systemctl start xochitl' "
+           rootTemporaryPatterns() + "; " + readOnlyAgainCommand() +
+           "; systemctl is-active xochitl >/dev/null || systemctl start xochitl' "
            ">/dev/null 2>&1 || { echo 'KF_GUARD_NOT_ARMED' >&2; exit 97; }; "
            "for kf_unit in $kf_old; do systemctl stop $kf_unit.timer $kf_unit.service >/dev/null 2>&1; done; "
            "echo \"KF_GUARD=$kf_new\" >&2; ";
@@ -179,9 +181,10 @@ bool TabletGuard::end()
         anyTimerLeft += "systemctl is-active " + unit + ".timer >/dev/null 2>&1 || ";
     }
     const auto result =
-        m_ssh.exec("systemctl is-active xochitl >/dev/null && "
-                   "[ \"$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4 | cut -d, -f1)\" = ro ] && "
-                   "! ls -d " +
+        m_ssh.exec("systemctl is-active xochitl >/dev/null && [ -z \"$(" + staleInterfaceCommand() +
+                       ")\" ] && "
+                       "[ \"$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4 | cut -d, -f1)\" = ro ] && "
+                       "! ls -d " +
                        rootTemporaryPatterns() + " >/dev/null 2>&1 && { systemctl stop" + stopTimers +
                        " >/dev/null 2>&1; " + anyTimerLeft + "echo guard=ended; }",
                    10);
@@ -197,10 +200,24 @@ std::string rootTemporaryPatterns()
            "/usr/lib/systemd/system/.*.keyferry-new /usr/lib/systemd/system/*.d/.*.keyferry-new";
 }
 
+std::string staleInterfaceCommand()
+{
+    // No quotes of its own: it also runs inside the guard's quoted script.
+    return "for kf_pid in $(pidof xochitl); do grep -qs \" /usr/.* (deleted)$\" /proc/$kf_pid/maps && "
+           "echo interface=stale; done";
+}
+
+std::string readOnlyAgainCommand()
+{
+    return "{ mount -o remount,ro / || { systemctl stop xochitl; mount -o remount,ro /; kf_ro=$?; "
+           "systemctl start xochitl; exit $kf_ro; }; }";
+}
+
 std::string truthCommand(const std::vector<std::string>& files)
 {
-    std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; "
-                      "echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
+    std::string cmd = "systemctl is-active xochitl >/dev/null && echo interface=active; " +
+                      staleInterfaceCommand() +
+                      "; echo \"root=$(grep ' / ' /proc/mounts | tail -n 1 | cut -d' ' -f4)\"";
     for (const auto& file : files)
         cmd += "; echo \"digest=$(sha256sum " + file + " 2>/dev/null | cut -d' ' -f1)\"";
     return cmd;
@@ -214,6 +231,8 @@ TabletTruth truthFromOutput(const std::string& out)
         line = trimmed(line);
         if (line == "interface=active")
             truth.interfaceActive = true;
+        else if (line == "interface=stale")
+            truth.interfaceCurrent = false;
         else if (line.starts_with("root="))
             truth.rootReadOnly = (line.substr(5) + ",").starts_with("ro,");
         else if (line.starts_with("digest="))

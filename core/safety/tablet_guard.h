@@ -63,7 +63,11 @@ consteval double longStep(double seconds)
 
 // Every guard has one and the same duty, whatever operation armed it: remove
 // KeyFerry's temporary files from / (they are named ".*.keyferry-new"), make
-// / read-only and start the interface if it is not running. So a guard armed
+// / read-only and start the interface if it is not running. The kernel
+// refuses to make / read-only while a file replaced there is still in use,
+// as the old display library is by an interface started before it was
+// replaced: the guard then stops the interface, makes / read-only and starts
+// the interface again, on the library on disk. So a guard armed
 // while another is still armed (an operation that failed and left the tablet
 // to its guard, then a new one) takes the old one's duty over, and ending a
 // guard never drops a duty: it is only ended when the tablet is whole.
@@ -123,9 +127,23 @@ private:
 // The shell words that name every temporary file KeyFerry may leave on /.
 std::string rootTemporaryPatterns();
 
+// A shell command that prints "interface=stale" for each running interface
+// process that still maps a replaced file of the system partition.
+std::string staleInterfaceCommand();
+// A shell command that makes / read-only; should the kernel refuse because a
+// replaced file is still in use by the interface, it stops the interface,
+// tries once more and starts the interface again. Exits with the remount's
+// status, printing what mount said.
+std::string readOnlyAgainCommand();
+
 // What the tablet really is after an operation.
 struct TabletTruth {
     bool interfaceActive = false;
+    // False when the running interface still maps a file of / that was
+    // replaced since it started (the kernel marks it "(deleted)" in
+    // /proc/PID/maps): it runs the previous display library, not the one on
+    // disk, and / cannot be made read-only until it restarts.
+    bool interfaceCurrent = true;
     bool rootReadOnly = false;
     std::vector<std::string> digests; // SHA-256 in hex of each file asked for; empty when unreadable
 };
@@ -135,8 +153,8 @@ TabletTruth readTruth(Transport& ssh, const std::vector<std::string>& files = {}
 std::string truthCommand(const std::vector<std::string>& files);
 TabletTruth truthFromOutput(const std::string& out);
 
-// Throws, naming what is wrong, unless the interface runs, / is read-only and
-// each file has the expected digest. guardDelay: when the guard left running
+// Throws, naming what is wrong, unless the interface runs on the files on
+// disk, / is read-only and each file has the expected digest. guardDelay: when the guard left running
 // puts the tablet right, for the message.
 void requireTruth(Transport& ssh, const std::vector<std::pair<std::string, std::string>>& fileDigests,
                   bool interfaceMustRun, double guardDelay);

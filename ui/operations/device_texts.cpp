@@ -377,6 +377,9 @@ QString wrongParts(const std::vector<std::string>& args, bool translated)
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "interface")
             parts << say(QT_TRANSLATE_NOOP("DeviceMessages", "its interface is not running"));
+        else if (args[i] == "library")
+            parts << say(
+                QT_TRANSLATE_NOOP("DeviceMessages", "its interface still runs the previous display library"));
         else if (args[i] == "root")
             parts << say(QT_TRANSLATE_NOOP("DeviceMessages", "its system partition is still writable"));
         else
@@ -409,21 +412,27 @@ QString filled(const char* source, const std::vector<std::string>& args, bool tr
     return result;
 }
 
+QString sentenceOf(const Failure& failure, bool translated)
+{
+    if (failure.code == FailureCode::NotBackAsExpected && !failure.args.empty())
+        return filled(sourceOf(failure.code),
+                      {failure.args[0], wrongParts(failure.args, translated).toStdString()}, translated);
+    return filled(sourceOf(failure.code), failure.args, translated);
+}
+
+// What the tablet said, as it said it: after a full stop on a line of its
+// own, else after a colon.
+QString joined(const QString& sentence, const QString& detail)
+{
+    if (detail.isEmpty())
+        return sentence;
+    return sentence.endsWith(QLatin1Char('.')) ? sentence + QLatin1Char('\n') + detail
+                                               : sentence + QStringLiteral(": ") + detail;
+}
+
 QString wordsOf(const Failure& failure, bool translated)
 {
-    QString text;
-    if (failure.code == FailureCode::NotBackAsExpected && !failure.args.empty())
-        text = filled(sourceOf(failure.code),
-                      {failure.args[0], wrongParts(failure.args, translated).toStdString()}, translated);
-    else
-        text = filled(sourceOf(failure.code), failure.args, translated);
-    if (failure.detail.empty())
-        return text;
-    // What the tablet said, as it said it: after a full stop on a line of its
-    // own, else after a colon.
-    const QString detail = QString::fromStdString(failure.detail);
-    return text.endsWith(QLatin1Char('.')) ? text + QLatin1Char('\n') + detail
-                                           : text + QStringLiteral(": ") + detail;
+    return joined(sentenceOf(failure, translated), QString::fromStdString(failure.detail));
 }
 
 } // namespace
@@ -431,6 +440,16 @@ QString wordsOf(const Failure& failure, bool translated)
 QString failureText(const Failure& failure)
 {
     return wordsOf(failure, true);
+}
+
+QString failureTextCut(const Failure& failure, int length)
+{
+    const QString whole = failureText(failure);
+    if (whole.size() <= length)
+        return whole;
+    const QString firstLine =
+        QString::fromStdString(failure.detail).trimmed().section(QLatin1Char('\n'), 0, 0);
+    return joined(sentenceOf(failure, true).left(length), firstLine.left(length));
 }
 
 QString failureEnglish(const Failure& failure)
