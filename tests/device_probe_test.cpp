@@ -44,6 +44,7 @@ const std::string READ_KEYBOARD = "cat /home/root/.keyferry-keyboard 2>/dev/null
 const std::string PAIRED = "bluetoothctl devices Paired";
 const std::string READ_VERSION = ". /etc/os-release && echo \"$IMG_VERSION\"";
 const std::string READ_LAYOUT = "cat /home/root/.keyferry-layout 2>/dev/null";
+const std::string READ_STALE = staleInterfaceCommand();
 const std::string TABLE_DUMP = "dd if=/usr/lib/plugins/platforms/libepaper.so bs=16 skip=9483 count=211 "
                                "2>/dev/null | od -An -v -tx1";
 
@@ -79,17 +80,18 @@ protected:
             return;
         m_ssh.connect(sim::host(), sim::password()); // a test may have cut the link
         makeBare();
-        writeFile(host("/etc/os-release"), m_osRelease);
+        sim::putSystemFile("/etc/os-release", m_osRelease);
         if (m_library)
-            writeFile(host(LIBEPAPER_PATH), *m_library);
+            sim::putSystemFile(LIBEPAPER_PATH, *m_library);
         else
-            std::filesystem::remove(host(LIBEPAPER_PATH));
+            sim::removeSystemFile(LIBEPAPER_PATH);
     }
 
     // No service, no keyboard file, no layout, nothing paired.
     void makeBare()
     {
         m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
+        const sim::WritableSystem writable;
         for (const std::string p : {SERVICE_PERSISTENT_PATH, SERVICE_VOLATILE_PATH, ENABLE_SYMLINK_PATH,
                                     WANTS_LINK.c_str(), KEYBOARD_MAC_PATH, LAYOUT_FILE, KEYMAP_RECORD_PATH})
             std::filesystem::remove(host(p));
@@ -101,7 +103,7 @@ protected:
     // A unit that only systemd's runtime folder knows: only is-active can tell it is there.
     void startVolatileService()
     {
-        writeFile(host(SERVICE_VOLATILE_PATH), "[Service]\nExecStart=/bin/sleep 1000\n");
+        sim::putSystemFile(SERVICE_VOLATILE_PATH, "[Service]\nExecStart=/bin/sleep 1000\n");
         ASSERT_EQ(m_ssh.exec("systemctl start remarkable-bt-keyboard.service").exitCode, 0);
     }
 
@@ -155,7 +157,7 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
     if (c.service == Service::Running)
         startVolatileService();
     if (c.service == Service::UnitFileOnly)
-        writeFile(host(SERVICE_PERSISTENT_PATH), "[Service]\nExecStart=/bin/sleep 1000\n");
+        sim::putSystemFile(SERVICE_PERSISTENT_PATH, "[Service]\nExecStart=/bin/sleep 1000\n");
     if (c.keyboardFile)
         writeFile(host(KEYBOARD_MAC_PATH), *c.keyboardFile);
     if (!c.keysClass.empty())
@@ -183,7 +185,7 @@ TEST_P(ProbeKeyboard, FindsWhatTheTabletHasAndSendsOnlyTheProbesCommands)
         expected.push_back(UNIT_FILE_TEST);
     expected.push_back(READ_KEYBOARD);
     expected.insert(expected.end(), c.bluetoothCommands.begin(), c.bluetoothCommands.end());
-    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT, TABLE_DUMP});
+    expected.insert(expected.end(), {READ_VERSION, READ_LAYOUT, READ_STALE, TABLE_DUMP});
     EXPECT_EQ(sim::commands(), expected);
 }
 
@@ -293,12 +295,12 @@ TEST_F(DeviceProbe, ReadsTheFirmwareVersionAndLeavesItEmptyWhenTheTabletHasNone)
 {
     EXPECT_EQ(verifyDeviceState(m_ssh, "", "").firmwareVersion, "3.22.4.2");
 
-    writeFile(host("/etc/os-release"), "ID=codex\nVERSION_ID=4.0.1055\n");
+    sim::putSystemFile("/etc/os-release", "ID=codex\nVERSION_ID=4.0.1055\n");
     DeviceState state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.firmwareVersion, "");
     EXPECT_TRUE(everyPartRead(state));
 
-    std::filesystem::remove(host("/etc/os-release"));
+    sim::removeSystemFile("/etc/os-release");
     state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.firmwareVersion, "");
     EXPECT_TRUE(everyPartRead(state));
@@ -339,7 +341,7 @@ class ProbeLayout : public DeviceProbe, public testing::WithParamInterface<Layou
 TEST_P(ProbeLayout, ReadsWhatTheLibrarysOwnTableIs)
 {
     const auto& c = GetParam();
-    writeFile(host(LIBEPAPER_PATH), libraryOf(c.library));
+    sim::putSystemFile(LIBEPAPER_PATH, libraryOf(c.library));
     if (c.record) {
         const std::string stock = test::stockLibrary(1);
         KeymapRecord record;
@@ -420,16 +422,39 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{.label = "EmptyFileNamesNoLayout", .layoutFile = "\n", .key = ""}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
+// A library renamed over the live one while the interface runs (a change cut
+// short before the restart): the interface still maps the replaced one.
+TEST_F(DeviceProbe, TellsAnInterfaceThatStillRunsAReplacedLibrary)
+{
+    sim::putSystemFile(LIBEPAPER_PATH, test::stockLibrary(1));
+    m_ssh.exec("systemctl restart xochitl");
+    EXPECT_TRUE(verifyDeviceState(m_ssh, "", "").libraryLoaded);
+
+    const std::string lib = LIBEPAPER_PATH;
+    ASSERT_EQ(
+        m_ssh.exec("mount -o remount,rw / && cp " + lib + " " + lib + ".new && mv -f " + lib + ".new " + lib)
+            .exitCode,
+        0);
+    EXPECT_NE(m_ssh.exec("mount -o remount,ro /").exitCode, 0) << "the kernel lets a busy root go read-only";
+    const DeviceState stale = verifyDeviceState(m_ssh, "", "");
+    EXPECT_FALSE(stale.libraryLoaded);
+    EXPECT_TRUE(everyPartRead(stale));
+
+    m_ssh.exec("systemctl restart xochitl");
+    EXPECT_EQ(m_ssh.exec("mount -o remount,ro /").exitCode, 0);
+    EXPECT_TRUE(verifyDeviceState(m_ssh, "", "").libraryLoaded);
+}
+
 TEST_F(DeviceProbe, ALibraryTooShortOrMissingLeavesTheTableUnread)
 {
     writeFile(host(LAYOUT_FILE), "de");
-    writeFile(host(LIBEPAPER_PATH), test::fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100));
+    sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper().substr(0, US_KEYMAP_OFFSET + 100));
     DeviceState state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(state.layoutActive);
     EXPECT_TRUE(everyPartRead(state));
 
-    std::filesystem::remove(host(LIBEPAPER_PATH));
+    sim::removeSystemFile(LIBEPAPER_PATH);
     state = verifyDeviceState(m_ssh, "", "");
     EXPECT_EQ(state.libraryKeymap, "");
     EXPECT_TRUE(everyPartRead(state));
@@ -441,7 +466,7 @@ TEST_F(DeviceProbe, HugeLinesFromTheTabletAreReadWithoutTrouble)
     const std::string huge(60000, 'A');
     writeFile(host(KEYBOARD_MAC_PATH), huge + "\n");
     writeFile(host(LAYOUT_FILE), huge);
-    writeFile(host("/etc/os-release"), "IMG_VERSION=\"" + huge + "\"\n");
+    sim::putSystemFile("/etc/os-release", "IMG_VERSION=\"" + huge + "\"\n");
     setPaired("AA:BB:CC:11:22:33 " + huge + "\n" + huge + "\n");
 
     DeviceState state;
@@ -532,14 +557,17 @@ TEST_F(DeviceProbe, ASlowStepLeavesOnlyItsPartUnread)
 
 TEST_F(DeviceProbe, AFirmwareUpdateTakesServiceAndLayoutButKeepsTheHomeFolder)
 {
-    writeFile(host(LIBEPAPER_PATH), test::stockLibrary(1));
+    sim::putSystemFile(LIBEPAPER_PATH, test::stockLibrary(1));
     install(m_ssh);
     saveKeyboardMac(m_ssh, KEYS);
     applyLayout(m_ssh, "de");
     // What an earlier "systemctl enable" and a runtime copy of the unit leave in /etc.
-    writeFile(host(SERVICE_VOLATILE_PATH), readFile(host(SERVICE_PERSISTENT_PATH)));
-    std::filesystem::create_directories(host(WANTS_LINK).parent_path());
-    sim::makeSymlink(SERVICE_PERSISTENT_PATH, WANTS_LINK);
+    sim::putSystemFile(SERVICE_VOLATILE_PATH, readFile(host(SERVICE_PERSISTENT_PATH)));
+    {
+        const sim::WritableSystem writable;
+        std::filesystem::create_directories(host(WANTS_LINK).parent_path());
+        sim::makeSymlink(SERVICE_PERSISTENT_PATH, WANTS_LINK);
+    }
     const DeviceState before = verifyDeviceState(m_ssh, "", "");
     ASSERT_TRUE(before.serviceInstalled);
     ASSERT_TRUE(before.layoutActive);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace keyferry {
@@ -45,6 +46,10 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     m_statusLabel =
         widgets::label(QString(), this, QStringLiteral("status"), QStringLiteral("languageStatus"));
     layout->addWidget(m_statusLabel, 1);
+    m_finishButton =
+        widgets::button(tr("Finish"), this, QStringLiteral("accent"), QStringLiteral("finishLanguageButton"));
+    m_finishButton->hide();
+    layout->addWidget(m_finishButton);
     m_picture = new LayoutPicture(this);
     m_picture->setLayoutKey(currentLayoutKey());
     column->addWidget(m_picture);
@@ -59,6 +64,7 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
 
     // Only a choice of the user switches the language, not a text set by the program.
     connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
+    connect(m_finishButton, &QPushButton::clicked, this, &LanguageRow::finishLibraryChange);
     connect(&model, &TabletModel::layoutChanged, this, &LanguageRow::showLayout);
     connect(&session, &TabletSession::stateChanged, this, &LanguageRow::updateEnabled);
     connect(&session, &TabletSession::busyChanged, this, [this] {
@@ -136,15 +142,20 @@ void LanguageRow::select(const QString& layoutKey)
 
 void LanguageRow::showStatus(const QString& text)
 {
+    m_notice = Notice::None;
     m_statusLabel->setText(text);
+    m_statusLabel->setToolTip(QString());
     emit statusTextChanged(text);
 }
 
 void LanguageRow::updateEnabled()
 {
     // Off while the tablet does not answer: a choice would go nowhere.
-    m_languageBox->setEnabled(!m_session.isBusy() && m_session.state() != TabletSession::State::Lost &&
-                              m_session.state() != TabletSession::State::Unsure);
+    const bool answering = !m_session.isBusy() && m_session.state() != TabletSession::State::Lost &&
+                           m_session.state() != TabletSession::State::Unsure;
+    m_languageBox->setEnabled(answering);
+    m_finishButton->setEnabled(answering && m_session.state() == TabletSession::State::Connected);
+    m_finishButton->setVisible(m_notice == Notice::NotFinished);
 }
 
 void LanguageRow::onLanguageChosen()
@@ -164,11 +175,42 @@ void LanguageRow::showLayout()
         return;
     const QString shown = currentLayoutKey();
     select(m_model.layoutKey());
-    const QString notActive = tr("Not active on the Move");
-    if (!m_model.isLayoutActive())
-        showStatus(notActive);
-    else if (statusText() == notActive || currentLayoutKey() != shown)
+    if (!m_model.isLibraryLoaded()) {
+        // The library on disk is new, the running interface still has the old one.
+        showStatus(tr("Not finished on the Move: it still types the previous language"));
+        m_notice = Notice::NotFinished;
+    } else if (!m_model.isLayoutActive()) {
+        showStatus(tr("Not active on the Move"));
+        m_notice = Notice::NotActive;
+    } else if (m_notice != Notice::None || currentLayoutKey() != shown) {
         showStatus(QString()); // set up again since, or another language now (what was said is past)
+    }
+    updateEnabled();
+}
+
+void LanguageRow::finishLibraryChange()
+{
+    // Switching to what the library on disk holds restarts the interface on
+    // it and records the language; a stock library needs only the restart.
+    const QString held = m_model.libraryLayout();
+    if (!held.isEmpty()) {
+        select(held);
+        showChosenPicture();
+        apply(held);
+        return;
+    }
+    auto* operation = new FinishLibraryChangeOperation(m_model, this);
+    connect(operation, &Operation::succeeded, this, [this] {
+        m_switching = false;
+        m_workFocus.giveBack();
+        showStatus(tr("Applied"));
+        updateEnabled();
+    });
+    connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
+    m_switching = true;
+    m_workFocus.hold(this);
+    if (m_session.start(operation))
+        showStatus(tr("Applying..."));
 }
 
 // A language chosen while disconnected, once the connection is made and the
@@ -190,6 +232,7 @@ void LanguageRow::apply(const QString& layoutKey)
         m_switching = false;
         m_workFocus.giveBack();
         showStatus(tr("Applied"));
+        updateEnabled();
     });
     connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
     m_switching = true;
@@ -208,7 +251,10 @@ void LanguageRow::onFailed(const OperationError& error)
     // Nothing was tried: the sentence says why, whole.
     const bool notTried =
         error.code() == FailureCode::OtherTaskRunning || error.code() == FailureCode::LanguageBusy;
-    showStatus(notTried ? error.text() : tr("Error: %1").arg(error.text().left(60)));
+    showStatus(notTried ? error.text() : tr("Error: %1").arg(error.cutText(60)));
+    // The whole of it, should the line be cut.
+    m_statusLabel->setToolTip(error.text());
+    updateEnabled();
 }
 
 } // namespace keyferry

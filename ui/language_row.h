@@ -13,6 +13,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 namespace keyferry {
 
@@ -50,6 +51,9 @@ private:
     void updateEnabled();
     void switchPendingLayout();
     void apply(const QString& layoutKey);
+    // A change of the display library was cut short before the interface
+    // restarted: the one button that finishes it.
+    void finishLibraryChange();
     void onFailed(const OperationError& error);
     void showStatus(const QString& text);
     void select(const QString& layoutKey);
@@ -58,8 +62,13 @@ private:
     TabletModel& m_model;
     QComboBox* m_languageBox = nullptr;
     QLabel* m_statusLabel = nullptr;
+    QPushButton* m_finishButton = nullptr;
     LayoutPicture* m_picture = nullptr;
     bool m_switching = false;
+    // What the status says of the tablet, should it say anything: a notice
+    // that goes once the tablet is as chosen.
+    enum class Notice { None, NotActive, NotFinished };
+    Notice m_notice = Notice::None;
     WorkFocus m_workFocus;
 };
 

@@ -9,6 +9,7 @@
 #include "language/keymap_table.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 #include "transport/text.h"
 #include "transport/transport.h"
@@ -181,6 +182,8 @@ void probeLayout(Steps& steps, DeviceState& state)
         state.layoutRead = true;
         state.layoutKey = file->exitCode == 0 ? trimmed(file->out) : "us";
     }
+    if (const auto stale = steps.ask(staleInterfaceCommand()))
+        state.libraryLoaded = stale->out.find("interface=stale") == std::string::npos;
     const auto dump = steps.ask(tableDumpCommand(LIBEPAPER_PATH));
     const auto table = dump && dump->exitCode == 0 ? tableFromDump(dump->out) : std::nullopt;
     if (!table)

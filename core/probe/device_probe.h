@@ -58,6 +58,12 @@ struct DeviceState {
     // layout's. True when there is no layout file, it names no layout of the
     // catalogue, or the table could not be read.
     bool layoutActive = true;
+    // False when the running interface still runs a display library that was
+    // replaced on disk since it started: a switch or restore cut short
+    // before the interface restarted, so the tablet types what the old
+    // library holds. True when it runs the library on disk, when no
+    // interface runs, or when that could not be read.
+    bool libraryLoaded = true;
 };
 
 // Reads what the tablet has, each remote step limited to 5 seconds. Never

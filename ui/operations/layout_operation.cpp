@@ -25,4 +25,20 @@ void SwitchLayoutOperation::finish()
     m_model.layoutApplied(m_layoutKey);
 }
 
+FinishLibraryChangeOperation::FinishLibraryChangeOperation(TabletModel& model, QObject* requester)
+    : Operation(requester)
+    , m_model(model)
+{
+}
+
+void FinishLibraryChangeOperation::run(Transport& link)
+{
+    finishLibraryChange(link);
+}
+
+void FinishLibraryChangeOperation::finish()
+{
+    m_model.libraryChangeFinished();
+}
+
 } // namespace keyferry

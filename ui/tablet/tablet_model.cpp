@@ -173,8 +173,13 @@ void TabletModel::reconcileKeyboard(const DeviceState& state)
 
 void TabletModel::reconcileLayout(const DeviceState& state)
 {
-    if (!state.layoutRead)
+    const QString held = QString::fromStdString(state.libraryKeymap);
+    m_libraryLayout = isLanguageKey(held) ? held : QString();
+    m_libraryLoaded = state.libraryLoaded;
+    if (!state.layoutRead) {
+        emit layoutChanged();
         return;
+    }
     const QString key = QString::fromStdString(state.layoutKey);
     const QString layout = isLanguageKey(key) ? key : QStringLiteral("us");
     // A language the user chose while disconnected is switched to next: it
@@ -234,6 +239,8 @@ void TabletModel::serviceDisabled(bool appRemovedToo)
     m_settings.setPendingLayout({});
     m_settings.setKeyboardLayout(QStringLiteral("us"));
     m_layoutActive = true;
+    m_libraryLoaded = true;
+    m_libraryLayout.clear();
     emit layoutChanged();
 }
 
@@ -242,6 +249,14 @@ void TabletModel::layoutApplied(const QString& key)
     m_settings.setPendingLayout({});
     m_settings.setKeyboardLayout(key);
     m_layoutActive = true;
+    m_libraryLoaded = true;
+    m_libraryLayout = key;
+    emit layoutChanged();
+}
+
+void TabletModel::libraryChangeFinished()
+{
+    m_libraryLoaded = true;
     emit layoutChanged();
 }
 

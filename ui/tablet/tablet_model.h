@@ -37,6 +37,7 @@ class TabletModel final : public QObject {
     Q_PROPERTY(Service service READ service NOTIFY serviceChanged)
     Q_PROPERTY(QString layoutKey READ layoutKey NOTIFY layoutChanged)
     Q_PROPERTY(bool layoutActive READ isLayoutActive NOTIFY layoutChanged)
+    Q_PROPERTY(bool libraryLoaded READ isLibraryLoaded NOTIFY layoutChanged)
     Q_PROPERTY(bool nativeAppInstalled READ isNativeAppInstalled NOTIFY nativeAppChanged)
     Q_PROPERTY(AppState nativeAppState READ nativeAppState NOTIFY nativeAppChanged)
     Q_PROPERTY(Parts unread READ unread NOTIFY unreadChanged)
@@ -75,6 +76,12 @@ public:
     QString layoutKey() const;
     // False when the layout file names a layout the library no longer carries.
     bool isLayoutActive() const { return m_layoutActive; }
+    // False when the tablet's interface still runs a display library that was
+    // replaced on disk (a change cut short before the interface restarted).
+    bool isLibraryLoaded() const { return m_libraryLoaded; }
+    // The language the display library on disk holds, as the probe read it;
+    // empty when it is the firmware's own or was not read.
+    QString libraryLayout() const { return m_libraryLayout; }
     bool isNativeAppInstalled() const;
     AppState nativeAppState() const { return m_appState; }
     Parts unread() const { return m_unread; }
@@ -94,6 +101,8 @@ public:
     // its stock (US) layout again.
     void serviceDisabled(bool appRemovedToo);
     void layoutApplied(const QString& key);
+    // The interface was restarted on the display library on disk.
+    void libraryChangeFinished();
     // A language the user chose: remembered at once, and switched to now or,
     // while no tablet is connected, on the next connection.
     void layoutChosen(const QString& key);
@@ -134,6 +143,8 @@ private:
     int m_keyboardBattery = -1;
     Service m_service = Service::Off;
     bool m_layoutActive = true;
+    bool m_libraryLoaded = true;
+    QString m_libraryLayout;
     AppState m_appState = AppState::Absent;
     Parts m_unread;
     QString m_firmwareVersion;
