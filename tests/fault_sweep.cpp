@@ -390,9 +390,12 @@ void reset(const Flow& flow)
     for (const auto& unit : GUARD_UNIT_NAMES)
         guards += unit + ".timer " + unit + ".service ";
     ssh.exec("systemctl stop " + guards + "remarkable-bt-keyboard.service; mount -o remount,ro /", 15);
-    for (const auto& temp : ROOT_TEMPORARIES)
-        fs::remove(sim::path(temp));
-    flow.prepare();
+    {
+        const sim::WritableSystem writable;
+        for (const auto& temp : ROOT_TEMPORARIES)
+            fs::remove(sim::path(temp));
+        flow.prepare();
+    }
     // Restarted, so that an interface an earlier run left with XOVI loses it.
     ssh.exec("systemctl restart xochitl", 15);
 }
@@ -404,6 +407,8 @@ std::vector<std::string> stateProblems(const std::vector<FileRule>& rules)
         const auto truth = readTruth(observer());
         if (!truth.interfaceActive)
             problems.push_back("interface down");
+        else if (!truth.interfaceCurrent)
+            problems.push_back("interface on a replaced library");
         if (!truth.rootReadOnly)
             problems.push_back("root writable");
     } catch (const std::exception& e) {
@@ -481,7 +486,7 @@ void measureReturn(Row& row)
             whole = FileClock::now();
             try {
                 const auto truth = readTruth(observer());
-                return truth.interfaceActive && truth.rootReadOnly;
+                return truth.interfaceActive && truth.interfaceCurrent && truth.rootReadOnly;
             } catch (const std::exception&) {
                 return false;
             }

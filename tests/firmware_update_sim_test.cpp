@@ -172,8 +172,8 @@ private slots:
         SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
-        test::writeFile(sim::path("/etc/os-release"), m_osRelease);
-        test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+        sim::putSystemFile("/etc/os-release", m_osRelease);
+        sim::putSystemFile(LIBEPAPER_PATH, stockOf(1));
         for (const char* p : {KEYMAP_RECORD_PATH, BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
             std::filesystem::remove(sim::path(p));
     }
@@ -182,7 +182,7 @@ private slots:
     {
         questions::setAnswerForTests({});
         closeWindow();
-        test::writeFile(sim::path("/etc/os-release"), m_osRelease);
+        sim::putSystemFile("/etc/os-release", m_osRelease);
         m_home.reset();
     }
 

@@ -46,7 +46,7 @@ private slots:
         styles::configureApplication(*qApp);
         m_home = std::make_unique<test::TempHome>();
         test::forgetStoredPassword();
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         // A keyboard paired before: its card offers the languages.
         config::Settings settings;
         settings["keyboard_mac"] = "AA:BB:CC:DD:EE:01";

@@ -467,7 +467,7 @@ private slots:
 
     void aLanguageChosenWhileDisconnectedIsSavedAndSwitchedToOnConnect()
     {
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         saveKeyboardInSettings(A, "Keys-To-Go");
         test::openWindow(m_app, m_ui);
@@ -488,7 +488,7 @@ private slots:
     // to: quitting the program does not drop it for the tablet's language.
     void aLanguageChosenWhileDisconnectedOutlivesARestart()
     {
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         saveKeyboardInSettings(A, "Keys-To-Go");
         test::openWindow(m_app, m_ui);
@@ -545,7 +545,7 @@ private slots:
 
     void aSwitchShowsEachStepAndEndsApplied()
     {
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         std::filesystem::remove(sim::path(LAYOUT_FILE)); // nothing chosen on the tablet yet
         saveKeyboardInSettings(A, "Keys-To-Go");
@@ -569,7 +569,7 @@ private slots:
 
     void aFailedSwitchShowsTheErrorCutTo60Characters()
     {
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::otherBuildLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::otherBuildLibepaper());
         std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         saveKeyboardInSettings(A, "Keys-To-Go");
         openAndConnect();

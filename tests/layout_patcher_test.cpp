@@ -400,11 +400,14 @@ protected:
     {
         REQUIRE_SIM();
         sim::setTimeScale(GUARD_SCALE);
-        test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
-        test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
-        for (const char* stale : {BACKUP_PATH, BACKUP_RECORD_PATH, KEYMAP_RECORD_PATH, LAYOUT_FILE,
-                                  "/usr/lib/plugins/platforms/.libepaper.keyferry-new"})
-            std::filesystem::remove(sim::path(stale));
+        {
+            const sim::WritableSystem writable;
+            test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
+            test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
+            for (const char* stale : {BACKUP_PATH, BACKUP_RECORD_PATH, KEYMAP_RECORD_PATH, LAYOUT_FILE,
+                                      "/usr/lib/plugins/platforms/.libepaper.keyferry-new"})
+                std::filesystem::remove(sim::path(stale));
+        }
         m_ssh.connect(sim::host(), sim::password());
         m_ssh.exec("systemctl start xochitl");
         sim::clearCommands();
@@ -417,7 +420,7 @@ protected:
         sim::cutAtCommand(0);
         sim::clearState("df", "available-kb");
         sim::clearState("systemctl", "fail-start/xochitl.service");
-        test::writeFile(sim::path("/etc/os-release"), osRelease("3.22.4.2"));
+        sim::putSystemFile("/etc/os-release", osRelease("3.22.4.2"));
     }
 
     // What a fresh login finds on the tablet.
@@ -434,7 +437,7 @@ protected:
         return sim::eventually(
             [&] {
                 const auto t = truth();
-                return t.interfaceActive && t.rootReadOnly;
+                return t.interfaceActive && t.interfaceCurrent && t.rootReadOnly;
             },
             RETURN_BOUND * GUARD_SCALE + 60, sim::TABLET_POLL);
     }
@@ -508,7 +511,8 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
 
     // The library is copied beside the live one, checked and renamed over it
     // with the root writable and the interface still running; the screen is
-    // dark only while the interface restarts.
+    // dark only while the interface restarts, which it does before / is made
+    // read-only again (the kernel refuses while the old library is mapped).
     const auto cmds = sim::steps();
     const auto at = [&](const std::string& start) {
         return std::find_if(cmds.begin(), cmds.end(),
@@ -518,7 +522,7 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
     const std::vector<std::ptrdiff_t> order = {at("mount -o remount,rw /"),
                                                at("cp /home/root/.keyferry/.libepaper"),
                                                at("mv -f /usr/lib/plugins/platforms/"),
-                                               at("mount -o remount,ro /"), at("systemctl restart xochitl")};
+                                               at("systemctl restart xochitl"), at("mount -o remount,ro /")};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i] + 1, order[i + 1]) << "step " << i;
     EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));
@@ -544,14 +548,14 @@ TEST_F(LayoutPatcherOnMove, RestoringWithNothingKeptOnlyLooks)
     EXPECT_TRUE(live() == m_stock);
 
     // A library that holds a layout all the same is never reported restored.
-    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "fr"));
+    sim::putSystemFile(LIBEPAPER_PATH, patchBinary(m_stock, "fr"));
     expectRefusal([&] { restoreOriginal(m_ssh); }, FailureCode::NoStockCopy, {"fr"});
 }
 
 TEST_F(LayoutPatcherOnMove, ALibraryWithoutItsTableIsRefusedAndNothingChanges)
 {
     for (const auto& library : {test::otherBuildLibepaper(), m_stock.substr(0, US_KEYMAP_OFFSET + 4096)}) {
-        test::writeFile(sim::path(LIBEPAPER_PATH), library);
+        sim::putSystemFile(LIBEPAPER_PATH, library);
         expectRefusal([&] { switchTo("de"); }, FailureCode::FirmwareNotSupported);
         EXPECT_FALSE(onTablet(KEYMAP_RECORD_PATH));
     }
@@ -561,7 +565,7 @@ TEST_F(LayoutPatcherOnMove, APatchedLibraryWithoutItsStockTableIsRefused)
 {
     // German on a build whose stock table was never kept (the record lost, or
     // an earlier version's copy of another build only).
-    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(m_stock, "de"));
+    sim::putSystemFile(LIBEPAPER_PATH, patchBinary(m_stock, "de"));
     placeEarlierCopy(test::stockLibrary(2));
     expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"de"});
     expectRefusal([&] { restoreOriginal(m_ssh); }, FailureCode::NoStockCopy, {"de"});
@@ -573,7 +577,7 @@ TEST_F(LayoutPatcherOnMove, APatchedLibraryWithoutItsStockTableIsRefused)
     KeymapRecord record;
     record.recordInstalled({sha256Hex(odd), "it", sha256Hex(m_stock)});
     test::writeFile(sim::path(KEYMAP_RECORD_PATH), formatKeymapRecord(record));
-    test::writeFile(sim::path(LIBEPAPER_PATH), odd);
+    sim::putSystemFile(LIBEPAPER_PATH, odd);
     expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"it"});
 }
 
@@ -812,7 +816,7 @@ protected:
     {
         LayoutPatcherOnMove::SetUp();
         if (!IsSkipped())
-            test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+            sim::putSystemFile(LIBEPAPER_PATH, stockOf(1));
     }
 
     // The live library is the build's stock one patched for the key, by the
@@ -835,8 +839,8 @@ protected:
     // An update to the other root partition: another build, with its own table.
     void bootBuild(const std::string& library, const std::string& firmware)
     {
-        test::writeFile(sim::path("/etc/os-release"), osRelease(firmware));
-        test::writeFile(sim::path(LIBEPAPER_PATH), library);
+        sim::putSystemFile("/etc/os-release", osRelease(firmware));
+        sim::putSystemFile(LIBEPAPER_PATH, library);
     }
 };
 
@@ -881,7 +885,7 @@ TEST_P(KeymapRoadsOnMove, ATabletAnEarlierVersionSetUpSwitchesAndRestores)
 {
     for (const bool withRecord : {true, false}) {
         SCOPED_TRACE(withRecord ? "with its record" : "without a record");
-        test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(1), "de"));
+        sim::putSystemFile(LIBEPAPER_PATH, patchBinary(stockOf(1), "de"));
         test::writeFile(sim::path(LAYOUT_FILE), "de");
         placeEarlierCopy(stockOf(1), withRecord);
 
@@ -894,7 +898,7 @@ TEST_P(KeymapRoadsOnMove, ATabletAnEarlierVersionSetUpSwitchesAndRestores)
 
         // Its copy may be of the build the other partition runs.
         placeEarlierCopy(stockOf(2), withRecord);
-        test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(2), "es"));
+        sim::putSystemFile(LIBEPAPER_PATH, patchBinary(stockOf(2), "es"));
         restoreOriginal(m_ssh);
         expectStock(2);
         EXPECT_FALSE(onTablet(BACKUP_PATH));
@@ -907,10 +911,10 @@ TEST_P(KeymapRoadsOnMove, AnEarlierVersionsDamagedCopyIsNeverTakenForStock)
     damaged.replace(US_KEYMAP_OFFSET, 64, 64, '\0');
     placeEarlierCopy(stockOf(1));
     test::writeFile(sim::path(BACKUP_PATH), damaged);
-    test::writeFile(sim::path(LIBEPAPER_PATH), patchBinary(stockOf(1), "de"));
+    sim::putSystemFile(LIBEPAPER_PATH, patchBinary(stockOf(1), "de"));
     expectRefusal([&] { switchTo("fr"); }, FailureCode::NoStockCopy, {"de"});
     // On a stock library the damaged copy only goes.
-    test::writeFile(sim::path(LIBEPAPER_PATH), stockOf(1));
+    sim::putSystemFile(LIBEPAPER_PATH, stockOf(1));
     switchTo("fr");
     expectSwitched(1, "fr");
     EXPECT_FALSE(onTablet(BACKUP_PATH));

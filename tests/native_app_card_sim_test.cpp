@@ -4,6 +4,7 @@
 #include "companion/native_app_installer.h"
 #include "host/config.h"
 #include "main_window.h"
+#include "native_app_card.h"
 #include "operations/operation.h"
 #include "questions.h"
 #include "saved_settings.h"
@@ -67,6 +68,7 @@ private:
 
     void removeAppFromTablet()
     {
+        const sim::WritableSystem writable;
         for (const char* p : {app_installer::DEST_DIR, app_installer::WATCHDOG_DROPIN_DIR,
                               app_installer::EMERGENCY_DROPIN_DIR, app_installer::AUTOSTART_SERVICE_PATH,
                               app_installer::AUTOSTART_SYMLINK_PATH, app_installer::AUTOSTART_SCRIPT_PATH})
@@ -136,8 +138,12 @@ private slots:
         openAndConnect();
         answer(true);
         QSignalSpy monitoring(&m_app->session(), &TabletSession::monitoringChanged);
+        QSignalSpy statuses(m_ui->find<NativeAppCard>(QStringLiteral("card_native_app")),
+                            &NativeAppCard::statusTextChanged);
         button()->click();
-        QTRY_COMPARE(status(), QStringLiteral("Starting..."));
+        // The install shows "Starting..." first; the steps follow at once.
+        QTRY_VERIFY(!statuses.isEmpty());
+        QCOMPARE(statuses.first().first().toString(), QStringLiteral("Starting..."));
         QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Running);
         QVERIFY(!button()->isEnabled());
         QVERIFY(m_ui->find<QProgressBar>(QStringLiteral("nativeAppBusy"))->isVisible());
@@ -198,7 +204,7 @@ private slots:
     {
         QFETCH(QString, left);
         const std::string path = left.toStdString();
-        test::writeFile(sim::path(path == app_installer::DEST_DIR ? path + "/manifest.json" : path), "old\n");
+        sim::putSystemFile(path == app_installer::DEST_DIR ? path + "/manifest.json" : path, "old\n");
         openAndConnect();
         QCOMPARE(status(), QStringLiteral("Only partly installed: repair or remove it"));
         QCOMPARE(m_ui->status(QStringLiteral("native_app")), CardStatus::Error);

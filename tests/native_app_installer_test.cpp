@@ -87,6 +87,7 @@ protected:
         REQUIRE_SIM();
         m_ssh.connect(sim::host(), sim::password());
         // A bare tablet, running its stock interface.
+        std::optional<sim::WritableSystem> writable(std::in_place);
         for (const char* p :
              {"/opt/bin", "/home/root/.vellum", "/home/root/xovi", "/home/root/.keyferry",
               app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_DIR, app::AUTOSTART_SERVICE_PATH,
@@ -94,6 +95,7 @@ protected:
               "/sim/state/xovi", "/sim/state/wget", "/sim/state/systemctl", "/tmp/kf-entware-installer.sh",
               "/tmp/bootstrap.sh", "/tmp/kf_rb.log"})
             fs::remove_all(host(p));
+        writable.reset();
         for (const char* log : {"opkg", "vellum", "xovi", "wget", "entware-installer", "vellum-bootstrap"})
             fs::remove(host(std::string("/sim/log/") + log + ".log"));
         // Tablet waits 100 times shorter: the scripts keep their real waits.
@@ -457,14 +459,17 @@ TEST_F(NativeAppInstaller, AnOpkgOnTheSearchPathIsEnough)
 {
     makeReady();
     fs::remove(host("/opt/bin/opkg"));
-    copyTool("/sim/tools/opkg", "/usr/local/bin/opkg");
+    {
+        const sim::WritableSystem writable;
+        copyTool("/sim/tools/opkg", "/usr/local/bin/opkg");
+    }
     try {
         install();
     } catch (...) {
-        fs::remove(host("/usr/local/bin/opkg"));
+        sim::removeSystemFile("/usr/local/bin/opkg");
         throw;
     }
-    fs::remove(host("/usr/local/bin/opkg"));
+    sim::removeSystemFile("/usr/local/bin/opkg");
     EXPECT_EQ(m_messages, READY_MESSAGES);
     EXPECT_FALSE(sent("wget"));
 }
@@ -513,16 +518,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NativeAppInstaller, NoFirmwareVersionSkipsTheCheckSilently)
 {
     makeReady();
-    const auto osRelease = host("/etc/os-release");
-    const std::string stock = readFile(osRelease);
-    writeFile(osRelease, "ID=codex\n");
+    const std::string stock = readFile(host("/etc/os-release"));
+    sim::putSystemFile("/etc/os-release", "ID=codex\n");
     try {
         install();
     } catch (...) {
-        writeFile(osRelease, stock);
+        sim::putSystemFile("/etc/os-release", stock);
         throw;
     }
-    writeFile(osRelease, stock);
+    sim::putSystemFile("/etc/os-release", stock);
     EXPECT_EQ(m_messages, READY_MESSAGES);
     EXPECT_FALSE(sent("check-os"));
 }
@@ -842,7 +846,7 @@ TEST_F(NativeAppInstaller, AFileThatCannotBeRemovedFailsTheUninstall)
 TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
 {
     install();
-    writeFile(host(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf"), "[Service]\n");
+    sim::putSystemFile(std::string(app::EMERGENCY_DROPIN_DIR) + "/other.conf", "[Service]\n");
     app::uninstall(m_ssh);
     for (const char* p : {app::DEST_DIR, app::WATCHDOG_DROPIN_DIR, app::EMERGENCY_DROPIN_PATH,
                           app::AUTOSTART_SCRIPT_PATH, app::AUTOSTART_SERVICE_PATH})
@@ -854,6 +858,7 @@ TEST_F(NativeAppInstaller, UninstallRemovesWhatTheInstallWroteAndKeepsTheTools)
     EXPECT_TRUE(fs::exists(host(app::HASHTAB_PATH)));
     EXPECT_FALSE(app::isInstalled(m_ssh));
     EXPECT_TRUE(rootReadOnly());
+    const sim::WritableSystem writable;
     fs::remove_all(host(app::EMERGENCY_DROPIN_DIR));
 }
 

@@ -95,6 +95,7 @@ private slots:
         SSHClient ssh{config::knownHostsFile()};
         ssh.connect(sim::host(), sim::password());
         uninstall(ssh);
+        const sim::WritableSystem writable;
         for (const char* p : {companion::DEST_DIR, companion::WATCHDOG_DROPIN_DIR,
                               companion::EMERGENCY_DROPIN_DIR, companion::AUTOSTART_SERVICE_PATH,
                               companion::AUTOSTART_SYMLINK_PATH, companion::AUTOSTART_SCRIPT_PATH})
@@ -188,7 +189,7 @@ private slots:
     {
         // The service, German, and the app with the interface running under XOVI.
         sim::makeAppPrerequisitesReady();
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         {
             SSHClient ssh{config::knownHostsFile()};
             ssh.connect(sim::host(), sim::password());
@@ -263,7 +264,7 @@ private slots:
     // language row shows the tablet's language again, not the one before.
     void disablingShowsTheStockLanguageAgain()
     {
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
         installServiceOnTablet();
         openAndConnect([](config::Settings& cfg) {
@@ -295,7 +296,7 @@ private slots:
         sim::makeAppPrerequisitesReady();
         installServiceOnTablet();
         test::writeFile(sim::path(std::string(companion::DEST_DIR) + "/manifest.json"), "{}\n");
-        test::writeFile(sim::path(companion::AUTOSTART_SCRIPT_PATH), "#!/bin/bash\n");
+        sim::putSystemFile(companion::AUTOSTART_SCRIPT_PATH, "#!/bin/bash\n");
         openAndConnect([](config::Settings& cfg) { cfg["service_installed"] = true; });
         QCOMPARE(m_ui->button(QStringLiteral("nativeAppButton"))->text(), QStringLiteral("Repair"));
         answer(true);

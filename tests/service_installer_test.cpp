@@ -38,8 +38,11 @@ protected:
         m_ssh.connect(sim::host(), sim::password());
         // A bare tablet: no service, no folder, no keyboard file.
         m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
-        for (const char* p : {SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH})
-            std::filesystem::remove(host(p));
+        {
+            const sim::WritableSystem writable;
+            for (const char* p : {SERVICE_PERSISTENT_PATH, ENABLE_SYMLINK_PATH, KEYBOARD_MAC_PATH})
+                std::filesystem::remove(host(p));
+        }
         std::filesystem::remove_all(host(SCRIPT_DIR));
         std::filesystem::remove_all(sim::path("/sim/state/systemctl"));
         sim::clearCommands();
@@ -150,7 +153,7 @@ TEST_F(ServiceInstaller, ALinkLostWhileTheScriptArrivesLeavesTheInstalledOneWhol
 TEST_F(ServiceInstaller, UninstallRemovesEverythingButThePairing)
 {
     const std::string stock = test::fakeLibepaper();
-    writeFile(host(LIBEPAPER_PATH), stock);
+    sim::putSystemFile(LIBEPAPER_PATH, stock);
     std::filesystem::remove(host(KEYMAP_RECORD_PATH));
     install(m_ssh);
     saveKeyboardMac(m_ssh, KEYBOARD);

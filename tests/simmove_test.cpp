@@ -60,8 +60,8 @@ TEST_F(SimulatedMove, SystemctlStopsAndStartsTheInterface)
 
 TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
 {
-    test::writeFile(sim::path("/usr/lib/systemd/system/demo.service"),
-                    "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
+    sim::putSystemFile("/usr/lib/systemd/system/demo.service",
+                       "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
     test::writeFile(sim::path("/home/root/demo.sh"),
                     "#!/bin/sh\necho \"$GREETING\" > /home/root/demo.out\nexec sleep 1000\n");
     EXPECT_EQ(run("chmod +x /home/root/demo.sh && systemctl daemon-reload"), 0);

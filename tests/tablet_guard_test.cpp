@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace keyferry {
 namespace {
@@ -30,7 +32,7 @@ protected:
     {
         REQUIRE_SIM();
         sim::setTimeScale(GUARD_SCALE);
-        test::writeFile(sim::path(LIBEPAPER_PATH), test::fakeLibepaper());
+        sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         for (const char* stale : {KEYMAP_RECORD_PATH, BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
             std::filesystem::remove(sim::path(stale));
         m_ssh.connect(sim::host(), sim::password());
@@ -89,11 +91,22 @@ TEST_F(TabletGuardOnMove, NothingComesBetweenTheStepsAGuardCovers)
 {
     // Another part of the program keeps sending commands while the language switches.
     std::atomic<bool> switching = true;
+    // Paced as the link monitor is: a thread that takes the command lock
+    // again the moment it lets go would starve the switch, which no part of
+    // the program does.
     auto other = std::async(std::launch::async, [&] {
-        while (switching)
+        while (switching) {
             m_ssh.exec("sleep 0.2; echo foreign", 5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     });
-    applyLayout(m_ssh, "fr");
+    try {
+        applyLayout(m_ssh, "fr");
+    } catch (...) {
+        switching = false;
+        other.get();
+        throw;
+    }
     switching = false;
     other.get();
     EXPECT_TRUE(interfaceRunning());
@@ -124,7 +137,7 @@ TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)
         for (int call = 1; call <= arms; ++call) {
             SCOPED_TRACE(when + " the guard's arming for step " + std::to_string(call));
             // Each round switches from the stock library, whatever the last one left.
-            test::writeFile(sim::path(LIBEPAPER_PATH), stock);
+            sim::putSystemFile(LIBEPAPER_PATH, stock);
             std::filesystem::remove(calls);
             sim::setState("systemd-run", "cut-" + when + "-call", std::to_string(call));
             EXPECT_THROW(applyLayout(m_ssh, "de"), std::exception);
@@ -135,7 +148,7 @@ TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)
             EXPECT_TRUE(sim::eventually(
                 [&] {
                     const auto truth = readTruth(m_ssh);
-                    return truth.interfaceActive && truth.rootReadOnly;
+                    return truth.interfaceActive && truth.interfaceCurrent && truth.rootReadOnly;
                 },
                 RETURN_BOUND * GUARD_SCALE + 10, sim::TABLET_POLL));
         }

@@ -28,7 +28,7 @@ protected:
         sim::setSftpServer(sftp());
         // The tablet guard's waits, shortened as the patcher's own tests do.
         sim::setTimeScale(0.05);
-        test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
+        sim::putSystemFile(LIBEPAPER_PATH, m_stock);
         m_ssh.connect(sim::host(), sim::password());
         m_ssh.exec("systemctl start xochitl");
     }

@@ -128,7 +128,7 @@ void setImgVersion(const std::string& version)
     }
     if (!replaced)
         release += "IMG_VERSION=\"" + version + "\"\n";
-    writeFile(path("/etc/os-release"), release);
+    putSystemFile("/etc/os-release", release);
 }
 
 } // namespace
@@ -142,6 +142,35 @@ void removeAll(const std::string& tabletPath)
 #else
     std::filesystem::remove_all(path(tabletPath));
 #endif
+}
+
+WritableSystem::WritableSystem()
+    : m_was(capture(tool() + "unlock " + env("SIMMOVE_DIR")))
+{
+    while (!m_was.empty() && m_was.back() == '\n')
+        m_was.pop_back();
+}
+
+WritableSystem::~WritableSystem()
+{
+    try {
+        run(tool() + "lock " + env("SIMMOVE_DIR") + " " + m_was);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "The simulated Move's root stays writable: %s\n", e.what());
+    }
+}
+
+void putSystemFile(const std::string& tabletPath, const std::string& content)
+{
+    WritableSystem writable;
+    std::filesystem::create_directories(path(tabletPath).parent_path());
+    writeFile(path(tabletPath), content);
+}
+
+void removeSystemFile(const std::string& tabletPath)
+{
+    WritableSystem writable;
+    std::filesystem::remove(path(tabletPath));
 }
 
 bool available()
@@ -396,6 +425,7 @@ RootPartition currentPartition()
 void bootRoot(const RootPartition& partition)
 {
     tabletSystemctl(std::string("stop ") + SERVICE_NAME);
+    const WritableSystem writable;
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"})
         std::filesystem::remove_all(path(std::string(dir) + "/" + SERVICE_NAME + ".d"));
     for (const auto& file : serviceFiles())
@@ -414,8 +444,9 @@ void bootRoot(const RootPartition& partition)
         std::filesystem::create_directories(path(link).parent_path());
         std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, path(link));
     }
-    tabletSystemctl("daemon-reload");
+    // The new partition's interface loads its own library.
     tabletSystemctl("restart xochitl");
+    tabletSystemctl("daemon-reload");
     if (!partition.files.empty())
         tabletSystemctl(std::string("start ") + SERVICE_NAME + " 2>/dev/null || true");
 }
@@ -441,9 +472,13 @@ void bootPartition(const RootPartition& partition)
 
 int runAppTask(const std::vector<std::string>& args)
 {
-    // In '/' separators: a Windows build runs it through a Unix shell.
-    run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").generic_string() + " " +
-        env("SIMMOVE_ROOT"));
+    {
+        // In '/' separators: a Windows build runs it through a Unix shell.
+        // Its libraries go among the tablet's own.
+        const WritableSystem writable;
+        run((std::filesystem::path(env("SIMMOVE_TOOL")).parent_path() / "install-python").generic_string() +
+            " " + env("SIMMOVE_ROOT"));
+    }
     const auto source = resourceBaseDir();
     const auto app = path("/sim/app");
     std::filesystem::remove_all(app);

@@ -20,6 +20,27 @@ std::string hostKey();
 // A path of the fake tablet's file system, as seen from this machine.
 std::filesystem::path path(const std::string& tabletPath);
 
+// The tablet's root file system is read-only but for its own remounts, from
+// this machine too. While one of these lives, this machine may change the
+// tablet's system files (as a firmware, or an earlier run, would have left
+// them); the tablet itself sees its root as its remounts left it. When it
+// ends, the root is as it was: should the interface still map a library the
+// test replaced, the interface restarts on the new one, as at a boot.
+class WritableSystem {
+public:
+    WritableSystem();
+    ~WritableSystem();
+    WritableSystem(const WritableSystem&) = delete;
+    WritableSystem& operator=(const WritableSystem&) = delete;
+
+private:
+    std::string m_was;
+};
+// Puts a file among the tablet's system files, whole, replacing what is there;
+// or removes one.
+void putSystemFile(const std::string& tabletPath, const std::string& content);
+void removeSystemFile(const std::string& tabletPath);
+
 // Whether a file of the fake tablet is executable by its owner.
 bool isExecutable(const std::string& tabletPath);
 // A named pipe at a path of the fake tablet: reading it blocks until someone writes.

@@ -2,8 +2,6 @@
 # boot, as systemd would.
 . /sim/lib.sh
 sim_log boot started
-# What the interface waits on (see /usr/bin/xochitl).
-mkfifo /run/xochitl-wait
 for link in /etc/systemd/system/*.wants/* /usr/lib/systemd/system/*.wants/*; do
   [ -e "$link" ] && /usr/bin/systemctl start "$(basename "$link")" >/dev/null 2>&1
 done
