@@ -283,7 +283,7 @@ void KeyboardCard::scan()
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
         m_scanStatusLabel->setText(error.code() == FailureCode::OtherTaskRunning
                                        ? error.text()
-                                       : tr("Scan error: %1").arg(error.text().left(100)));
+                                       : tr("Scan error: %1").arg(error.cutText(100)));
     });
     if (!startOperation(operation))
         return;
@@ -392,7 +392,7 @@ void KeyboardCard::onPairFailed(const OperationError& error)
         return;
     }
     showError(error.detail());
-    m_pairStatusLabel->setText(tr("Pair error: %1").arg(error.text().left(100)));
+    m_pairStatusLabel->setText(tr("Pair error: %1").arg(error.cutText(100)));
 }
 
 void KeyboardCard::unpair()
@@ -412,7 +412,7 @@ void KeyboardCard::unpair()
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
         m_statusLabel->setText(error.code() == FailureCode::OtherTaskRunning
                                    ? error.text()
-                                   : tr("Unpair failed: %1").arg(error.text().left(80)));
+                                   : tr("Unpair failed: %1").arg(error.cutText(80)));
     });
     if (!startOperation(operation))
         return;

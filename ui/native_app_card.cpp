@@ -51,7 +51,7 @@ NativeAppCard::NativeAppCard(TabletSession& session, TabletModel& model, QWidget
     });
     connect(&session, &TabletSession::linkEnded, this, [this] {
         setStatus(Status::Pending);
-        m_statusLabel->clear();
+        showStatus(QString());
     });
 }
 
@@ -66,22 +66,22 @@ void NativeAppCard::showApp()
 {
     if (model().unread() & TabletModel::Part::App) {
         setStatus(Status::Pending);
-        m_statusLabel->setText(tr("Not read from the Move"));
+        showStatus(tr("Not read from the Move"));
     } else {
         switch (model().nativeAppState()) {
         case TabletModel::AppState::Complete:
             setStatus(Status::Done);
-            m_statusLabel->setText(tr("Installed"));
+            showStatus(tr("Installed"));
             break;
         case TabletModel::AppState::Partial:
             // Crash protection and the autostart may be in place without a
             // working app: repairing installs it whole, removing takes it all away.
             setStatus(Status::Error);
-            m_statusLabel->setText(tr("Only partly installed: repair or remove it"));
+            showStatus(tr("Only partly installed: repair or remove it"));
             break;
         case TabletModel::AppState::Absent:
             setStatus(Status::Pending);
-            m_statusLabel->clear();
+            showStatus(QString());
             break;
         }
     }
@@ -100,7 +100,7 @@ void NativeAppCard::showActions()
 void NativeAppCard::askToRemove()
 {
     if (!session().isConnected()) {
-        m_statusLabel->setText(tr("Connect to device first."));
+        showStatus(tr("Connect to device first."));
         return;
     }
     questions::ask(
@@ -115,7 +115,7 @@ void NativeAppCard::askToRemove()
 void NativeAppCard::toggle()
 {
     if (!session().isConnected()) {
-        m_statusLabel->setText(tr("Connect to device first."));
+        showStatus(tr("Connect to device first."));
         return;
     }
     if (model().nativeAppState() == TabletModel::AppState::Complete) {
@@ -137,7 +137,7 @@ void NativeAppCard::toggle()
 void NativeAppCard::start(bool install)
 {
     auto* operation = new AppOperation(model(), install, this);
-    connect(operation, &Operation::progress, m_statusLabel, &QLabel::setText);
+    connect(operation, &Operation::progress, this, &NativeAppCard::showStatus);
     connect(operation, &Operation::succeeded, this, [this] {
         m_busyIndicator->hide();
         showApp();
@@ -146,7 +146,7 @@ void NativeAppCard::start(bool install)
     if (!startOperation(operation))
         return;
     setStatus(Status::Running);
-    m_statusLabel->setText(tr("Starting..."));
+    showStatus(tr("Starting..."));
     m_busyIndicator->show();
 }
 
@@ -154,13 +154,19 @@ void NativeAppCard::onFailed(const OperationError& error)
 {
     m_busyIndicator->hide();
     if (error.code() == FailureCode::OtherTaskRunning) {
-        m_statusLabel->setText(error.text());
+        showStatus(error.text());
         return;
     }
     showError(error.detail());
-    m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
+    showStatus(tr("Error: %1").arg(error.cutText(100)));
     // The operation read back what the failure left: the buttons offer what leads on from there.
     showActions();
+}
+
+void NativeAppCard::showStatus(const QString& text)
+{
+    m_statusLabel->setText(text);
+    emit statusTextChanged(text);
 }
 
 } // namespace keyferry

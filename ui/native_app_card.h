@@ -19,6 +19,10 @@ class NativeAppCard final : public Card {
 public:
     NativeAppCard(TabletSession& session, TabletModel& model, QWidget* parent = nullptr);
 
+signals:
+    // The status beside the button changed (each progress message, too).
+    void statusTextChanged(const QString& text);
+
 protected:
     void updateActions() override;
 
@@ -31,6 +35,7 @@ private:
     void askToRemove();
     void start(bool install);
     void onFailed(const OperationError& error);
+    void showStatus(const QString& text);
 
     QPushButton* m_toggleButton = nullptr;
     // Beside "Repair" while the app is only partly installed.

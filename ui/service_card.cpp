@@ -129,7 +129,7 @@ void ServiceCard::onFailed(const OperationError& error)
 void ServiceCard::showFailure(const OperationError& error)
 {
     showError(error.detail());
-    m_statusLabel->setText(tr("Error: %1").arg(error.text().left(100)));
+    m_statusLabel->setText(tr("Error: %1").arg(error.cutText(100)));
 }
 
 } // namespace keyferry

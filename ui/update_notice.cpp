@@ -72,7 +72,7 @@ void UpdateNotice::restore()
     });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
         m_workFocus.giveBack();
-        m_textLabel->setText(tr("Could not set up again: %1").arg(error.text().left(100)));
+        m_textLabel->setText(tr("Could not set up again: %1").arg(error.cutText(100)));
     });
     m_workFocus.hold(this);
     if (m_session.start(operation))

@@ -25,6 +25,11 @@ QString OperationError::text() const
     return failureText(failure);
 }
 
+QString OperationError::cutText(int length) const
+{
+    return failureTextCut(failure, length);
+}
+
 QString OperationError::detail() const
 {
     return failureEnglish(failure);

@@ -18,6 +18,9 @@ struct OperationError {
     FailureCode code() const { return failure.code; }
     // What the window shows, in the user's language.
     QString text() const;
+    // The same for a status line, cut to about `length` characters without
+    // losing what the tablet said (failureTextCut).
+    QString cutText(int length) const;
     // The same in English, for "Copy details".
     QString detail() const;
 
