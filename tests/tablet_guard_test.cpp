@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -121,6 +122,39 @@ TEST_F(TabletGuardOnMove, NothingComesBetweenTheStepsAGuardCovers)
     EXPECT_NE(std::count_if(cmds.begin(), cmds.end(),
                             [](const std::string& c) { return c.find("foreign") != std::string::npos; }),
               0);
+}
+
+// The link drops once the new library is in place and before the interface
+// restarts: the interface still maps the old one, and the kernel refuses to
+// make / read-only. The guard restarts the interface and tries again.
+TEST_F(TabletGuardOnMove, AGuardThatFindsTheRootBusyRestartsTheInterfaceOnTheNewLibrary)
+{
+    const std::string stock = test::fakeLibepaper();
+    applyLayout(m_ssh, "de");
+    const auto steps = sim::steps();
+    const auto restart = std::find(steps.begin(), steps.end(), "systemctl restart xochitl");
+    ASSERT_NE(restart, steps.end());
+
+    sim::putSystemFile(LIBEPAPER_PATH, stock);
+    std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
+    m_ssh.exec("systemctl restart xochitl");
+    sim::clearCommands();
+    sim::cutAtCommand(static_cast<int>(restart - steps.begin()) + 1);
+    EXPECT_THROW(applyLayout(m_ssh, "de"), std::exception);
+    sim::cutAtCommand(0);
+    EXPECT_EQ(sim::stepOf(sim::commands().back()), "systemctl restart xochitl") << "cut elsewhere";
+
+    m_ssh.connect(sim::host(), sim::password());
+    const auto truth = readTruth(m_ssh, {LIBEPAPER_PATH});
+    EXPECT_FALSE(truth.interfaceCurrent);
+    EXPECT_FALSE(truth.rootReadOnly);
+    EXPECT_TRUE(sim::eventually(
+        [&] {
+            const auto now = readTruth(m_ssh);
+            return now.interfaceActive && now.interfaceCurrent && now.rootReadOnly;
+        },
+        RETURN_BOUND * GUARD_SCALE + 10, sim::TABLET_POLL));
+    EXPECT_TRUE(test::readFile(sim::path(LIBEPAPER_PATH)) == patchBinary(stock, "de"));
 }
 
 TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)

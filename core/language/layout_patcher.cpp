@@ -374,10 +374,14 @@ void restoreOriginal(Transport& ssh)
         // stock table stays.
         record.forgetBuild(buildDigest(live));
     }
+    // The layout goes before what the record keeps of this build: should
+    // the link drop in between, the next restore still finds the record and
+    // finishes; the other way round it would find nothing saved and leave a
+    // layout file that names a language the stock library does not type.
+    execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, FailureCode::LayoutNotForgotten);
     saveKeymapRecord(ssh, record, FailureCode::RecordNotUpdated);
     if (earlierCopy)
         removeEarlierCopy(ssh);
-    execChecked(ssh, std::string("rm -f ") + LAYOUT_FILE, 5, FailureCode::LayoutNotForgotten);
     tabletLock.release();
 }
 

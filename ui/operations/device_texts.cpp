@@ -445,11 +445,13 @@ QString failureText(const Failure& failure)
 QString failureTextCut(const Failure& failure, int length)
 {
     const QString whole = failureText(failure);
-    if (whole.size() <= length)
-        return whole;
-    const QString firstLine =
-        QString::fromStdString(failure.detail).trimmed().section(QLatin1Char('\n'), 0, 0);
-    return joined(sentenceOf(failure, true).left(length), firstLine.left(length));
+    const QString sentence = sentenceOf(failure, true);
+    if (whole.size() <= length || sentence.size() > length)
+        return whole.left(length);
+    // The sentence fits: the cut would fall among the tablet's words, or
+    // leave none of them. Their first line follows, cut the same way.
+    const QString said = QString::fromStdString(failure.detail).trimmed();
+    return joined(sentence, said.section(QLatin1Char('\n'), 0, 0).left(length));
 }
 
 QString failureEnglish(const Failure& failure)

@@ -13,9 +13,10 @@ namespace keyferry {
 
 // The failure in the user's language.
 QString failureText(const Failure& failure);
-// The same for a card's status line, at most about 2 x `length` characters:
-// the sentence cut to `length`, then the first line of what the tablet said,
-// cut the same way. A long sentence never hides the tablet's own words.
+// The same for a card's status line: its first `length` characters; but
+// when the sentence fits in them, the whole sentence and the first line of
+// what the tablet said, cut to `length` too, so that the cut never leaves the
+// tablet's words out.
 QString failureTextCut(const Failure& failure, int length);
 // The same in English, for the details a user copies into a report.
 QString failureEnglish(const Failure& failure);

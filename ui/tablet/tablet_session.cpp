@@ -161,8 +161,12 @@ void TabletSession::finishOperation(bool succeeded)
     const auto policy = m_current->monitorPolicy();
     m_current = nullptr;
     // The monitor is decided before anyone hears that the session is free:
-    // a listener may start the next operation, which pauses it again.
-    if (policy.pause && isLinked() && isConnected())
+    // a listener may start the next operation, which pauses it again. Work
+    // that lost the link says so at once: with the monitor paused nothing
+    // else would, and the window would go on showing a link that is gone.
+    if (isLinked() && !isConnected())
+        loseLink();
+    else if (policy.pause && isLinked())
         resumeMonitor(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
     emit currentOperationChanged(nullptr);
     emit busyChanged(isBusy());
