@@ -2,7 +2,8 @@
 // Move: the time from the interface's stop to its start again, measured on
 // the tablet's own service state, for a language switch, a restore, the
 // reconnect service's install and the app's activation (its rebuild and
-// start with XOVI). Median of several runs each; the sim's own waits are
+// start with XOVI); and how long it keeps / writable, from the root file
+// system's own state. Median of several runs each; the sim's own waits are
 // shortened as in the tests, so the figures compare versions, not tablets.
 //
 //   dark_bench [RUNS]          (inside the simulated Move's namespace)
@@ -27,8 +28,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,22 +51,54 @@ bool interfaceRuns()
     return std::filesystem::exists(sim::path("/sim/run/units/xochitl.service.pid"), error);
 }
 
-// The longest time the interface was down while `operation` ran, in seconds,
-// watched every millisecond from this machine.
-double darkPeriod(const std::function<void()>& operation)
+// Whether the simulated Move's root file system is writable: the state of
+// the file system itself, which this machine's mount table shows.
+bool rootWritable()
+{
+    const std::string root = sim::path("/etc").parent_path().string();
+    std::ifstream table("/proc/self/mountinfo");
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, source, target;
+        fields >> id >> parent >> device >> source >> target;
+        if (target != root)
+            continue;
+        const auto super = line.rfind(' ');
+        return line.compare(super + 1, 3, "rw,") == 0 || line.substr(super + 1) == "rw";
+    }
+    return false;
+}
+
+struct Periods {
+    double dark = 0;
+    double writable = 0;
+};
+
+// The longest time the interface was down, and / writable, while
+// `operation` ran, in seconds, watched every millisecond from this machine.
+Periods periods(const std::function<void()>& operation)
 {
     std::atomic<bool> done = false;
-    double longest = 0;
+    Periods longest;
     std::thread watcher([&] {
-        std::optional<Clock::time_point> downSince;
+        std::optional<Clock::time_point> downSince, writableSince;
         while (!done) {
             const bool up = interfaceRuns();
+            const bool writable = rootWritable();
             const auto now = Clock::now();
             if (!up && !downSince)
                 downSince = now;
             if (up && downSince) {
-                longest = std::max(longest, std::chrono::duration<double>(now - *downSince).count());
+                longest.dark =
+                    std::max(longest.dark, std::chrono::duration<double>(now - *downSince).count());
                 downSince.reset();
+            }
+            if (writable && !writableSince)
+                writableSince = now;
+            if (!writable && writableSince) {
+                longest.writable =
+                    std::max(longest.writable, std::chrono::duration<double>(now - *writableSince).count());
+                writableSince.reset();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -74,10 +109,11 @@ double darkPeriod(const std::function<void()>& operation)
     return longest;
 }
 
-double median(std::vector<double> values)
+double median(std::vector<Periods> values, double Periods::*period)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    std::sort(values.begin(), values.end(),
+              [&](const Periods& a, const Periods& b) { return a.*period < b.*period; });
+    return values.empty() ? 0 : values[values.size() / 2].*period;
 }
 
 } // namespace
@@ -95,31 +131,33 @@ int main(int argc, char** argv)
     SSHClient ssh{config::knownHostsFile()};
     ssh.connect(sim::host(), sim::password());
     const std::string stock = test::stockLibrary(1);
-    test::writeFile(sim::path(LIBEPAPER_PATH), stock);
+    sim::putSystemFile(LIBEPAPER_PATH, stock);
     ssh.exec("systemctl start xochitl", 10);
 
     const char* keys[] = {"de", "fr", "it", "es"};
-    std::vector<double> switches, restores, services, activations;
+    std::vector<Periods> switches, restores, services, activations;
     for (int i = 0; i < runs; ++i) {
-        switches.push_back(darkPeriod([&] { applyLayout(ssh, keys[i % 4]); }));
-        restores.push_back(darkPeriod([&] { restoreOriginal(ssh); }));
-        services.push_back(darkPeriod([&] { install(ssh); }));
+        switches.push_back(periods([&] { applyLayout(ssh, keys[i % 4]); }));
+        restores.push_back(periods([&] { restoreOriginal(ssh); }));
+        services.push_back(periods([&] { install(ssh); }));
         uninstall(ssh);
     }
     sim::makeAppPrerequisitesReady();
     const test::AppSources sources;
     for (int i = 0; i < std::min(runs, 3); ++i) {
-        activations.push_back(darkPeriod([&] { companion::install(ssh, {}, sources.sources); }));
+        activations.push_back(periods([&] { companion::install(ssh, {}, sources.sources); }));
         companion::uninstall(ssh);
     }
     sim::restoreRealWaits();
 
-    std::printf(
-        "Dark period (interface stopped to started again), median of %d runs on the simulated Move:\n", runs);
-    std::printf("  %-28s %7.3f s\n", "language switch", median(switches));
-    std::printf("  %-28s %7.3f s\n", "restore", median(restores));
-    std::printf("  %-28s %7.3f s\n", "service install", median(services));
-    std::printf("  %-28s %7.3f s  (its waits made 100 times shorter)\n", "app activation",
-                median(activations));
+    std::printf("Median of %d runs on the simulated Move:   interface down    / writable\n", runs);
+    const auto row = [](const char* name, const std::vector<Periods>& measured, const char* note) {
+        std::printf("  %-28s %10.3f s %10.3f s%s\n", name, median(measured, &Periods::dark),
+                    median(measured, &Periods::writable), note);
+    };
+    row("language switch", switches, "");
+    row("restore", restores, "");
+    row("service install", services, "");
+    row("app activation", activations, "  (its waits made 100 times shorter)");
     return 0;
 }
