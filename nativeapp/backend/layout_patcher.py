@@ -19,6 +19,7 @@ included, so the app runs these in a transient unit of their own (see main.py).
 import hashlib
 import logging
 import os
+import re
 import struct
 import sys
 import time
@@ -599,21 +600,82 @@ def _exclusive(dev, report=lambda code, *args: None, wait=LANGUAGE_LOCK_WAIT):
             os.remove(lock)
 
 
-def _install_library(dev, data):
-    """Stops the interface, writes the library inside the read-write bracket and
-    starts the interface again, whatever happened in between."""
-    try:
-        # A stop that overruns still gets the interface started again below.
-        dev.run(["systemctl", "stop", "xochitl"], 15)
-        with writable_root(dev):
-            try:
-                dev.write_atomically(LIBEPAPER_PATH, data, 0o755)
-            except OSError as e:
-                raise PatchError("library-not-written", e, LIBEPAPER_PATH)
-    finally:
-        started = dev.run(["systemctl", "start", "xochitl"], 15)
-    if started.exit_code != 0:
-        raise PatchError("interface-not-started", started.err_or_out().strip())
+# How long the interface may take to restart; a restart that overruns leaves
+# it on the library it had, and / cannot be made read-only then.
+RESTART_LIMIT = 30
+# A line of /proc/PID/maps of a file under /usr that was replaced (renamed
+# over or removed) while the process maps it: the desktop program's test too.
+_REPLACED_SYSTEM_FILE = re.compile(r" /usr/.* \(deleted\)$")
+
+
+def _restart_interface(dev):
+    done = dev.run(["systemctl", "restart", "xochitl"], RESTART_LIMIT)
+    if done.exit_code != 0:
+        raise PatchError("interface-not-started",
+                         done.err_or_out().strip() or "systemctl: exit code %d" % done.exit_code)
+
+
+def _interface_on_replaced_file(dev):
+    """Whether a running interface still maps a file under /usr that was
+    replaced after it started: it then runs the library it loaded, not the one
+    on disk, and the kernel refuses to make / read-only until it restarts."""
+    found = dev.run(["pidof", "xochitl"], 10)
+    for pid in found.out.split():
+        if not pid.isdigit():
+            continue
+        try:
+            with open(dev.path("/proc/%s/maps" % pid), "rb") as f:
+                if any(_REPLACED_SYSTEM_FILE.search(line.decode("latin-1").rstrip("\n")) for line in f):
+                    return True
+        except OSError:
+            pass  # it has ended since
+    return False
+
+
+def _root_read_only(dev):
+    """Whether / is mounted read-only, as the last entry for / in /proc/mounts
+    tells; False when that cannot be read."""
+    options = None
+    for line in (dev.read_text("/proc/mounts") or "").splitlines():
+        fields = line.split()
+        if len(fields) >= 4 and fields[1] == "/":
+            options = fields[3]
+    return options is not None and options.split(",")[0] == "ro"
+
+
+def _install_library(dev, data, report):
+    """Puts the library in place and restarts the interface on it, inside the
+    read-write bracket. The library is written beside the live one and renamed
+    over it while the interface still runs on the old one, which it keeps
+    mapped; the kernel refuses to make / read-only again until the interface
+    has let go of it, so it restarts before the read-only remount, and only the
+    restart darkens the screen. A write that fails renames nothing: the
+    interface runs on untouched."""
+    with writable_root(dev):
+        try:
+            dev.write_atomically(LIBEPAPER_PATH, data, 0o755)
+        except OSError as e:
+            raise PatchError("library-not-written", e, LIBEPAPER_PATH)
+        report("restarting-display")
+        _restart_interface(dev)
+
+
+def _settle_on_library(dev, report):
+    """The library on disk is already the one wanted. Should an earlier change
+    have been cut short between putting it in place and restarting the
+    interface, the interface still runs the replaced library and / is still
+    writable: the interface restarts on the library on disk, and then / is made
+    read-only, whatever the restart did. A root left writable otherwise is made
+    read-only too."""
+    if _interface_on_replaced_file(dev):
+        log.info("The interface does not run on the library on disk yet: it restarts on it")
+        report("restarting-display")
+        try:
+            _restart_interface(dev)
+        finally:
+            _remount(dev, "ro", 10, "root-not-read-only")
+    elif not _root_read_only(dev):
+        _remount(dev, "ro", 10, "root-not-read-only")
 
 
 def _stock_of_running_build(record, live):
@@ -640,11 +702,12 @@ def _held_layout(record, live):
 
 def apply_layout(dev, layout_key, report=lambda code, *args: None, lock_wait=LANGUAGE_LOCK_WAIT):
     """Patches the stock library of the running build for the layout and
-    installs it, restarting the interface. The stock library is the running
-    build's kept table in the live library, or the live library itself when it
-    is the firmware's own; its table is then kept in the record before anything
-    changes, and so is the digest of the library installed. A patched library
-    whose stock table was never kept is refused, changing nothing."""
+    installs it, restarting the interface; with that library already on disk,
+    restarts an interface still on a replaced one. The stock library is the
+    running build's kept table in the live library, or the live library itself
+    when it is the firmware's own; its table is then kept in the record before
+    anything changes, and so is the digest of the library installed. A patched
+    library whose stock table was never kept is refused, changing nothing."""
     if not layouts.is_layout_key(layout_key):
         raise PatchError("unknown-layout")
     with _exclusive(dev, report, lock_wait):
@@ -671,8 +734,9 @@ def apply_layout(dev, layout_key, report=lambda code, *args: None, lock_wait=LAN
         if earlier_copy:
             _remove_earlier_copy(dev)
         if patched != live:
-            report("restarting-display")
-            _install_library(dev, patched)
+            _install_library(dev, patched, report)
+        else:
+            _settle_on_library(dev, report)
         save_layout_key(dev, layout_key)
         report("layout-applied")
 
@@ -701,11 +765,17 @@ def restore_original(dev, report=lambda code, *args: None, lock_wait=LANGUAGE_LO
             if stock is None:
                 _refuse_without_stock_copy(_held_layout(record, live))
             if stock != live:
-                _install_library(dev, stock)
+                _install_library(dev, stock, report)
+            else:
+                _settle_on_library(dev, report)
             # The other root partition may run another build, patched: its
             # stock table stays.
             record.forget_build(build_digest(live))
+        # The layout goes before what the record keeps of this build: should
+        # this end in between, the next restore still finds the record and
+        # finishes; the other way round it would find nothing saved and leave
+        # a layout file naming a language the stock library does not type.
+        dev.remove(LAYOUT_FILE)
         save_keymap_record(dev, record, UPDATE_AFTER_RESTORE_FAILED)
         if earlier_copy:
             _remove_earlier_copy(dev)
-        dev.remove(LAYOUT_FILE)

@@ -1,6 +1,8 @@
 """A fake Move on the test machine: a temporary root with the tablet's folders
 and the simulated Move's display library, the simulated Move's fake tools on
-PATH, and their state and logs in a folder beside the root.
+PATH, and their state and logs in a folder beside the root. Its interface is a
+real process that holds the library it started on (see fakes/lib.sh), so that
+the kernel itself tells when a library was renamed over the one it runs.
 
 The library is the desktop tests' own simulated firmware library, written by
 the parity_dump program: a keymap table drawn from a seed that varies what the
@@ -104,6 +106,7 @@ class FakeTablet:
                               check=True, capture_output=True, text=True).stdout.split()
         self.bluez_pids = [int(pid) for pid in pids]
         self.env = dict(os.environ, PATH=FAKES + ":/usr/bin:/bin", KF_SIM=self.sim, KF_ROOT=self.root,
+                        KF_OWNER_PID=str(os.getpid()),
                         DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(bus, "system_bus_socket"))
         self.dev = Device(self.root, self.env)
         self.mounted = False
@@ -113,8 +116,14 @@ class FakeTablet:
             subprocess.run(["mount", "--bind", usr, usr], check=True)
             self.mounted = True
             subprocess.run(["mount", "-o", "remount,bind,ro", usr], check=True)
+        self._sim_tablet("boot")
+
+    def _sim_tablet(self, what):
+        subprocess.run([os.path.join(FAKES, "sim-tablet"), what], env=self.env, check=True)
 
     def close(self):
+        # The interface holds a file under /usr: it ends before /usr is unmounted.
+        self._sim_tablet("halt")
         for pid in reversed(self.bluez_pids):
             try:
                 os.kill(pid, 15)
@@ -159,6 +168,54 @@ class FakeTablet:
                 return f.read().splitlines()
         except FileNotFoundError:
             return []
+
+    def restart_interface(self):
+        """What a boot does to the interface: it starts again on the library on disk."""
+        self._sim_tablet("boot")
+
+    def interface_pid(self):
+        try:
+            with open(os.path.join(self.sim, "state", "xochitl", "pid")) as f:
+                return int(f.read())
+        except FileNotFoundError:
+            return None
+
+    def interface_library(self):
+        """The bytes of the library the running interface holds (the kernel keeps
+        a replaced one for it); None while no interface runs."""
+        pid = self.interface_pid()
+        if pid is None:
+            return None
+        with open("/proc/%d/fd/3" % pid, "rb") as f:
+            return f.read()
+
+    def interface_on_replaced_library(self):
+        """Whether the kernel marks the library the interface holds as replaced."""
+        pid = self.interface_pid()
+        return pid is not None and os.readlink("/proc/%d/fd/3" % pid).endswith(" (deleted)")
+
+    def root_read_only(self):
+        """Whether the fake / is read-only, as its /proc/mounts tells (its last entry for /)."""
+        options = [line.split()[3] for line in self.read("/proc/mounts").decode().splitlines()
+                   if line.split()[1:2] == ["/"]]
+        return options[-1].split(",")[0] == "ro"
+
+    def calls(self):
+        """Every call of the fake tools, as "tool args" lines, in the order they came."""
+        try:
+            with open(os.path.join(self.sim, "log", "calls")) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def forget_calls(self):
+        """Clears the fake tools' logs, so that what follows is seen alone."""
+        for name in os.listdir(FAKES):
+            for log in (name + ".log", "calls"):
+                try:
+                    os.remove(os.path.join(self.sim, "log", log))
+                except FileNotFoundError:
+                    pass
 
     def all_commands(self):
         """Every logged call, as "tool args" lines, in no particular order between tools."""

@@ -2,18 +2,26 @@
 program's roads meet: the fields a switch writes, the restore to the stock
 library byte for byte, a firmware update, the two root partitions, a tablet
 set up by an earlier version, and the refusals that change nothing; then the
-atomic replace inside the read-only bracket."""
+atomic replace inside the read-only bracket, with the interface restarted on
+the new library before / is read-only again."""
 
+import errno
 import os
+import shutil
 import subprocess
 import unittest
 
-from fake_tablet import REAL_MOUNTS, FakeTablet, patch_deviation, road_seeds, stock_library
+from fake_tablet import FakeTablet, patch_deviation, road_seeds, stock_library
 
 from backend import config, layout_patcher as lp, main
+from backend.protocol import Failure
 
 RW = "-o remount,rw /"
 RO = "-o remount,ro /"
+# Lines of FakeTablet.calls(), which holds every fake tool's calls in one order.
+MOUNT_RW, MOUNT_RO = "mount " + RW, "mount " + RO
+RESTART = "systemctl restart xochitl"
+PIDOF = "pidof xochitl"
 FIRST_SWITCH = [("reading-library",), ("backing-up",), ("patching", "German"), ("restarting-display",),
                 ("layout-applied",)]
 
@@ -31,8 +39,22 @@ class Tablet(FakeTablet):
         return self.read(lp.LIBEPAPER_PATH)
 
     def boot(self, library):
-        """What booting the other root partition, or a firmware update, does: another library."""
+        """What booting the other root partition, or a firmware update, does:
+        another library, and the interface started on it."""
         self.write(lp.LIBEPAPER_PATH, library)
+        self.restart_interface()
+
+    def cut_short_after_rename(self, library):
+        """What a change cut short between its rename and the interface's
+        restart leaves: the library renamed over the one the interface runs,
+        and / writable."""
+        self.dev.run(["mount", "-o", "remount,rw", "/"], 10)
+        self.dev.write_atomically(lp.LIBEPAPER_PATH, library, 0o755)
+
+    def settled(self):
+        """/ is read-only and the interface runs on the library on disk."""
+        return (self.root_read_only() and not self.interface_on_replaced_library()
+                and self.interface_library() == self.live())
 
     def record(self):
         """The keymap record as the desktop program would read it; None without its file."""
@@ -70,14 +92,17 @@ class Roads(unittest.TestCase):
     """Each road on a fresh tablet for every seed of the desktop program's roads."""
 
     def assert_patched(self, tablet, stock, key):
-        """The live library is `stock` with exactly the fields the layout's patch writes."""
+        """The live library is `stock` with exactly the fields the layout's patch
+        writes, and the interface runs on it."""
         self.assertEqual(patch_deviation(stock, tablet.live(), key), "")
         self.assertNotEqual(tablet.live(), stock)
         self.assertEqual(tablet.layout(), key)
+        self.assertTrue(tablet.settled())
 
     def assert_restored(self, tablet, stock):
         self.assertEqual(tablet.live(), stock)
         self.assertIsNone(tablet.layout())
+        self.assertTrue(tablet.settled())
         platforms = os.path.dirname(tablet.path(lp.LIBEPAPER_PATH))
         self.assertEqual(os.listdir(platforms), ["libepaper.so"], "a temporary file was left behind")
 
@@ -275,12 +300,63 @@ class LayoutSwitch(unittest.TestCase):
         platforms = os.path.dirname(self.tablet.path(lp.LIBEPAPER_PATH))
         self.assertEqual(os.listdir(platforms), ["libepaper.so"], "a temporary file was left behind")
 
-    def test_the_same_layout_again_leaves_the_interface_running(self):
-        self.tablet.switch("de")
-        reports = self.tablet.switch("de")
-        self.assertEqual(reports, [("reading-library",), ("patching", "German"), ("layout-applied",)])
-        self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
-        self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "de"), "")
+    def test_the_interface_restarts_on_the_new_library_before_root_is_made_read_only(self):
+        # The kernel keeps / writable while the interface maps the library
+        # renamed over: the restart comes between the rename and the remount.
+        for what, change in (("switch", lambda: self.tablet.switch("de")),
+                             ("restore", lambda: lp.restore_original(self.tablet.dev))):
+            with self.subTest(what):
+                self.tablet.forget_calls()
+                change()
+                self.assertEqual(self.tablet.calls(), [MOUNT_RW, RESTART, MOUNT_RO])
+                self.assertTrue(self.tablet.settled())
+        self.assertEqual(self.tablet.live(), self.stock)
+
+    def test_a_change_to_the_library_already_on_disk_settles_the_interface_first(self):
+        german = lp.patch_binary(self.stock, "de")
+        cases = [
+            # (what, change, library on disk, cut short after its rename, / left writable, calls)
+            ("switch, nothing left to do", "switch", german, False, False, [PIDOF]),
+            ("switch, / left writable", "switch", german, False, True, [PIDOF, MOUNT_RO]),
+            ("switch cut short", "switch", german, True, True, [PIDOF, RESTART, MOUNT_RO]),
+            ("restore, nothing left to do", "restore", self.stock, False, False, [PIDOF]),
+            ("restore cut short", "restore", self.stock, True, True, [PIDOF, RESTART, MOUNT_RO]),
+        ]
+        for what, change, library, cut_short, writable, calls in cases:
+            with self.subTest(what), Tablet(self.stock) as tablet:
+                tablet.switch("de")
+                if cut_short:
+                    tablet.cut_short_after_rename(library)
+                    self.assertTrue(tablet.interface_on_replaced_library())
+                else:
+                    tablet.boot(library)
+                    if writable:
+                        tablet.dev.run(["mount", "-o", "remount,rw", "/"], 10)
+                interface = tablet.interface_pid()
+                tablet.forget_calls()
+                reports = []
+
+                def report(code, *args):
+                    reports.append((code,) + args)
+                    if code == "layout-applied":
+                        self.assertTrue(tablet.settled(), "applied before the interface ran it")
+
+                if change == "switch":
+                    lp.apply_layout(tablet.dev, "de", report)
+                else:
+                    lp.restore_original(tablet.dev, report)
+                self.assertEqual(tablet.calls(), calls)
+                self.assertEqual(tablet.live(), library)
+                self.assertTrue(tablet.settled())
+                self.assertEqual(tablet.interface_pid() != interface, cut_short, "restarted")
+                self.assertEqual(("restarting-display",) in reports, cut_short)
+                if change == "switch":
+                    self.assertEqual([code for code, *_ in reports if code != "restarting-display"],
+                                     ["reading-library", "patching", "layout-applied"])
+                    self.assertEqual(tablet.layout(), "de")
+                else:
+                    self.assertIsNone(tablet.layout())
+                    self.assertIsNone(tablet.record())
 
     def test_refuses_a_library_without_its_table_and_changes_nothing(self):
         at = lp.US_KEYMAP_OFFSET + 3 * lp.ENTRY_SIZE
@@ -304,22 +380,73 @@ class LayoutSwitch(unittest.TestCase):
         self.assert_untouched()
         self.assertEqual(self.tablet.kept_builds(), [lp.build_digest(newer)])
 
-    def test_a_failed_write_leaves_the_library_and_starts_the_interface_again(self):
-        if not REAL_MOUNTS:
-            self.skipTest("needs a read-only /usr (run as root)")
-        self.tablet.state("mount", "rw-fails")
-        with self.assertRaises(lp.RootError) as caught:
-            lp.apply_layout(self.tablet.dev, "de")
-        self.assertIn("Could not make the Move's system partition writable", str(caught.exception))
-        self.assertEqual(self.tablet.live(), self.stock)
-        self.assertIsNone(self.tablet.layout())
-        self.assertEqual(self.tablet.log("mount"), [RW, RO])
-        self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
+    def test_a_change_that_breaks_off_is_no_success_says_why_and_the_next_switch_is_right(self):
+        def unwritable(tablet):
+            real_write = tablet.dev.write_atomically
 
-        # The record names a library that never arrived; the next switch is right all the same.
-        os.remove(os.path.join(self.tablet.sim, "state", "mount", "rw-fails"))
-        self.tablet.switch("fr")
-        self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "fr"), "")
+            def write(path, data, mode=0o644):
+                if path == lp.LIBEPAPER_PATH:
+                    raise OSError(errno.EROFS, "Read-only file system")
+                return real_write(path, data, mode)
+
+            tablet.dev.write_atomically = write
+
+        def flag(tool, name):
+            return lambda tablet: tablet.state(tool, name)
+
+        job_failed = "Job for xochitl.service failed because the control process exited with error code."
+        busy = "mount: /: mount point is busy."
+        cases = [
+            # (what, change, cut short first, what breaks, failure, its first argument, calls,
+            #  / read-only after, the interface after: "untouched", "ended" or "on the replaced library")
+            ("/ cannot be made writable", "switch", False, flag("mount", "rw-fails"), "root-not-writable",
+             "mount: /: cannot remount read-write", [MOUNT_RW, MOUNT_RO], True, "untouched"),
+            ("the library cannot be written", "switch", False, unwritable, "library-not-written",
+             "[Errno 30] Read-only file system", [MOUNT_RW, MOUNT_RO], True, "untouched"),
+            ("the interface does not start again", "switch", False, flag("systemctl", "fail-start/xochitl.service"),
+             "interface-not-started", job_failed, [MOUNT_RW, RESTART, MOUNT_RO], True, "ended"),
+            ("the interface will not stop", "switch", False, flag("systemctl", "fail-stop/xochitl.service"),
+             "root-not-read-only", busy, [MOUNT_RW, RESTART, MOUNT_RO], False, "on the replaced library"),
+            ("the interface of a restore cut short does not start again", "restore", True,
+             flag("systemctl", "fail-start/xochitl.service"), "interface-not-started", job_failed,
+             [PIDOF, RESTART, MOUNT_RO], True, "ended"),
+        ]
+        for what, change, cut_short, breaks, code, detail, calls, read_only, interface in cases:
+            with self.subTest(what), Tablet(self.stock) as tablet:
+                if cut_short:
+                    tablet.switch("de")
+                    tablet.cut_short_after_rename(self.stock)
+                layout, before, pid = tablet.layout(), tablet.live(), tablet.interface_pid()
+                breaks(tablet)
+                tablet.forget_calls()
+                reports = []
+                with self.assertRaises(Failure) as caught:
+                    if change == "switch":
+                        lp.apply_layout(tablet.dev, "de", lambda code, *args: reports.append(code))
+                    else:
+                        lp.restore_original(tablet.dev, lambda code, *args: reports.append(code))
+                self.assertEqual((caught.exception.code, caught.exception.status["args"][0]), (code, detail))
+                self.assertNotIn("layout-applied", reports)
+                self.assertEqual(tablet.layout(), layout)
+                self.assertEqual(tablet.calls(), calls)
+                self.assertEqual(tablet.root_read_only(), read_only)
+                if interface == "ended":
+                    self.assertIsNone(tablet.interface_pid())
+                else:
+                    self.assertEqual(tablet.interface_pid(), pid)
+                    self.assertEqual(tablet.interface_on_replaced_library(), interface != "untouched")
+                if interface == "untouched":
+                    self.assertEqual(tablet.live(), before)
+                    self.assertEqual(tablet.interface_library(), before)
+
+                # What broke is mended. The record may name a library that never
+                # arrived; the next switch is right all the same.
+                for flags in ("mount", "systemctl/fail-start", "systemctl/fail-stop"):
+                    shutil.rmtree(os.path.join(tablet.sim, "state", flags), ignore_errors=True)
+                vars(tablet.dev).pop("write_atomically", None)
+                tablet.switch("fr")
+                self.assertEqual(patch_deviation(self.stock, tablet.live(), "fr"), "")
+                self.assertTrue(tablet.settled())
 
     def test_a_root_that_stays_writable_is_a_failure_and_the_next_switch_and_restore_are_right(self):
         self.tablet.state("mount", "ro-fails")
@@ -330,36 +457,13 @@ class LayoutSwitch(unittest.TestCase):
                       str(caught.exception))
         self.assertNotIn("layout-applied", reports)
         self.assertIsNone(self.tablet.layout())
-        self.assertEqual(self.tablet.log("systemctl"), ["stop xochitl", "start xochitl"])
+        self.assertEqual(self.tablet.log("systemctl"), ["restart xochitl"])
 
         os.remove(os.path.join(self.tablet.sim, "state", "mount", "ro-fails"))
         self.tablet.switch("hu")
         self.assertEqual(patch_deviation(self.stock, self.tablet.live(), "hu"), "")
         lp.restore_original(self.tablet.dev)
         self.assertEqual(self.tablet.live(), self.stock)
-
-    def test_an_interface_that_will_not_stop_is_started_again_and_left_alone(self):
-        real_run = self.tablet.dev.run
-
-        def run(args, timeout):
-            if args == ["systemctl", "stop", "xochitl"]:
-                raise config.CommandTimeout(timeout, args)
-            return real_run(args, timeout)
-
-        self.tablet.dev.run = run
-        with self.assertRaises(config.CommandTimeout):
-            lp.apply_layout(self.tablet.dev, "de")
-        self.assertEqual(self.tablet.live(), self.stock)
-        self.assertEqual(self.tablet.log("systemctl"), ["start xochitl"])
-        self.assertEqual(self.tablet.log("mount"), [])
-
-    def test_an_interface_that_does_not_start_again_is_no_success(self):
-        self.tablet.state("systemctl", "fail-start/xochitl.service")
-        reports = []
-        with self.assertRaises(lp.PatchError) as caught:
-            lp.apply_layout(self.tablet.dev, "de", lambda code, *args: reports.append(code))
-        self.assertIn("Could not start the Move's interface again", str(caught.exception))
-        self.assertNotIn("layout-applied", reports)
 
     def test_a_change_waits_for_a_living_holder_of_the_language_lock_and_then_gives_up(self):
         # The desktop's holder: a process on the tablet that lives on.

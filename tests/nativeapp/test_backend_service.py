@@ -97,8 +97,8 @@ class ReconnectService(unittest.TestCase):
         self.assertEqual(self.tablet.log("bluetoothctl"), [], "the keyboard stays paired")
         self.assertEqual(reports[-1], "disabled")
         self.assertEqual(self.tablet.log("mount"), [RW, RO] * 4)  # enable, switch, restore, removal
-        self.assertEqual(self.tablet.log("systemctl")[-6:],
-                         ["stop xochitl", "start xochitl", "stop " + service.SERVICE_NAME,
+        self.assertEqual(self.tablet.log("systemctl")[-5:],
+                         ["restart xochitl", "stop " + service.SERVICE_NAME,
                           "disable " + service.SERVICE_NAME, "daemon-reload", "is-active " + service.SERVICE_NAME])
 
     def test_disable_keeps_what_others_keep_in_keyferrys_folder(self):
