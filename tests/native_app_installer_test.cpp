@@ -267,6 +267,9 @@ TEST_F(NativeAppInstaller, ABareTabletGetsEveryPrerequisiteInOrderThenTheApp)
     EXPECT_FALSE(fs::exists(host(app::ACTIVATION_ATTEMPTS_PATH))); // a steady start clears the count
     EXPECT_TRUE(interfaceHasXovi());
     EXPECT_TRUE(rootReadOnly());
+    // The activation restarted the interface on the files on disk.
+    const TabletTruth truth = readTruth(m_ssh);
+    EXPECT_TRUE(truth.interfaceActive && truth.interfaceCurrent && truth.rootReadOnly);
 }
 
 TEST_F(NativeAppInstaller, AReadyTabletGetsOnlyTheAppWithTheseCommandsInThisOrder)
