@@ -593,6 +593,10 @@ Ihre Anzeigebibliothek (libepaper.so) hat keine Tastaturtabelle an der Stelle, a
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>Die unlesbare Einstellungsdatei %1 konnte nicht beiseitegelegt werden</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>seine Oberfläche läuft noch mit der vorherigen Anzeigebibliothek</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Schlüssel vergessen?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Beschäftigt: die Oberfläche des Move wird neu gestartet…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Schlüssel vergessen?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>Auf dem Move nicht abgeschlossen: er tippt noch in der vorherigen Sprache</translation>
     </message>
 </context>
 <context>

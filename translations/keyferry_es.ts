@@ -593,6 +593,10 @@ Su biblioteca de pantalla (libepaper.so) no tiene una tabla de teclado donde Key
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>No se ha podido apartar el archivo de ajustes ilegible %1</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>su interfaz aún usa la biblioteca de pantalla anterior</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Hazlo solo si el Move se ha restablecido o sustituido.
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Ocupado: reiniciando la interfaz del Move…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Hazlo solo si el Move se ha restablecido o sustituido.
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>No terminado en el Move: todavía escribe en el idioma anterior</translation>
     </message>
 </context>
 <context>

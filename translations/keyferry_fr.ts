@@ -593,6 +593,10 @@ Sa bibliothèque d&apos;affichage (libepaper.so) n&apos;a pas de table de clavie
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>Impossible de mettre de côté le fichier de réglages illisible %1</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>son interface utilise encore l&apos;ancienne bibliothèque d&apos;affichage</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Oublier la clé ?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Occupé : redémarrage de l&apos;interface du Move…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Oublier la clé ?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>Pas terminé sur le Move : il tape encore dans la langue précédente</translation>
     </message>
 </context>
 <context>

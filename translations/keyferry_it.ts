@@ -593,6 +593,10 @@ La sua libreria di visualizzazione (libepaper.so) non ha una tabella della tasti
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>Impossibile spostare da parte il file delle impostazioni illeggibile %1</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>la sua interfaccia usa ancora la libreria di visualizzazione precedente</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Dimenticare la chiave?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Occupato: riavvio dell&apos;interfaccia del Move…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Dimenticare la chiave?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>Non completato sul Move: scrive ancora nella lingua precedente</translation>
     </message>
 </context>
 <context>

@@ -593,6 +593,10 @@ De weergavebibliotheek (libepaper.so) heeft geen toetsenbordtabel waar KeyFerry 
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>Het onleesbare instellingenbestand %1 kon niet opzij worden gezet</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>de interface gebruikt nog de vorige weergavebibliotheek</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Sleutel vergeten?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Bezig: de interface van de Move wordt opnieuw gestart…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Sleutel vergeten?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Voltooien</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>Niet voltooid op de Move: hij typt nog in de vorige taal</translation>
     </message>
 </context>
 <context>

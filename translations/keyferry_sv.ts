@@ -593,6 +593,10 @@ Dess visningsbibliotek (libepaper.so) har ingen tangentbordstabell där KeyFerry
         <source>Could not move the unreadable settings file %1 aside</source>
         <translation>Det gick inte att flytta undan den oläsbara inställningsfilen %1</translation>
     </message>
+    <message>
+        <source>its interface still runs the previous display library</source>
+        <translation>dess gränssnitt kör fortfarande det tidigare visningsbiblioteket</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -856,6 +860,13 @@ Glömma nyckeln?</translation>
     </message>
 </context>
 <context>
+    <name>keyferry::FinishLibraryChangeOperation</name>
+    <message>
+        <source>Busy: restarting the Move&apos;s interface…</source>
+        <translation>Upptagen: Moves gränssnitt startas om…</translation>
+    </message>
+</context>
+<context>
     <name>keyferry::KeyboardCard</name>
     <message>
         <source>Keyboard</source>
@@ -1030,6 +1041,14 @@ Glömma nyckeln?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fel: %1</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Slutför</translation>
+    </message>
+    <message>
+        <source>Not finished on the Move: it still types the previous language</source>
+        <translation>Inte slutfört på Move: den skriver fortfarande på det tidigare språket</translation>
     </message>
 </context>
 <context>
