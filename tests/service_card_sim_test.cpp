@@ -320,7 +320,10 @@ private slots:
         waitIdle();
         QVERIFY2(status().startsWith(QStringLiteral("Error: The reconnect service did not start: ")),
                  qPrintable(status()));
-        QVERIFY(status().size() <= 7 + 100);
+        // The sentence whole, then the first line of systemd's words, cut to 100.
+        QVERIFY2(status().contains(QStringLiteral("Job for remarkable-bt-keyboard.service failed")),
+                 qPrintable(status()));
+        QVERIFY(!status().contains(QLatin1Char('\n')));
         QCOMPARE(m_ui->status(QStringLiteral("service")), CardStatus::Error);
         QCOMPARE(button()->text(), QStringLiteral("Enable"));
         QVERIFY(m_app->session().isMonitoring());

@@ -380,8 +380,9 @@ protected:
         setChannelOpenedHook([this, times](ChannelIo& channel) {
             if (++m_opened > times)
                 return;
+            // A session that ended since it was listed has no child to lose.
             for (const int pid : sim::sessionPids())
-                sim::run("kill -CHLD " + std::to_string(pid));
+                sim::run("kill -CHLD " + std::to_string(pid) + " 2>/dev/null || true");
             const Deadline deadline(30);
             std::string dropped;
             while (!channel.isClosed()) {
