@@ -31,7 +31,7 @@ bool contains(const std::string& text, const char* part)
 // Starts the interface's own unit; a no-op when it runs already.
 void startInterface(TabletGuard& guard)
 {
-    guard.exec("systemctl start xochitl.service", START_LIMIT);
+    guard.exec(START_INTERFACE, START_LIMIT);
 }
 
 // Runs body; when it fails while the interface may be down, starts the

@@ -46,7 +46,9 @@ inline constexpr const char* STOCK_RESTART =
     "xovi.so; }; "
     "if [ -f /home/root/xovi/stock ]; then bash /home/root/xovi/stock >/dev/null 2>&1 </dev/null; fi; "
     "if loaded || ! systemctl is-active xochitl >/dev/null 2>&1; then "
-    "systemctl restart xochitl >/dev/null 2>&1 </dev/null; fi; sleep 2; "
+    "systemctl reset-failed xochitl >/dev/null 2>&1; systemctl restart xochitl >/dev/null 2>&1 </dev/null; "
+    "fi; "
+    "sleep 2; "
     "if ! systemctl is-active xochitl >/dev/null 2>&1; then echo KF_NO_INTERFACE; "
     "elif loaded; then echo KF_XOVI_LOADED; else echo KF_STOCK; fi";
 

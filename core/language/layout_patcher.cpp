@@ -182,7 +182,7 @@ void installLibrary(Transport& ssh, const std::string& source, const std::string
                           FailureCode::LibraryNotBeside);
         guard.execChecked(renameFileCommand(LIBEPAPER_TEMP, LIBEPAPER_PATH), RENAME_LIMIT,
                           FailureCode::LibraryNotInPlace);
-        guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
+        guard.execChecked(RESTART_INTERFACE, RESTART_LIMIT, FailureCode::InterfaceNotStarted);
     });
     guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();
@@ -203,7 +203,7 @@ bool settleOnLibrary(Transport& ssh, const std::string& digest, const Report& re
         report({StatusCode::RestartingDisplay, {}});
     TabletGuard guard(ssh, {});
     if (!truth.interfaceActive || !truth.interfaceCurrent)
-        guard.execChecked("systemctl restart xochitl", RESTART_LIMIT, FailureCode::InterfaceNotStarted);
+        guard.execChecked(RESTART_INTERFACE, RESTART_LIMIT, FailureCode::InterfaceNotStarted);
     guard.execChecked("mount -o remount,ro /", REMOUNT_LIMIT, FailureCode::RootNotReadOnly);
     guard.requireTruth({{LIBEPAPER_PATH, digest}});
     guard.end();

@@ -91,7 +91,9 @@ std::string TabletGuard::armCommand(double limit) const
     // cut at any point here leaves a guard armed. The guard's script runs in
     // bash, root's shell on the tablet, so that it finds the same tools as the
     // commands sent over SSH. What arming prints is dropped: the step's own
-    // output follows.
+    // output follows. A timer's default accuracy is a minute (systemd.timer(5),
+    // AccuracySec=): with nothing else waking systemd, a guard fired up to a
+    // minute late; it asks for a tenth of a second.
     std::string choose;
     if (m_armedUnit < 0)
         // Which unit is in use is read from the tablet: a guard left by an
@@ -105,9 +107,11 @@ std::string TabletGuard::armCommand(double limit) const
         choose = "kf_new=" + std::string(GUARD_UNITS[1 - m_armedUnit]) +
                  " kf_old=" + GUARD_UNITS[m_armedUnit] + "; ";
     return choose + "systemd-run --quiet --collect --unit=$kf_new --on-active=" + std::to_string(delay) +
+           " --timer-property=AccuracySec=100ms" +
            " --description='KeyFerry: bring the interface back' /bin/bash -c 'rm -f " + m_cleanup +
            rootTemporaryPatterns() + "; " + readOnlyAgainCommand() +
-           "; systemctl is-active xochitl >/dev/null || systemctl start xochitl' "
+           "; systemctl is-active xochitl >/dev/null || { " + START_INTERFACE +
+           "; }' "
            ">/dev/null 2>&1 || { echo 'KF_GUARD_NOT_ARMED' >&2; exit 97; }; "
            "for kf_unit in $kf_old; do systemctl stop $kf_unit.timer $kf_unit.service >/dev/null 2>&1; done; "
            "echo \"KF_GUARD=$kf_new\" >&2; ";
@@ -209,8 +213,9 @@ std::string staleInterfaceCommand()
 
 std::string readOnlyAgainCommand()
 {
-    return "{ mount -o remount,ro / || { systemctl stop xochitl; mount -o remount,ro /; kf_ro=$?; "
-           "systemctl start xochitl; exit $kf_ro; }; }";
+    return std::string(
+               "{ mount -o remount,ro / || { systemctl stop xochitl; mount -o remount,ro /; kf_ro=$?; ") +
+           START_INTERFACE + "; exit $kf_ro; }; }";
 }
 
 std::string truthCommand(const std::vector<std::string>& files)

@@ -24,6 +24,15 @@ namespace keyferry {
 class Transport;
 struct CommandResult;
 
+// Starting or restarting the tablet's interface on purpose. systemd refuses
+// a unit that was started too often in a short while (StartLimitBurst=, five
+// starts in ten seconds unless the unit says otherwise): language switches
+// in quick succession, and a guard after them, would find the interface
+// refused and the screen dark. A deliberate start first clears that count
+// (systemctl reset-failed), which a crash loop's own restarts never do.
+inline constexpr const char* RESTART_INTERFACE = "systemctl reset-failed xochitl; systemctl restart xochitl";
+inline constexpr const char* START_INTERFACE = "systemctl reset-failed xochitl; systemctl start xochitl";
+
 // The guard's two transient units: each step arms the one not in use before
 // it stops the other, so a cut while arming leaves the older guard armed,
 // never none. GUARD_UNIT is the one earlier versions armed.
