@@ -42,13 +42,25 @@ using namespace keyferry;
 namespace sim = keyferry::test::sim;
 using Clock = std::chrono::steady_clock;
 
-// Whether the simulated Move's interface runs: its unit keeps the file of its
-// process from its start to its stop. (The process number inside is the
-// simulated Move's own, which this machine cannot look up.)
+// Whether the simulated Move's interface runs: a process named xochitl among
+// the tablet's own (those of its systemd's PID namespace).
 bool interfaceRuns()
 {
+    static const std::filesystem::path tabletPids =
+        std::filesystem::read_symlink("/proc/" + std::to_string(sim::initPid()) + "/ns/pid");
     std::error_code error;
-    return std::filesystem::exists(sim::path("/sim/run/units/xochitl.service.pid"), error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name != "xochitl")
+            continue;
+        if (std::filesystem::read_symlink(entry.path() / "ns" / "pid", error) == tabletPids)
+            return true;
+    }
+    return false;
 }
 
 // Whether the simulated Move's root file system is writable: the state of

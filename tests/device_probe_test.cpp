@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceProbe, TellsAnInterfaceThatStillRunsAReplacedLibrary)
 {
     sim::putSystemFile(LIBEPAPER_PATH, test::stockLibrary(1));
-    m_ssh.exec("systemctl restart xochitl");
+    m_ssh.exec(RESTART_INTERFACE);
     EXPECT_TRUE(verifyDeviceState(m_ssh, "", "").libraryLoaded);
 
     const std::string lib = LIBEPAPER_PATH;
@@ -440,7 +440,7 @@ TEST_F(DeviceProbe, TellsAnInterfaceThatStillRunsAReplacedLibrary)
     EXPECT_FALSE(stale.libraryLoaded);
     EXPECT_TRUE(everyPartRead(stale));
 
-    m_ssh.exec("systemctl restart xochitl");
+    m_ssh.exec(RESTART_INTERFACE);
     EXPECT_EQ(m_ssh.exec("mount -o remount,ro /").exitCode, 0);
     EXPECT_TRUE(verifyDeviceState(m_ssh, "", "").libraryLoaded);
 }

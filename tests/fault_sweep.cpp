@@ -52,10 +52,9 @@ namespace fs = std::filesystem;
 
 namespace app = companion;
 
-// Guards wait their delay times TIME_SCALE on the simulated Move; the longest
+// Guards keep the tablet's own time (its systemd's timers); the longest wait
 // is the one over the app's rebuild.
-constexpr double TIME_SCALE = 0.04;
-constexpr double SETTLE_LIMIT = (app::LONGEST_DARK_STEP + GUARD_MARGIN) * TIME_SCALE + 15;
+constexpr double SETTLE_LIMIT = app::LONGEST_DARK_STEP + GUARD_MARGIN + GUARD_DUTY_TIME + 15;
 
 // The guards' transient units, as the tablet names them.
 const std::vector<std::string> GUARD_UNIT_NAMES = {GUARD_UNITS[0], GUARD_UNITS[1], GUARD_UNIT};
@@ -397,7 +396,7 @@ void reset(const Flow& flow)
         flow.prepare();
     }
     // Restarted, so that an interface an earlier run left with XOVI loses it.
-    ssh.exec("systemctl restart xochitl", 15);
+    ssh.exec(RESTART_INTERFACE, 15);
 }
 
 std::vector<std::string> stateProblems(const std::vector<FileRule>& rules)
@@ -431,8 +430,8 @@ struct Row {
     int k = 0;
     std::string command;
     std::vector<std::string> broken;
-    // Seconds on the tablet's clock from the cut to its interface running
-    // and / read-only, and the bound that holds for the step cut into.
+    // Seconds from the cut to the tablet's interface running on the library
+    // on disk and / read-only, and the bound that holds for the step cut into.
     double back = 0;
     double bound = RETURN_BOUND;
 };
@@ -467,11 +466,8 @@ double lastArmedDelay()
     return delay;
 }
 
-// How long, in the tablet's own time, the tablet took to be whole again after
-// the cut. On the simulated Move a guard's wait is shortened by TIME_SCALE
-// once the link is gone; its timer notes what was left of the wait then, so
-// the tablet's own time is: until the timer noticed the cut, what was left,
-// and then the guard's work, each as it ran.
+// How long the tablet took to be whole again after the cut: from the cut,
+// which the tablet notes in its log, to the first look that finds it whole.
 void measureReturn(Row& row)
 {
     const auto cut = modified("/sim/log/cut.log");
@@ -492,21 +488,7 @@ void measureReturn(Row& row)
             }
         },
         SETTLE_LIMIT, sim::TABLET_POLL);
-    // Whole without a guard's help, or through the first guard that fired.
     row.back = secondsBetween(*cut, whole);
-    std::optional<double> throughGuard;
-    for (const auto& unit : GUARD_UNIT_NAMES) {
-        const std::string run = "/sim/run/units/" + unit;
-        const auto fired = modified(run + ".service.pid");
-        const auto noticed = modified(run + ".timer.left");
-        if (!fired || !noticed || *fired < *cut || *noticed < *cut || *fired > whole)
-            continue;
-        const double left = std::max(0.0, std::stod(test::readFile(sim::path(run + ".timer.left"))) / 1000);
-        const double back = secondsBetween(*cut, *noticed) + left + secondsBetween(*fired, whole);
-        throughGuard = throughGuard ? std::min(*throughGuard, back) : back;
-    }
-    if (throughGuard)
-        row.back = *throughGuard;
     if (row.back > row.bound)
         row.broken.push_back("back only after " + std::to_string(static_cast<int>(row.back)) + " s");
 }
@@ -555,8 +537,6 @@ std::vector<Row> sweep(const Flow& flow, Part part)
         auto ssh = connected();
         fs::remove(sim::path("/sim/log/cut.log"));
         fs::remove(sim::path("/sim/log/systemd-run.log"));
-        for (const auto& unit : GUARD_UNIT_NAMES)
-            fs::remove(sim::path("/sim/run/units/" + unit + ".timer.left"));
         sim::cutAtCommand(k);
         try {
             flow.run(*ssh);
@@ -595,7 +575,6 @@ int runSweep(const std::vector<Selection>& only)
         return 1;
     }
     test::TempHome home;
-    sim::setTimeScale(TIME_SCALE);
     std::printf("%-18s %4s  %-60s %7s  %s\n", "flow", "cut", "remote command the link dropped at", "back in",
                 "what held");
     int broken = 0;
@@ -636,7 +615,6 @@ int runSweep(const std::vector<Selection>& only)
         std::printf("  %-42s %5.1f s  at cut %d (%s; bound %.0f s)\n", row.flow.c_str(), row.back, row.k,
                     row.command.substr(0, 50).c_str(), row.bound);
     sim::cutAtCommand(0);
-    sim::clearState("systemd-run", "time-scale");
     sim::restoreRealWaits();
     // Closed while the SSH library is still there, not at exit.
     the_observer.reset();

@@ -14,3 +14,8 @@ foreach(flow IN LISTS flows)
   add_test(${name} "${ON_OWN_MOVE}" "${FAULT_SWEEP}" "${flow}")
   set_tests_properties(${name} PROPERTIES LABELS "simmove;fault_sweep" TIMEOUT 1500)
 endforeach()
+# The language switch once more with the tablet's SSH server started by
+# systemd for each connection.
+add_test(fault_sweep_language_switch_socket_activated "${ON_OWN_MOVE}" --ssh socket "${FAULT_SWEEP}" "language switch")
+set_tests_properties(fault_sweep_language_switch_socket_activated PROPERTIES LABELS "simmove;fault_sweep"
+                     TIMEOUT 1500)

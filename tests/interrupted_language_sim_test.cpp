@@ -90,7 +90,7 @@ private:
         test::writeFile(sim::path(LAYOUT_FILE), "fr");
         if (!std::filesystem::exists(sim::path(SERVICE_PERSISTENT_PATH)))
             install(observer());
-        observer().exec("systemctl restart xochitl", 15);
+        observer().exec(RESTART_INTERFACE, 15);
     }
 
     // A new start of the program, connected, the tablet read.
@@ -209,8 +209,7 @@ private slots:
         styles::configureApplication(*qApp);
         // Turning the service off asks nothing unless the app is there; say yes to all.
         questions::setAnswerForTests([](const QString&) { return std::optional<bool>(true); });
-        // The guards keep the tablet's real time: the user is back before they act.
-        sim::setTimeScale(1);
+        // The guards keep the tablet's own time: the user is back before they act.
     }
 
     void init()

@@ -399,7 +399,6 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        sim::setTimeScale(GUARD_SCALE);
         {
             const sim::WritableSystem writable;
             test::writeFile(sim::path(LIBEPAPER_PATH), m_stock);
@@ -409,7 +408,7 @@ protected:
                 std::filesystem::remove(sim::path(stale));
         }
         m_ssh.connect(sim::host(), sim::password());
-        m_ssh.exec("systemctl start xochitl");
+        m_ssh.exec(START_INTERFACE);
         sim::clearCommands();
     }
 
@@ -439,7 +438,7 @@ protected:
                 const auto t = truth();
                 return t.interfaceActive && t.interfaceCurrent && t.rootReadOnly;
             },
-            RETURN_BOUND * GUARD_SCALE + 60, sim::TABLET_POLL);
+            RETURN_BOUND + 60, sim::TABLET_POLL);
     }
 
     // The position (1-based) of a command in what the tablet received.
@@ -455,11 +454,9 @@ protected:
     {
         const auto cmds = sim::steps();
         return static_cast<int>(std::count_if(cmds.begin(), cmds.end(), [](const std::string& c) {
-            return c == "systemctl stop xochitl" || c == "systemctl restart xochitl";
+            return c == "systemctl stop xochitl" || c == RESTART_INTERFACE;
         }));
     }
-
-    static constexpr double GUARD_SCALE = 0.05;
 
     std::string live() const { return test::readFile(sim::path(LIBEPAPER_PATH)); }
     bool interfaceRunning() { return m_ssh.exec("systemctl is-active xochitl", 5).exitCode == 0; }
@@ -519,10 +516,9 @@ TEST_F(LayoutPatcherOnMove, TheFirstSwitchKeepsTheStockTablePatchesAndRestartsTh
                             [&](const std::string& c) { return c.starts_with(start); }) -
                cmds.begin();
     };
-    const std::vector<std::ptrdiff_t> order = {at("mount -o remount,rw /"),
-                                               at("cp /home/root/.keyferry/.libepaper"),
-                                               at("mv -f /usr/lib/plugins/platforms/"),
-                                               at("systemctl restart xochitl"), at("mount -o remount,ro /")};
+    const std::vector<std::ptrdiff_t> order = {
+        at("mount -o remount,rw /"), at("cp /home/root/.keyferry/.libepaper"),
+        at("mv -f /usr/lib/plugins/platforms/"), at(RESTART_INTERFACE), at("mount -o remount,ro /")};
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i] + 1, order[i + 1]) << "step " << i;
     EXPECT_FALSE(onTablet("/usr/lib/plugins/platforms/.libepaper.keyferry-new"));

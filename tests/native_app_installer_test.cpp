@@ -100,7 +100,8 @@ protected:
             fs::remove(host(std::string("/sim/log/") + log + ".log"));
         // Tablet waits 100 times shorter: the scripts keep their real waits.
         writeFile(host("/sim/state/sleep/scale"), "0.01\n");
-        m_ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
+        m_ssh.exec(std::string("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; ") +
+                   RESTART_INTERFACE);
         m_src.emplace();
         sim::clearCommands();
     }
@@ -110,7 +111,8 @@ protected:
         if (!sim::available())
             return;
         fs::remove(host("/sim/state/sleep/scale"));
-        m_ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
+        m_ssh.exec(std::string("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; ") +
+                   RESTART_INTERFACE);
     }
 
     // Every prerequisite in place, as a previous install leaves them.
@@ -184,7 +186,7 @@ protected:
         ASSERT_NE(failed, cmds.rend()) << failedCommand;
         const std::vector<std::string> after(cmds.end() - (failed - cmds.rbegin()), cmds.end());
         ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), "guard 12 s: systemctl start xochitl.service");
+        EXPECT_EQ(after.front(), std::string("guard 12 s: ") + START_INTERFACE);
         EXPECT_EQ(after.back(), "guard ended");
     }
 
@@ -378,8 +380,14 @@ TEST_F(NativeAppInstaller, InstallingTwiceOverwritesAndKeepsOneLink)
     EXPECT_FALSE(fs::exists(host(app::APP_STAGING_DIR)));
     EXPECT_FALSE(fs::exists(host(app::APP_REPLACED_DIR)));
     EXPECT_TRUE(app::isInstalled(m_ssh));
-    EXPECT_EQ(std::distance(fs::directory_iterator(host("/usr/lib/systemd/system/multi-user.target.wants")),
-                            fs::directory_iterator()),
+    // One boot link of the autostart, beside the tablet's own.
+    const auto links =
+        fs::directory_iterator(host(fs::path(app::AUTOSTART_SYMLINK_PATH).parent_path().string()));
+    EXPECT_EQ(std::count_if(fs::begin(links), fs::end(links),
+                            [](const fs::directory_entry& link) {
+                                return link.path().filename() ==
+                                       fs::path(app::AUTOSTART_SYMLINK_PATH).filename();
+                            }),
               1);
     EXPECT_TRUE(interfaceHasXovi());
 }

@@ -11,6 +11,7 @@
 #include "layout_picture.h"
 #include "main_window.h"
 #include "questions.h"
+#include "safety/tablet_guard.h"
 #include "service/service_installer.h"
 #include "styles.h"
 #include "tablet_session.h"
@@ -101,7 +102,7 @@ private slots:
                               companion::AUTOSTART_SYMLINK_PATH, companion::AUTOSTART_SCRIPT_PATH})
             std::filesystem::remove_all(sim::path(p));
         std::filesystem::remove_all(sim::path(KEYBOARD_FILE_TEMP));
-        ssh.exec("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; systemctl restart xochitl");
+        ssh.exec(std::string("rm -f /run/systemd/system/xochitl.service.d/xovi.conf; ") + RESTART_INTERFACE);
     }
 
     void cleanup()

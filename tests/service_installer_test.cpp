@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        sim::setTimeScale(0.05);
         m_ssh.connect(sim::host(), sim::password());
         // A bare tablet: no service, no folder, no keyboard file.
         m_ssh.exec("systemctl stop remarkable-bt-keyboard.service");
@@ -184,6 +183,27 @@ TEST_F(ServiceInstaller, UninstallKeepsWhatOthersKeepInKeyFerrysFolder)
     EXPECT_EQ(readFile(host(companion::ACTIVATION_ATTEMPTS_PATH)), "3\n");
     EXPECT_FALSE(std::filesystem::exists(host(SCRIPT_REMOTE_PATH)));
     EXPECT_FALSE(std::filesystem::exists(host(SERVICE_PERSISTENT_PATH)));
+}
+
+// On the tablet's own systemd: the service comes back at every boot, and
+// after it is removed a boot starts nothing of KeyFerry's.
+TEST_F(ServiceInstaller, TheServiceStartsAtEveryBootAndAfterRemovalNothingOfItDoes)
+{
+    install(m_ssh);
+    saveKeyboardMac(m_ssh, KEYBOARD);
+    sim::reboot();
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_TRUE(sim::eventually([&] { return serviceActive(); }, 60, sim::TABLET_POLL));
+
+    uninstall(m_ssh);
+    sim::reboot();
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_FALSE(serviceActive());
+    const auto units =
+        m_ssh.exec("systemctl list-units --all --no-legend --plain 'keyferry*' 'remarkable-bt-keyboard*'; "
+                   "systemctl list-unit-files --no-legend 'keyferry*' 'remarkable-bt-keyboard*'");
+    EXPECT_EQ(units.out, "") << "a unit of KeyFerry's is still known after removal";
+    EXPECT_EQ(m_ssh.exec("systemctl is-active xochitl").exitCode, 0);
 }
 
 TEST_F(ServiceInstaller, UninstallOnABareTabletCompletes)

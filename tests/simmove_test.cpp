@@ -61,7 +61,8 @@ TEST_F(SimulatedMove, SystemctlStopsAndStartsTheInterface)
 TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
 {
     sim::putSystemFile("/usr/lib/systemd/system/demo.service",
-                       "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n");
+                       "[Service]\nEnvironment=\"GREETING=hello there\"\nExecStart=/home/root/demo.sh\n"
+                       "[Install]\nWantedBy=multi-user.target\n");
     test::writeFile(sim::path("/home/root/demo.sh"),
                     "#!/bin/sh\necho \"$GREETING\" > /home/root/demo.out\nexec sleep 1000\n");
     EXPECT_EQ(run("chmod +x /home/root/demo.sh && systemctl daemon-reload"), 0);
@@ -86,6 +87,40 @@ TEST_F(SimulatedMove, UnitsComeFromUnitFilesAndStateFiles)
     const std::string log = test::readFile(sim::path("/sim/log/systemctl.log"));
     EXPECT_NE(log.find("daemon-reload\n"), std::string::npos);
     EXPECT_NE(log.find("start demo.service\n"), std::string::npos);
+}
+
+// The tablet's init is a real systemd: what it keeps over a reboot is what
+// the tablet keeps. /usr/lib/systemd/system persists; /etc/systemd/system,
+// where "systemctl enable" puts its links, does not, nor do /run and /tmp.
+TEST_F(SimulatedMove, IsRunByARealSystemdAndKeepsOnlyWhatPersistsOverAReboot)
+{
+    EXPECT_EQ(out("cat /proc/1/comm"), "systemd\n");
+    const std::string unit =
+        "[Service]\nExecStart=/bin/sleep 100000\n[Install]\nWantedBy=multi-user.target\n";
+    sim::putSystemFile("/usr/lib/systemd/system/kept.service", unit);
+    sim::putSystemFile("/usr/lib/systemd/system/enabled.service", unit);
+    EXPECT_EQ(
+        run("mount -o remount,rw / && mkdir -p /usr/lib/systemd/system/multi-user.target.wants && ln -s "
+            "../kept.service /usr/lib/systemd/system/multi-user.target.wants/kept.service && systemctl "
+            "enable enabled.service; s=$?; mount -o remount,ro /; exit $s"),
+        0);
+    EXPECT_EQ(
+        run("mkdir -p /run/systemd/system && echo x >/run/systemd/system/kf-runtime && touch /tmp/scratch"),
+        0);
+
+    sim::reboot();
+    m_ssh.connect(sim::host(), sim::password());
+    EXPECT_EQ(run("systemctl is-active kept.service"), 0) << "a unit linked under /usr/lib starts at boot";
+    EXPECT_NE(run("systemctl is-active enabled.service"), 0) << "systemctl enable's link went with /etc";
+    EXPECT_EQ(run("systemctl is-active xochitl"), 0);
+    EXPECT_NE(run("test -e /run/systemd/system/kf-runtime"), 0);
+    EXPECT_NE(run("test -e /tmp/scratch"), 0);
+    EXPECT_NE(run("touch /usr/lib/probe"), 0) << "/ is read-only from the boot on";
+    m_ssh.exec("systemctl stop kept.service");
+    const sim::WritableSystem writable;
+    for (const char* p : {"/usr/lib/systemd/system/multi-user.target.wants/kept.service",
+                          "/usr/lib/systemd/system/kept.service", "/usr/lib/systemd/system/enabled.service"})
+        std::filesystem::remove(sim::path(p));
 }
 
 TEST_F(SimulatedMove, HasTheToolsTheProgramUses)

@@ -1,4 +1,4 @@
-// The tablet guard on the simulated Move, with its delay made short: a guard
+// The tablet guard on the simulated Move, keeping the tablet's own time: a guard
 // armed while another one still has a duty takes the duty over, and no other
 // command comes between the steps a guard covers.
 #include "host/config.h"
@@ -25,19 +25,16 @@ namespace {
 
 namespace sim = test::sim;
 
-constexpr double GUARD_SCALE = 0.05;
-
 class TabletGuardOnMove : public testing::Test {
 protected:
     void SetUp() override
     {
         REQUIRE_SIM();
-        sim::setTimeScale(GUARD_SCALE);
         sim::putSystemFile(LIBEPAPER_PATH, test::fakeLibepaper());
         for (const char* stale : {KEYMAP_RECORD_PATH, BACKUP_PATH, BACKUP_RECORD_PATH, LAYOUT_FILE})
             std::filesystem::remove(sim::path(stale));
         m_ssh.connect(sim::host(), sim::password());
-        m_ssh.exec("systemctl start xochitl");
+        m_ssh.exec(START_INTERFACE);
         sim::clearCommands();
     }
 
@@ -46,8 +43,8 @@ protected:
         if (!sim::available())
             return;
         sim::clearState("systemctl", "fail-start/xochitl.service");
-        m_ssh.exec("systemctl stop keyferry-guard-a.timer keyferry-guard-b.timer keyferry-guard.timer; "
-                   "systemctl start xochitl");
+        m_ssh.exec("systemctl stop keyferry-guard-a.timer keyferry-guard-b.timer keyferry-guard.timer");
+        m_ssh.exec(START_INTERFACE);
         sim::clearState("systemd-run", "cut-before-call");
         sim::clearState("systemd-run", "cut-after-call");
         sim::restoreRealWaits();
@@ -132,17 +129,17 @@ TEST_F(TabletGuardOnMove, AGuardThatFindsTheRootBusyRestartsTheInterfaceOnTheNew
     const std::string stock = test::fakeLibepaper();
     applyLayout(m_ssh, "de");
     const auto steps = sim::steps();
-    const auto restart = std::find(steps.begin(), steps.end(), "systemctl restart xochitl");
+    const auto restart = std::find(steps.begin(), steps.end(), RESTART_INTERFACE);
     ASSERT_NE(restart, steps.end());
 
     sim::putSystemFile(LIBEPAPER_PATH, stock);
     std::filesystem::remove(sim::path(KEYMAP_RECORD_PATH));
-    m_ssh.exec("systemctl restart xochitl");
+    m_ssh.exec(RESTART_INTERFACE);
     sim::clearCommands();
     sim::cutAtCommand(static_cast<int>(restart - steps.begin()) + 1);
     EXPECT_THROW(applyLayout(m_ssh, "de"), std::exception);
     sim::cutAtCommand(0);
-    EXPECT_EQ(sim::stepOf(sim::commands().back()), "systemctl restart xochitl") << "cut elsewhere";
+    EXPECT_EQ(sim::stepOf(sim::commands().back()), RESTART_INTERFACE) << "cut elsewhere";
 
     m_ssh.connect(sim::host(), sim::password());
     const auto truth = readTruth(m_ssh, {LIBEPAPER_PATH});
@@ -153,7 +150,7 @@ TEST_F(TabletGuardOnMove, AGuardThatFindsTheRootBusyRestartsTheInterfaceOnTheNew
             const auto now = readTruth(m_ssh);
             return now.interfaceActive && now.interfaceCurrent && now.rootReadOnly;
         },
-        RETURN_BOUND * GUARD_SCALE + 10, sim::TABLET_POLL));
+        RETURN_BOUND + 10, sim::TABLET_POLL));
     EXPECT_TRUE(test::readFile(sim::path(LIBEPAPER_PATH)) == patchBinary(stock, "de"));
 }
 
@@ -184,7 +181,7 @@ TEST_F(TabletGuardOnMove, ACutWhileTheGuardIsArmedAgainLeavesAGuardArmed)
                     const auto truth = readTruth(m_ssh);
                     return truth.interfaceActive && truth.interfaceCurrent && truth.rootReadOnly;
                 },
-                RETURN_BOUND * GUARD_SCALE + 10, sim::TABLET_POLL));
+                RETURN_BOUND + 10, sim::TABLET_POLL));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "host/config.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
+#include "safety/tablet_guard.h"
 #include "transport/ssh_client.h"
 
 #include "support/fake_libepaper.h"
@@ -26,11 +27,9 @@ protected:
         if (!sftp() && sim::server() != "dropbear")
             GTEST_SKIP() << "only a dropbear Move can do without an SFTP server";
         sim::setSftpServer(sftp());
-        // The tablet guard's waits, shortened as the patcher's own tests do.
-        sim::setTimeScale(0.05);
         sim::putSystemFile(LIBEPAPER_PATH, m_stock);
         m_ssh.connect(sim::host(), sim::password());
-        m_ssh.exec("systemctl start xochitl");
+        m_ssh.exec(START_INTERFACE);
     }
 
     void TearDown() override

@@ -18,6 +18,9 @@ PACKAGES=(
   # one (strings finds that path in dropbear); stress-ng loads the machine to
   # check that the tests hold on a slow day
   dropbear-bin openssh-sftp-server binutils stress-ng
+  # the tablet's init: Debian's systemd, booted by systemd-nspawn over the
+  # simulated tablet's root; its interface is a small static C program
+  systemd systemd-container libc6-dev
   # the credential store (QtKeychain loads libsecret at run time), and a real
   # X server for screenshots
   gnome-keyring dbus libsecret-1-0 xvfb xauth

@@ -84,26 +84,21 @@ int runInUnixShell(const std::string& command, std::string* output)
 }
 #endif
 
-// Runs the tablet's own systemctl inside the simulated Move (its mount and
-// PID namespaces, chrooted), without an SSH session that the command log
-// would record.
+// Runs the tablet's own systemctl (the real one) on the simulated Move,
+// without an SSH session that the command log would record.
 void tabletSystemctl(const std::string& arguments)
 {
-    const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
-    run("nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") + "-root /usr/bin/systemctl " +
-        arguments + " >/dev/null");
+    run(tool() + "exec " + env("SIMMOVE_DIR") + " -- /usr/libexec/sim/systemctl " + arguments +
+        " >/dev/null");
 }
 
 // Runs a shell command on the simulated Move as an SSH session would (its
-// namespaces, chrooted, root's search path), without the command log.
+// namespaces and root, root's search path), without the command log.
 int onTablet(const std::string& command)
 {
     if (command.find('\'') != std::string::npos)
         throw std::invalid_argument("no quotes in a tablet command: " + command);
-    const std::string init = "$(pgrep -P $(cat " + env("SIMMOVE_DIR") + "/unshare.pid) | head -n1)";
-    const std::string line = "nsenter -t " + init + " -m -p -- chroot /run/" + env("SIMMOVE_NAME") +
-                             "-root /bin/env -i PATH=/bin:/usr/bin:/usr/sbin HOME=/home/root /bin/bash -c '" +
-                             command + "'";
+    const std::string line = tool() + "exec " + env("SIMMOVE_DIR") + " -- /bin/bash -c '" + command + "'";
 #ifdef _WIN32
     return runInUnixShell(line, nullptr);
 #else
@@ -424,7 +419,8 @@ RootPartition currentPartition()
 // with the old root and starts again when the new one has its unit.
 void bootRoot(const RootPartition& partition)
 {
-    tabletSystemctl(std::string("stop ") + SERVICE_NAME);
+    // Not loaded when it was never installed: systemctl says so and fails.
+    tabletSystemctl(std::string("stop ") + SERVICE_NAME + " 2>/dev/null || true");
     const WritableSystem writable;
     for (const char* dir : {"/usr/lib/systemd/system", "/etc/systemd/system"})
         std::filesystem::remove_all(path(std::string(dir) + "/" + SERVICE_NAME + ".d"));
@@ -445,6 +441,7 @@ void bootRoot(const RootPartition& partition)
         std::filesystem::create_symlink(SERVICE_PERSISTENT_PATH, path(link));
     }
     // The new partition's interface loads its own library.
+    tabletSystemctl("reset-failed xochitl");
     tabletSystemctl("restart xochitl");
     tabletSystemctl("daemon-reload");
     if (!partition.files.empty())
@@ -524,9 +521,14 @@ void cutAtCommand(int k)
         clearState("cut", "at-command");
 }
 
-void setTimeScale(double factor)
+void reboot()
 {
-    setState("systemd-run", "time-scale", std::to_string(factor));
+    run(tool() + "reboot " + env("SIMMOVE_DIR"));
+}
+
+int initPid()
+{
+    return std::stoi(capture(tool() + "init-pid " + env("SIMMOVE_DIR")));
 }
 
 bool eventually(const std::function<bool()>& condition, double seconds, std::chrono::milliseconds interval)

@@ -137,9 +137,11 @@ void clearState(const std::string& tool, const std::string& name);
 // runs (1 = the next one); 0 turns it off.
 void cutAtCommand(int k);
 
-// Guards the operations start on the tablet wait this many times their real
-// delay (1 = as on the tablet).
-void setTimeScale(double factor);
+// The tablet shuts down, as systemd does, and boots again: what is volatile
+// (/run, /tmp, /etc/systemd/system) starts over; the link drops.
+void reboot();
+// The tablet's systemd, its first process, as this machine numbers it.
+int initPid();
 
 // Polls the condition until it holds or the seconds have passed.
 bool eventually(const std::function<bool()>& condition, double seconds,
