@@ -2,7 +2,7 @@
 
 #include "companion/native_app_installer.h"
 #include "companion/native_app_steps.h"
-#include "transport/text.h"
+#include "outcome/text.h"
 #include "transport/transport.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "keyboard/bluetooth.h"
 #include "keyboard/bluetoothctl_output.h"
-#include "transport/text.h"
+#include "outcome/text.h"
 
 #include "transport/ssh_errors.h"
 #include "transport/transport.h"

@@ -1,5 +1,5 @@
 #include "outcome/device_error.h"
-#include "transport/text.h"
+#include "outcome/text.h"
 
 #include <array>
 #include <charconv>

@@ -11,7 +11,7 @@
 #include "layouts.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
-#include "transport/text.h"
+#include "outcome/text.h"
 #include "transport/transport.h"
 
 #include <QLoggingCategory>

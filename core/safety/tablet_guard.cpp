@@ -1,5 +1,5 @@
 #include "safety/tablet_guard.h"
-#include "transport/text.h"
+#include "outcome/text.h"
 
 #include "transport/transport.h"
 
