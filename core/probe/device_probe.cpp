@@ -9,9 +9,9 @@
 #include "language/keymap_table.h"
 #include "language/layout_patcher.h"
 #include "layouts.h"
+#include "outcome/text.h"
 #include "safety/tablet_guard.h"
 #include "service/service_installer.h"
-#include "outcome/text.h"
 #include "transport/transport.h"
 
 #include <QLoggingCategory>
