@@ -4,6 +4,7 @@
 // dialog shows can be read out.
 #include "card.h"
 #include "host/config.h"
+#include "language_choice.h"
 #include "main_window.h"
 #include "passkey_dialog.h"
 #include "probe/device_probe.h"
@@ -440,7 +441,8 @@ private slots:
         QTest::keyClick(box->view(), Qt::Key_Return);
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentIndex(), 1);
-        QCOMPARE(m_app->model().layoutKey(), box->itemData(1).toString());
+        // Chosen, and switching: the tablet's language is the model's once the switch is done.
+        QCOMPARE(m_app->languageChoice().shown(), box->itemData(1).toString());
         // The switch runs with the box off; the focus comes back to it after.
         QVERIFY(m_app->session().isBusy());
         QTRY_VERIFY(!m_app->session().isBusy());

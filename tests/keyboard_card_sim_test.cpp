@@ -7,6 +7,7 @@
 #include "language_row.h"
 #include "main_window.h"
 #include "passkey_dialog.h"
+#include "saved_settings.h"
 #include "service/service_installer.h"
 #include "styles.h"
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace keyferry;
@@ -475,7 +477,9 @@ private slots:
         pickLanguage(QStringLiteral("German"));
         QCOMPARE(m_ui->text(QStringLiteral("languageStatus")),
                  QStringLiteral("Saved (apply on next connect)"));
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("de"));
+        // Kept as the user's choice, not as what the tablet has.
+        QCOMPARE(config::textValue(config::load(), "pending_layout"), std::string("de"));
+        QVERIFY(config::textValue(config::load(), "keyboard_layout") != "de");
         QVERIFY(sim::commands().empty());
 
         m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
@@ -553,6 +557,7 @@ private slots:
         QStringList shown;
         connect(m_app->findChild<LanguageRow*>(), &LanguageRow::statusTextChanged, this,
                 [&](const QString& text) { shown << text; });
+        QSignalSpy writes(&m_app->settings(), &SavedSettings::changed);
         pickLanguage(QStringLiteral("French"));
         QVERIFY(!m_ui->languageBox()->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("languageStatus")), QStringLiteral("Applied"),
@@ -562,6 +567,7 @@ private slots:
                                      QStringLiteral("Patching for fr..."),
                                      QStringLiteral("Restarting display app..."),
                                      QStringLiteral("Layout applied"), QStringLiteral("Applied")}));
+        QCOMPARE(writes.count(), 1); // one write of the settings for one choice
         QVERIFY(m_ui->languageBox()->isEnabled());
         QCOMPARE(readFile(sim::path(LAYOUT_FILE)), std::string("fr"));
         QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("fr"));
@@ -582,7 +588,10 @@ private slots:
                                     "display library (libepaper.so) has no keyboard table")
                          .left(60));
         QVERIFY(m_ui->languageBox()->isEnabled());
-        QCOMPARE(config::textValue(config::load(), "keyboard_layout"), std::string("es"));
+        // The failed choice stays in sight, never stored as the tablet's language.
+        QCOMPARE(m_ui->languageBox()->currentText(), QStringLiteral("Spanish"));
+        QVERIFY(config::textValue(config::load(), "keyboard_layout") != "es");
+        QVERIFY(!config::load().contains("pending_layout"));
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
 
     void everyLayoutIsDrawnWithEveryKeyInItsPlace()
     {
-        for (const LanguageChoice& choice : languageChoices()) {
+        for (const Language& choice : languages()) {
             const QString& key = choice.key;
             LayoutPicture picture;
             picture.setLayoutKey(key);
@@ -194,7 +194,7 @@ private slots:
 
     void the102ndKeyIsShownEmptyWhereNoLayoutUsesIt()
     {
-        for (const LanguageChoice& choice : languageChoices()) {
+        for (const Language& choice : languages()) {
             const QString& key = choice.key;
             LayoutPicture picture;
             picture.setLayoutKey(key);

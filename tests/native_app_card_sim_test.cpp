@@ -5,6 +5,7 @@
 #include "host/config.h"
 #include "main_window.h"
 #include "native_app_card.h"
+#include "operations/device_texts.h"
 #include "operations/operation.h"
 #include "questions.h"
 #include "saved_settings.h"
@@ -50,7 +51,7 @@ private:
                 [this](Operation* operation) {
                     if (operation)
                         connect(operation, &Operation::progress, this,
-                                [this](const QString& m) { m_shown << m; });
+                                [this](const Status& step) { m_shown << statusText(step); });
                 });
     }
 

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -267,14 +268,15 @@ private slots:
         QSignalSpy echoed(echo, &Operation::succeeded);
         QVERIFY(m_session->start(echo));
         QCOMPARE(m_session->busyText(), QStringLiteral("Busy: testing"));
-        // Another one while it runs is refused at once, not queued.
-        auto* second = new TestOperation([](Transport&) {});
-        QSignalSpy refused(second, &Operation::failed);
+        // Another one while it runs is refused at once, not queued: start()
+        // says so, and the operation goes without a word of its own.
+        QPointer<Operation> second = new TestOperation([](Transport&) {});
+        QSignalSpy refused(second.data(), &Operation::failed);
         QVERIFY(!m_session->start(second));
         QVERIFY(echoed.wait(5000));
         QCOMPARE(out, QStringLiteral("hi\n"));
-        QCOMPARE(refused.count(), 1);
-        QCOMPARE(refused.at(0).at(0).value<OperationError>().code(), FailureCode::OtherTaskRunning);
+        QTRY_VERIFY(second.isNull());
+        QCOMPARE(refused.count(), 0);
         QTRY_VERIFY(!m_session->isBusy());
 
         auto* failing = new TestOperation([](Transport&) { throw std::runtime_error("no luck"); });

@@ -1,6 +1,7 @@
 #include "keyboard_card.h"
 
 #include "card_widgets.h"
+#include "language_choice.h"
 #include "language_row.h"
 #include "passkey_dialog.h"
 #include "tablet_model.h"
@@ -21,8 +22,10 @@ constexpr int KindRole = Qt::UserRole + 3;
 
 } // namespace
 
-KeyboardCard::KeyboardCard(TabletSession& session, TabletModel& model, QWidget* parent)
+KeyboardCard::KeyboardCard(TabletSession& session, TabletModel& model, LanguageChoice& languageChoice,
+                           QWidget* parent)
     : Card(QStringLiteral("keyboard"), tr("Keyboard"), session, model, parent)
+    , m_languageChoice(languageChoice)
 {
     bodyLayout()->addWidget(
         widgets::wrapped(tr("After pairing, your keyboard will stay connected even after closing this app."),
@@ -71,7 +74,9 @@ void KeyboardCard::buildSavedPage()
     m_statusLabel = widgets::label(QString(), m_savedPage, status, QStringLiteral("keyboardStatus"));
     saved->addWidget(m_statusLabel);
     saved->addSpacing(8);
-    m_languageRow = new LanguageRow(session(), model(), m_savedPage);
+    m_languageRow = new LanguageRow(session(), m_languageChoice, m_savedPage);
+    connect(m_languageRow, &LanguageRow::languageChosen, &m_languageChoice, &LanguageChoice::choose);
+    connect(m_languageRow, &LanguageRow::finishRequested, &m_languageChoice, &LanguageChoice::finish);
     saved->addWidget(m_languageRow);
     saved->addSpacing(8);
     saved->addWidget(
@@ -281,12 +286,12 @@ void KeyboardCard::scan()
     connect(operation, &Operation::succeeded, this,
             [this, operation] { showScanResult(operation->devices()); });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
-        m_scanStatusLabel->setText(error.code() == FailureCode::OtherTaskRunning
-                                       ? error.text()
-                                       : tr("Scan error: %1").arg(error.cutText(100)));
+        m_scanStatusLabel->setText(tr("Scan error: %1").arg(error.cutText(100)));
     });
-    if (!startOperation(operation))
+    if (!startOperation(operation)) {
+        m_scanStatusLabel->setText(session().busyText());
         return;
+    }
     m_scanStatusLabel->setText(tr("Scanning for %1 seconds...").arg(ScanOperation::SCAN_SECONDS));
     m_deviceList->clear();
     m_deviceList->hide();
@@ -345,8 +350,10 @@ void KeyboardCard::pairSelected()
     connect(operation, &Operation::succeeded, this,
             [this, operation] { onPaired(operation->previousKept()); });
     connect(operation, &Operation::failed, this, &KeyboardCard::onPairFailed);
-    if (!startOperation(operation))
+    if (!startOperation(operation)) {
+        m_pairStatusLabel->setText(session().busyText());
         return;
+    }
     m_shownPasskey.clear();
     setStatus(Status::Running);
     m_pairStatusLabel->setText(tr("Pairing with %1...").arg(device.name));
@@ -387,10 +394,6 @@ void KeyboardCard::onPaired(bool previousKept)
 void KeyboardCard::onPairFailed(const OperationError& error)
 {
     closePasskeyDialog();
-    if (error.code() == FailureCode::OtherTaskRunning) {
-        m_pairStatusLabel->setText(error.text());
-        return;
-    }
     showError(error.detail());
     m_pairStatusLabel->setText(tr("Pair error: %1").arg(error.cutText(100)));
 }
@@ -410,12 +413,12 @@ void KeyboardCard::unpair()
         showScanPage();
     });
     connect(operation, &Operation::failed, this, [this](const OperationError& error) {
-        m_statusLabel->setText(error.code() == FailureCode::OtherTaskRunning
-                                   ? error.text()
-                                   : tr("Unpair failed: %1").arg(error.cutText(80)));
+        m_statusLabel->setText(tr("Unpair failed: %1").arg(error.cutText(80)));
     });
-    if (!startOperation(operation))
+    if (!startOperation(operation)) {
+        m_statusLabel->setText(session().busyText());
         return;
+    }
     m_statusLabel->setText(tr("Unpairing..."));
 }
 

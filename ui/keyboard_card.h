@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace keyferry {
 
+class LanguageChoice;
 class LanguageRow;
 class PasskeyDialog;
 
@@ -23,7 +24,8 @@ class KeyboardCard final : public Card {
     Q_DISABLE_COPY_MOVE(KeyboardCard)
 
 public:
-    KeyboardCard(TabletSession& session, TabletModel& model, QWidget* parent = nullptr);
+    KeyboardCard(TabletSession& session, TabletModel& model, LanguageChoice& languageChoice,
+                 QWidget* parent = nullptr);
 
     // Built with the saved page: none until then.
     LanguageRow* languageRow() const { return m_languageRow; }
@@ -58,6 +60,7 @@ private:
     QLabel* m_nameLabel = nullptr;
     QLabel* m_kindLabel = nullptr;
     QLabel* m_statusLabel = nullptr;
+    LanguageChoice& m_languageChoice;
     LanguageRow* m_languageRow = nullptr;
     QPushButton* m_changeButton = nullptr;
     QPushButton* m_unpairButton = nullptr;

@@ -2,9 +2,9 @@
 
 #include "card_widgets.h"
 #include "keyboard_layouts.h"
+#include "language_choice.h"
 #include "layout_picture.h"
-#include "operations/layout_operation.h"
-#include "tablet_model.h"
+#include "operations/device_texts.h"
 #include "tablet_session.h"
 
 #include <QAbstractItemView>
@@ -19,10 +19,10 @@
 
 namespace keyferry {
 
-LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* parent)
+LanguageRow::LanguageRow(TabletSession& session, LanguageChoice& choice, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
-    , m_model(model)
+    , m_choice(choice)
 {
     setAttribute(Qt::WA_StyledBackground);
     styles::setStyleProperty(this, "surface", QStringLiteral("card"));
@@ -38,10 +38,10 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     m_languageBox->setObjectName(QStringLiteral("languageBox"));
     m_languageBox->setAccessibleName(tr("Language"));
     label->setBuddy(m_languageBox);
-    for (const LanguageChoice& choice : languageChoices())
-        m_languageBox->addItem(choice.name, choice.key);
+    for (const Language& language : languages())
+        m_languageBox->addItem(language.name, language.key);
     m_languageBox->setMinimumContentsLength(20);
-    select(model.layoutKey());
+    select(choice.shown());
     layout->addWidget(m_languageBox);
     m_statusLabel =
         widgets::label(QString(), this, QStringLiteral("status"), QStringLiteral("languageStatus"));
@@ -63,19 +63,20 @@ LanguageRow::LanguageRow(TabletSession& session, TabletModel& model, QWidget* pa
     m_languageBox->installEventFilter(this);
 
     // Only a choice of the user switches the language, not a text set by the program.
-    connect(m_languageBox, &QComboBox::activated, this, &LanguageRow::onLanguageChosen);
-    connect(m_finishButton, &QPushButton::clicked, this, &LanguageRow::finishLibraryChange);
-    connect(&model, &TabletModel::layoutChanged, this, &LanguageRow::showLayout);
-    connect(&session, &TabletSession::stateChanged, this, &LanguageRow::updateEnabled);
-    connect(&session, &TabletSession::busyChanged, this, [this] {
-        updateEnabled();
-        // From the event loop, not from inside the session's announcement.
-        QMetaObject::invokeMethod(this, &LanguageRow::switchPendingLayout, Qt::QueuedConnection);
+    // The focus waits on the row while the work it asked for runs.
+    connect(m_languageBox, &QComboBox::activated, this, [this] {
+        m_workFocus.hold(this);
+        emit languageChosen(currentLayoutKey());
     });
-    updateEnabled();
-    // A choice an earlier run saved while disconnected still waits.
-    if (!model.pendingLayout().isEmpty())
-        showStatus(tr("Saved (apply on next connect)"));
+    connect(m_finishButton, &QPushButton::clicked, this, [this] {
+        m_workFocus.hold(this);
+        emit finishRequested();
+    });
+    connect(&choice, &LanguageChoice::shownChanged, this, &LanguageRow::select);
+    connect(&choice, &LanguageChoice::noticeChanged, this, &LanguageRow::showNotice);
+    connect(&session, &TabletSession::stateChanged, this, &LanguageRow::updateEnabled);
+    connect(&session, &TabletSession::busyChanged, this, &LanguageRow::updateEnabled);
+    showNotice();
 }
 
 bool LanguageRow::eventFilter(QObject* watched, QEvent* event)
@@ -140,14 +141,6 @@ void LanguageRow::select(const QString& layoutKey)
     m_languageBox->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-void LanguageRow::showStatus(const QString& text)
-{
-    m_notice = Notice::None;
-    m_statusLabel->setText(text);
-    m_statusLabel->setToolTip(QString());
-    emit statusTextChanged(text);
-}
-
 void LanguageRow::updateEnabled()
 {
     // Off while the tablet does not answer: a choice would go nowhere.
@@ -155,106 +148,43 @@ void LanguageRow::updateEnabled()
                            m_session.state() != TabletSession::State::Unsure;
     m_languageBox->setEnabled(answering);
     m_finishButton->setEnabled(answering && m_session.state() == TabletSession::State::Connected);
-    m_finishButton->setVisible(m_notice == Notice::NotFinished);
 }
 
-void LanguageRow::onLanguageChosen()
+// What the choice says, in words.
+void LanguageRow::showNotice()
 {
-    const QString key = currentLayoutKey();
-    m_model.layoutChosen(key);
-    if (!m_session.isConnected()) {
-        showStatus(tr("Saved (apply on next connect)"));
-        return;
+    using Kind = LanguageChoice::Notice::Kind;
+    const LanguageChoice::Notice& notice = m_choice.notice();
+    QString text, whole;
+    switch (notice.kind) {
+    case Kind::None: break;
+    case Kind::Saved: text = tr("Saved (apply on next connect)"); break;
+    case Kind::Applying: text = tr("Applying..."); break;
+    case Kind::Step: text = keyferry::statusText(notice.step); break;
+    case Kind::Applied: text = tr("Applied"); break;
+    case Kind::Failed:
+        whole = notice.error.text();
+        // Nothing was tried: the sentence says why, whole.
+        text = notice.error.code() == FailureCode::LanguageBusy
+                   ? whole
+                   : tr("Error: %1").arg(notice.error.cutText(60));
+        break;
+    case Kind::Refused: text = notice.busyText; break;
+    case Kind::NotActive: text = tr("Not active on the Move"); break;
+    case Kind::NotFinished:
+        text = tr("Not finished on the Move: it still types the previous language");
+        break;
     }
-    apply(key);
-}
-
-void LanguageRow::showLayout()
-{
-    if (m_switching)
-        return;
-    const QString shown = currentLayoutKey();
-    select(m_model.layoutKey());
-    if (!m_model.isLibraryLoaded()) {
-        // The library on disk is new, the running interface still has the old one.
-        showStatus(tr("Not finished on the Move: it still types the previous language"));
-        m_notice = Notice::NotFinished;
-    } else if (!m_model.isLayoutActive()) {
-        showStatus(tr("Not active on the Move"));
-        m_notice = Notice::NotActive;
-    } else if (m_notice != Notice::None || currentLayoutKey() != shown) {
-        showStatus(QString()); // set up again since, or another language now (what was said is past)
-    }
+    m_finishButton->setVisible(notice.kind == Kind::NotFinished);
     updateEnabled();
-}
-
-void LanguageRow::finishLibraryChange()
-{
-    // Switching to what the library on disk holds restarts the interface on
-    // it and records the language; a stock library needs only the restart.
-    const QString held = m_model.libraryLayout();
-    if (!held.isEmpty()) {
-        select(held);
-        showChosenPicture();
-        apply(held);
-        return;
-    }
-    auto* operation = new FinishLibraryChangeOperation(m_model, this);
-    connect(operation, &Operation::succeeded, this, [this] {
-        m_switching = false;
+    if (notice.kind != Kind::Applying && notice.kind != Kind::Step)
         m_workFocus.giveBack();
-        showStatus(tr("Applied"));
-        updateEnabled();
-    });
-    connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
-    m_switching = true;
-    m_workFocus.hold(this);
-    if (m_session.start(operation))
-        showStatus(tr("Applying..."));
-}
-
-// A language chosen while disconnected, once the connection is made and the
-// tablet has been read (nothing else runs then).
-void LanguageRow::switchPendingLayout()
-{
-    const QString pending = m_model.pendingLayout();
-    if (pending.isEmpty() || m_switching || m_session.isBusy() ||
-        m_session.state() != TabletSession::State::Connected)
-        return;
-    apply(pending);
-}
-
-void LanguageRow::apply(const QString& layoutKey)
-{
-    auto* operation = new SwitchLayoutOperation(m_model, layoutKey, this);
-    connect(operation, &Operation::progress, this, &LanguageRow::showStatus);
-    connect(operation, &Operation::succeeded, this, [this] {
-        m_switching = false;
-        m_workFocus.giveBack();
-        showStatus(tr("Applied"));
-        updateEnabled();
-    });
-    connect(operation, &Operation::failed, this, &LanguageRow::onFailed);
-    m_switching = true;
-    m_workFocus.hold(this);
-    if (!m_session.start(operation))
-        return;
-    showStatus(tr("Applying..."));
-}
-
-void LanguageRow::onFailed(const OperationError& error)
-{
-    m_switching = false;
-    m_workFocus.giveBack();
-    if (error.code() != FailureCode::OtherTaskRunning)
-        m_model.forgetPendingLayout();
-    // Nothing was tried: the sentence says why, whole.
-    const bool notTried =
-        error.code() == FailureCode::OtherTaskRunning || error.code() == FailureCode::LanguageBusy;
-    showStatus(notTried ? error.text() : tr("Error: %1").arg(error.cutText(60)));
     // The whole of it, should the line be cut.
-    m_statusLabel->setToolTip(error.text());
-    updateEnabled();
+    m_statusLabel->setToolTip(whole);
+    if (text == m_statusLabel->text())
+        return;
+    m_statusLabel->setText(text);
+    emit statusTextChanged(text);
 }
 
 } // namespace keyferry

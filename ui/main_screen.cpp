@@ -27,11 +27,13 @@
 
 namespace keyferry {
 
-MainScreen::MainScreen(TabletSession& session, TabletModel& model, SavedSettings& settings, QWidget* parent)
+MainScreen::MainScreen(TabletSession& session, TabletModel& model, SavedSettings& settings,
+                       LanguageChoice& languageChoice, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_model(model)
     , m_settings(settings)
+    , m_languageChoice(languageChoice)
 {
     setAttribute(Qt::WA_StyledBackground);
     auto* outer = new QVBoxLayout(this);
@@ -106,7 +108,7 @@ void MainScreen::buildCards()
     QWidget* body = m_column->parentWidget();
     m_deviceCard = new DeviceCard(m_session, m_model, m_settings, body);
     m_serviceCard = new ServiceCard(m_session, m_model, body);
-    m_keyboardCard = new KeyboardCard(m_session, m_model, body);
+    m_keyboardCard = new KeyboardCard(m_session, m_model, m_languageChoice, body);
     m_nativeAppCard = new NativeAppCard(m_session, m_model, body);
     // Above the stretch that keeps the column at the top.
     int at = m_column->count() - 1;

@@ -14,6 +14,7 @@ namespace keyferry {
 
 class DeviceCard;
 class KeyboardCard;
+class LanguageChoice;
 class NativeAppCard;
 class ProbeNotice;
 class ServiceCard;
@@ -28,7 +29,7 @@ class MainScreen final : public QWidget {
 
 public:
     MainScreen(TabletSession& session, TabletModel& model, SavedSettings& settings,
-               QWidget* parent = nullptr);
+               LanguageChoice& languageChoice, QWidget* parent = nullptr);
 
     bool hasCards() const { return m_deviceCard != nullptr; }
 
@@ -48,6 +49,7 @@ private:
     TabletSession& m_session;
     TabletModel& m_model;
     SavedSettings& m_settings;
+    LanguageChoice& m_languageChoice;
     QString m_address;
     QString m_proposedAddress;
     QVBoxLayout* m_column = nullptr;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "language_choice.h"
 #include "main_screen.h"
 #include "questions.h"
 #include "saved_settings.h"
@@ -26,12 +27,13 @@ MainWindow::MainWindow(std::shared_ptr<Transport> link, QWidget* parent)
     , m_session(new TabletSession(
           link ? std::move(link) : std::make_shared<SSHClient>(config::knownHostsFile()), this))
     , m_model(new TabletModel(*m_settings, this))
+    , m_languageChoice(new LanguageChoice(*m_session, *m_model, *m_settings, this))
 {
     setWindowTitle(QStringLiteral("KeyFerry"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(initialWindowSize(screen ? screen->geometry().height() : 1080));
     setMinimumSize(420, 480);
-    m_screen = new MainScreen(*m_session, *m_model, *m_settings, this);
+    m_screen = new MainScreen(*m_session, *m_model, *m_settings, *m_languageChoice, this);
     setCentralWidget(m_screen);
 }
 

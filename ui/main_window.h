@@ -10,6 +10,7 @@
 
 namespace keyferry {
 
+class LanguageChoice;
 class MainScreen;
 class SavedSettings;
 class TabletModel;
@@ -30,6 +31,7 @@ public:
 
     TabletSession& session() { return *m_session; }
     TabletModel& model() { return *m_model; }
+    LanguageChoice& languageChoice() { return *m_languageChoice; }
     SavedSettings& settings() { return *m_settings; }
     MainScreen& mainScreen() { return *m_screen; }
 
@@ -40,6 +42,7 @@ private:
     SavedSettings* m_settings = nullptr;
     TabletSession* m_session = nullptr;
     TabletModel* m_model = nullptr;
+    LanguageChoice* m_languageChoice = nullptr;
     MainScreen* m_screen = nullptr;
     bool m_closeConfirmed = false;
 };

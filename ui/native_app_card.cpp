@@ -1,5 +1,7 @@
 #include "native_app_card.h"
 
+#include "operations/device_texts.h"
+
 #include "card_widgets.h"
 #include "operations/app_operation.h"
 #include "questions.h"
@@ -137,14 +139,17 @@ void NativeAppCard::toggle()
 void NativeAppCard::start(bool install)
 {
     auto* operation = new AppOperation(model(), install, this);
-    connect(operation, &Operation::progress, this, &NativeAppCard::showStatus);
+    connect(operation, &Operation::progress, this,
+            [this](const keyferry::Status& step) { showStatus(statusText(step)); });
     connect(operation, &Operation::succeeded, this, [this] {
         m_busyIndicator->hide();
         showApp();
     });
     connect(operation, &Operation::failed, this, &NativeAppCard::onFailed);
-    if (!startOperation(operation))
+    if (!startOperation(operation)) {
+        showStatus(session().busyText());
         return;
+    }
     setStatus(Status::Running);
     showStatus(tr("Starting..."));
     m_busyIndicator->show();
@@ -153,10 +158,6 @@ void NativeAppCard::start(bool install)
 void NativeAppCard::onFailed(const OperationError& error)
 {
     m_busyIndicator->hide();
-    if (error.code() == FailureCode::OtherTaskRunning) {
-        showStatus(error.text());
-        return;
-    }
     showError(error.detail());
     showStatus(tr("Error: %1").arg(error.cutText(100)));
     // The operation read back what the failure left: the buttons offer what leads on from there.

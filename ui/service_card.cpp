@@ -109,8 +109,10 @@ void ServiceCard::start(bool disable, bool removeApp)
             showFailure(*notSaved);
     });
     connect(operation, &Operation::failed, this, &ServiceCard::onFailed);
-    if (!startOperation(operation))
+    if (!startOperation(operation)) {
+        m_statusLabel->setText(session().busyText());
         return;
+    }
     setStatus(Status::Running);
     m_busyIndicator->show();
     m_statusLabel->setText(disable ? tr("Disabling...") : tr("Enabling..."));
@@ -119,10 +121,6 @@ void ServiceCard::start(bool disable, bool removeApp)
 void ServiceCard::onFailed(const OperationError& error)
 {
     m_busyIndicator->hide();
-    if (error.code() == FailureCode::OtherTaskRunning) {
-        m_statusLabel->setText(error.text());
-        return;
-    }
     showFailure(error);
 }
 

@@ -75,8 +75,12 @@ void UpdateNotice::restore()
         m_textLabel->setText(tr("Could not set up again: %1").arg(error.cutText(100)));
     });
     m_workFocus.hold(this);
-    if (m_session.start(operation))
+    if (m_session.start(operation)) {
         m_textLabel->setText(tr("Setting up again..."));
+        return;
+    }
+    m_workFocus.giveBack();
+    m_textLabel->setText(m_session.busyText());
 }
 
 } // namespace keyferry

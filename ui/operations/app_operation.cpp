@@ -32,7 +32,7 @@ QString AppOperation::busyText() const
 
 void AppOperation::run(Transport& link)
 {
-    const auto say = [this](const Status& status) { emit progress(statusText(status)); };
+    const auto say = [this](const Status& status) { emit progress(status); };
     try {
         if (m_install)
             companion::install(link, say);

@@ -16,8 +16,7 @@ SwitchLayoutOperation::SwitchLayoutOperation(TabletModel& model, const QString& 
 
 void SwitchLayoutOperation::run(Transport& link)
 {
-    applyLayout(link, m_layoutKey.toStdString(),
-                [this](const Status& status) { emit progress(statusText(status)); });
+    applyLayout(link, m_layoutKey.toStdString(), [this](const Status& status) { emit progress(status); });
 }
 
 void SwitchLayoutOperation::finish()

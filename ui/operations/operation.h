@@ -48,8 +48,9 @@ public:
     void applyFailureOutcome() { finishAfterFailure(); }
 
 signals:
-    // Progress for the requester; may be emitted from the worker thread.
-    void progress(const QString& message);
+    // A step under way, for the requester to put into words; may be emitted
+    // from the worker thread.
+    void progress(const keyferry::Status& step);
     void succeeded();
     void failed(const keyferry::OperationError& error);
 
@@ -69,3 +70,5 @@ private:
 };
 
 } // namespace keyferry
+
+Q_DECLARE_METATYPE(keyferry::Status)

@@ -28,10 +28,10 @@ namespace {
 
 } // namespace
 
-const QList<LanguageChoice>& languageChoices()
+const QList<Language>& languages()
 {
-    static const QList<LanguageChoice> choices = [] {
-        QList<LanguageChoice> out;
+    static const QList<Language> choices = [] {
+        QList<Language> out;
         for (const auto& entry : layouts::layouts())
             out.append({QString::fromStdString(entry.key),
                         QCoreApplication::translate("Languages", entry.displayName.c_str())});

@@ -10,13 +10,13 @@
 
 namespace keyferry {
 
-struct LanguageChoice {
+struct Language {
     QString key;
     QString name;
 };
 
 // All 25, in menu order.
-const QList<LanguageChoice>& languageChoices();
+const QList<Language>& languages();
 bool isLanguageKey(const QString& key);
 // The name of a key in the user's language; the key itself when it names no layout.
 QString languageName(const QString& key);

@@ -127,9 +127,15 @@ void SavedSettings::forgetKeyboard()
     save();
 }
 
-void SavedSettings::setKeyboardLayout(const QString& key)
+void SavedSettings::setKeyboardLayout(const QString& key, bool pendingDone)
 {
+    const bool forget = pendingDone && !pendingLayout().isEmpty();
+    if (key == keyboardLayout() && config::textValue(m_map, "keyboard_layout") == key.toStdString() &&
+        !forget)
+        return;
     m_map["keyboard_layout"] = key.toStdString();
+    if (forget)
+        m_map.erase("pending_layout");
     save();
 }
 

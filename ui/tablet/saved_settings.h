@@ -50,7 +50,9 @@ public:
 
     void setKeyboard(const QString& mac, const QString& name);
     void forgetKeyboard();
-    void setKeyboardLayout(const QString& key);
+    // The tablet's layout; `pendingDone`: a choice that waited is forgotten
+    // in the same write.
+    void setKeyboardLayout(const QString& key, bool pendingDone = false);
     // An empty key: none waits.
     void setPendingLayout(const QString& key);
     void setServiceInstalled(bool installed);

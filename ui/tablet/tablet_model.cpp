@@ -34,16 +34,6 @@ bool TabletModel::isNativeAppInstalled() const
     return m_settings.nativeAppInstalled();
 }
 
-QString TabletModel::pendingLayout() const
-{
-    return m_settings.pendingLayout();
-}
-
-void TabletModel::forgetPendingLayout()
-{
-    m_settings.setPendingLayout({});
-}
-
 void TabletModel::setUnread(Parts unread)
 {
     if (unread == m_unread)
@@ -181,13 +171,9 @@ void TabletModel::reconcileLayout(const DeviceState& state)
         return;
     }
     const QString key = QString::fromStdString(state.layoutKey);
-    const QString layout = isLanguageKey(key) ? key : QStringLiteral("us");
-    // A language the user chose while disconnected is switched to next: it
-    // wins over what the tablet had, unless the tablet has it already.
-    if (pendingLayout() == layout && state.layoutActive)
-        m_settings.setPendingLayout({});
-    if (pendingLayout().isEmpty() && layout != m_settings.keyboardLayout())
-        m_settings.setKeyboardLayout(layout);
+    // What the tablet has; a language the user chose and that waits is the
+    // language choice's, not the tablet's.
+    m_settings.setKeyboardLayout(isLanguageKey(key) ? key : QStringLiteral("us"));
     m_layoutActive = state.layoutActive;
     emit layoutChanged();
 }
@@ -236,8 +222,7 @@ void TabletModel::serviceDisabled(bool appRemovedToo)
     if (appRemovedToo)
         emit nativeAppChanged(false);
     // The removal put the stock library back and deleted the layout file.
-    m_settings.setPendingLayout({});
-    m_settings.setKeyboardLayout(QStringLiteral("us"));
+    m_settings.setKeyboardLayout(QStringLiteral("us"), /*pendingDone=*/true);
     m_layoutActive = true;
     m_libraryLoaded = true;
     m_libraryLayout.clear();
@@ -246,8 +231,7 @@ void TabletModel::serviceDisabled(bool appRemovedToo)
 
 void TabletModel::layoutApplied(const QString& key)
 {
-    m_settings.setPendingLayout({});
-    m_settings.setKeyboardLayout(key);
+    m_settings.setKeyboardLayout(key, /*pendingDone=*/true);
     m_layoutActive = true;
     m_libraryLoaded = true;
     m_libraryLayout = key;
@@ -257,13 +241,6 @@ void TabletModel::layoutApplied(const QString& key)
 void TabletModel::libraryChangeFinished()
 {
     m_libraryLoaded = true;
-    emit layoutChanged();
-}
-
-void TabletModel::layoutChosen(const QString& key)
-{
-    m_settings.setPendingLayout(key);
-    m_settings.setKeyboardLayout(key);
     emit layoutChanged();
 }
 

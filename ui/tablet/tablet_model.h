@@ -100,17 +100,10 @@ public:
     // The service is gone, and with it the patched library: the tablet types
     // its stock (US) layout again.
     void serviceDisabled(bool appRemovedToo);
+    // The tablet runs this language now; a choice that waited for it is done.
     void layoutApplied(const QString& key);
     // The interface was restarted on the display library on disk.
     void libraryChangeFinished();
-    // A language the user chose: remembered at once, and switched to now or,
-    // while no tablet is connected, on the next connection.
-    void layoutChosen(const QString& key);
-    // The switch to the chosen language failed: it is not tried again by itself.
-    void forgetPendingLayout();
-    // The layout chosen while disconnected, until it has been switched to
-    // (kept in the settings, so that it outlives a restart); empty when none.
-    QString pendingLayout() const;
     void setNativeAppInstalled(bool installed);
     // What an app install or removal that failed left on the tablet.
     void setNativeAppState(AppState state);

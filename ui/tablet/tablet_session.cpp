@@ -26,10 +26,6 @@ struct ConnectOutcome {
     std::optional<OperationError> error;
 };
 
-// What a link check found: an answer, no answer within its limit (a busy
-// tablet, or packets that vanish), or an error of the link itself.
-enum class CheckResult { Answered, NoAnswer, Gone };
-
 } // namespace
 
 TabletSession::TabletSession(std::shared_ptr<Transport> link, QObject* parent)
@@ -39,14 +35,20 @@ TabletSession::TabletSession(std::shared_ptr<Transport> link, QObject* parent)
     // An operation (with the pairing terminal beside its commands), a
     // connection attempt and a link check may be under way at once.
     m_pool.setMaxThreadCount(4);
-    m_monitorTimer.setSingleShot(true);
-    connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
-        if (!m_monitoring) {
-            m_monitoring = true;
-            emit monitoringChanged(true);
+    m_monitor = new LinkMonitor(m_link, m_pool, this);
+    connect(m_monitor, &LinkMonitor::runningChanged, this, &TabletSession::monitoringChanged);
+    connect(m_monitor, &LinkMonitor::checkEnded, this, [this] {
+        if (m_runAfterCheck) {
+            m_runAfterCheck = false;
+            runCurrent();
         }
-        checkLink();
     });
+    connect(m_monitor, &LinkMonitor::answered, this, [this] {
+        if (m_state == State::Unsure)
+            setState(State::Connected);
+    });
+    connect(m_monitor, &LinkMonitor::noAnswer, this, &TabletSession::onNoAnswer);
+    connect(m_monitor, &LinkMonitor::gone, this, &TabletSession::loseLink);
 }
 
 TabletSession::~TabletSession()
@@ -66,8 +68,7 @@ QString TabletSession::busyText() const
 
 void TabletSession::shutdown()
 {
-    m_monitorTimer.stop();
-    m_monitoring = false;
+    m_monitor->pause();
     m_link->abort();
     m_pool.waitForDone();
 }
@@ -99,15 +100,8 @@ void TabletSession::setConnecting(bool connecting)
 bool TabletSession::start(Operation* operation)
 {
     if (isBusy()) {
-        qCWarning(lcSession).noquote() << "Refused while busy:" << operation->busyText();
-        const OperationError refused{{FailureCode::OtherTaskRunning, {}, {}}};
-        QMetaObject::invokeMethod(
-            operation,
-            [operation, refused] {
-                emit operation->failed(refused);
-                operation->deleteLater();
-            },
-            Qt::QueuedConnection);
+        qCWarning(lcSession).noquote() << "Refused while busy:" << busyText();
+        operation->deleteLater();
         return false;
     }
     operation->setParent(this);
@@ -115,8 +109,8 @@ bool TabletSession::start(Operation* operation)
     emit currentOperationChanged(operation);
     emit busyChanged(true);
     if (operation->monitorPolicy().pause)
-        pauseMonitor();
-    if (m_checkInFlight)
+        m_monitor->pause();
+    if (m_monitor->isChecking())
         m_runAfterCheck = true;
     else
         runCurrent();
@@ -167,7 +161,7 @@ void TabletSession::finishOperation(bool succeeded)
     if (isLinked() && !isConnected())
         loseLink();
     else if (policy.pause && isLinked())
-        resumeMonitor(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
+        m_monitor->resume(succeeded ? policy.resumeDelayMs : policy.resumeDelayOnFailureMs);
     emit currentOperationChanged(nullptr);
     emit busyChanged(isBusy());
 }
@@ -186,7 +180,7 @@ void TabletSession::trustKeyAndConnect(const QString& address, const QString& pa
 void TabletSession::startConnecting(const QString& address, const QString& password, bool trustKey,
                                     const QString& keyType, const QString& keyBase64)
 {
-    pauseMonitor();
+    m_monitor->pause();
     setState(State::Connecting);
     setConnecting(true);
     QtConcurrent::run(&m_pool, [link = m_link, ip = address.toStdString(), pw = password.toStdString(),
@@ -209,7 +203,7 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
         // a listener may start work that pauses it again.
         const bool linked = !outcome.changedKey && !outcome.error;
         if (linked)
-            resumeMonitor();
+            m_monitor->resume();
         setConnecting(false);
         if (outcome.changedKey) {
             setState(State::Disconnected);
@@ -227,89 +221,22 @@ void TabletSession::startConnecting(const QString& address, const QString& passw
     });
 }
 
-void TabletSession::pauseMonitor()
+// One missed answer says the tablet is busy or the link is gone, not which:
+// the window says so, the work under way goes on to its own limits, and the
+// next check follows at once. A second one with nothing running (which a busy
+// tablet would still answer) is a lost link.
+void TabletSession::onNoAnswer()
 {
-    m_monitorTimer.stop();
-    if (m_checkInFlight)
-        m_checkIsStale = true;
-    if (m_monitoring) {
-        m_monitoring = false;
-        emit monitoringChanged(false);
-    }
-}
-
-void TabletSession::resumeMonitor(int delayMs)
-{
-    pauseMonitor();
-    if (delayMs > 0) {
-        m_monitorTimer.start(delayMs);
+    if (m_state == State::Unsure && !m_current) {
+        loseLink();
         return;
     }
-    m_monitoring = true;
-    emit monitoringChanged(true);
-    checkLink();
-}
-
-void TabletSession::checkLink()
-{
-    if (!m_monitoring)
-        return;
-    if (m_checkInFlight) {
-        // The check of an earlier run answers first; this run goes on from there.
-        return;
-    }
-    m_checkInFlight = true;
-    m_checkIsStale = false;
-    QtConcurrent::run(&m_pool, [link = m_link] {
-        try {
-            link->exec("true", MONITOR_LIMIT_S);
-            return CheckResult::Answered;
-        } catch (const CommandTimeoutError&) {
-            return CheckResult::NoAnswer;
-        } catch (...) {
-            return CheckResult::Gone;
-        }
-    }).then(this, [this](CheckResult result) {
-        m_checkInFlight = false;
-        if (m_runAfterCheck) {
-            m_runAfterCheck = false;
-            runCurrent();
-        }
-        if (!m_monitoring)
-            return;
-        if (m_checkIsStale) {
-            m_checkIsStale = false;
-            checkLink();
-            return;
-        }
-        switch (result) {
-        case CheckResult::Answered:
-            if (m_state == State::Unsure)
-                setState(State::Connected);
-            m_monitorTimer.start(MONITOR_INTERVAL_MS);
-            return;
-        case CheckResult::NoAnswer:
-            // One missed answer says the tablet is busy or the link is gone,
-            // not which: the window says so, the work under way goes on to
-            // its own limits, and the next check follows at once. A second
-            // one with nothing running (which a busy tablet would still
-            // answer) is a lost link.
-            if (m_state == State::Unsure && !m_current) {
-                loseLink();
-                return;
-            }
-            setState(State::Unsure);
-            checkLink();
-            return;
-        case CheckResult::Gone: loseLink(); return;
-        }
-    });
+    setState(State::Unsure);
 }
 
 void TabletSession::loseLink()
 {
-    m_monitoring = false;
-    emit monitoringChanged(false);
+    m_monitor->pause();
     // The link is gone: work still waiting on it fails now rather than each
     // command at its own limit, and a new connection can be made.
     m_link->abort();

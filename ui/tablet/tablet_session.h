@@ -3,13 +3,11 @@
 // The window's link to the tablet: connecting, the link monitor, and the
 // operations that work on the tablet, run one at a time.
 
+#include "link_monitor.h"
 #include "operations/operation_error.h"
 
-#include <QFutureWatcher>
 #include <QObject>
-#include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <memory>
 
@@ -34,8 +32,8 @@ public:
     Q_ENUM(State)
 
     // The link monitor's rhythm: a check with this limit, the next one this long after it returns.
-    static constexpr double MONITOR_LIMIT_S = 3;
-    static constexpr int MONITOR_INTERVAL_MS = 3000;
+    static constexpr double MONITOR_LIMIT_S = LinkMonitor::MONITOR_LIMIT_S;
+    static constexpr int MONITOR_INTERVAL_MS = LinkMonitor::MONITOR_INTERVAL_MS;
 
     // `link`: the tablet's SSH session; a test may hand in a stand-in.
     explicit TabletSession(std::shared_ptr<Transport> link, QObject* parent = nullptr);
@@ -47,16 +45,18 @@ public:
     bool isConnected() const;
     // Whether a connection attempt or an operation is under way.
     bool isBusy() const { return m_connecting || m_current; }
-    bool isMonitoring() const { return m_monitoring; }
+    bool isMonitoring() const { return m_monitor->isRunning(); }
+    const LinkMonitor& monitor() const { return *m_monitor; }
 
     // The operation under way, or none.
     Operation* currentOperation() const { return m_current; }
     // What it says about itself for the other cards; empty when none runs.
     QString busyText() const;
 
-    // Runs the operation, which the session then owns, unless another one is
-    // under way (or a connection attempt): then nothing starts, nothing is
-    // queued, and the operation fails at once with OtherTaskRunning.
+    // Runs the operation, which the session then owns. Refused while another
+    // one (or a connection attempt) is under way: then nothing starts, the
+    // operation is deleted without a word, and the caller, told by the
+    // result, says why (busyText()).
     bool start(Operation* operation);
 
     // Ends the session at once and waits for the work under way, which then
@@ -96,28 +96,20 @@ private:
     // Runs the current operation's work on the pool.
     void runCurrent();
     void finishOperation(bool succeeded);
-    void pauseMonitor();
-    void resumeMonitor(int delayMs = 0);
-    void checkLink();
-    // The monitor found the tablet gone: the session ends.
+    void onNoAnswer();
+    // The tablet is gone: the session ends.
     void loseLink();
 
     std::shared_ptr<Transport> m_link;
     QThreadPool m_pool;
+    LinkMonitor* m_monitor = nullptr;
     State m_state = State::Disconnected;
     bool m_connecting = false;
     Operation* m_current = nullptr;
-
-    bool m_monitoring = false;
-    bool m_checkInFlight = false;
-    // A check that returns after the monitor was paused and resumed: its
-    // result belongs to the earlier run, a fresh check follows it.
-    bool m_checkIsStale = false;
     // Work that was started while a check was under way runs once it has
     // answered: the tablet's SSH server (dropbear before 2024.86) may close a
     // channel that opens as another one's command ends, and drop the link.
     bool m_runAfterCheck = false;
-    QTimer m_monitorTimer;
 };
 
 } // namespace keyferry
