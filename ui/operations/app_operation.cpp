@@ -1,7 +1,5 @@
 #include "operations/app_operation.h"
 
-#include "operations/device_texts.h"
-
 #include "companion/native_app_installer.h"
 #include "tablet_model.h"
 

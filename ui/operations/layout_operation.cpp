@@ -1,7 +1,5 @@
 #include "operations/layout_operation.h"
 
-#include "operations/device_texts.h"
-
 #include "language/layout_patcher.h"
 #include "tablet_model.h"
 
