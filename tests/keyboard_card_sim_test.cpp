@@ -10,6 +10,7 @@
 #include "saved_settings.h"
 #include "service/service_installer.h"
 #include "styles.h"
+#include "tablet_session.h"
 
 #include "support/fake_libepaper.h"
 #include "support/sim.h"
@@ -542,6 +543,15 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->button(QStringLiteral("readAgainButton"))->isEnabled(), 30000);
         m_ui->button(QStringLiteral("readAgainButton"))->click();
+        // dropbear may drop the link a while after a command it had to give
+        // up on (the frozen bus's): the window says so, and connecting
+        // again reads the tablet as Read Again would.
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")) ==
+                                         QStringLiteral("Connected") ||
+                                     m_app->session().state() == TabletSession::State::Lost,
+                                 30000);
+        if (m_app->session().state() == TabletSession::State::Lost)
+            m_ui->connectWith(QString::fromStdString(sim::host()), QString::fromStdString(sim::password()));
         QTRY_COMPARE_WITH_TIMEOUT(m_ui->text(QStringLiteral("keyboardStatus")), QStringLiteral("Connected"),
                                   30000);
         QVERIFY(!m_ui->visible(QStringLiteral("probeNotice")));
