@@ -172,6 +172,9 @@ TEST_F(BluetoothOnMove, EveryAgentQuestionIsShownOrAnswered)
 TEST_F(BluetoothOnMove, EachFailureEndsThePairingAtOnceWithItsReason)
 {
     state("auth-timeout", "1");
+    // The keyboard found by the scan stays known for the whole test, however
+    // slow the machine: its expiry has a test of its own.
+    state("temporary-timeout", "3600");
     const std::pair<std::string, FailureCode> cases[] = {
         {"fail ConnectionAttemptFailed", FailureCode::KeyboardNoAnswer},
         {"fail AuthenticationFailed", FailureCode::CodeRefused},
