@@ -124,8 +124,8 @@ TEST_F(SshClientTest, ManyMegabytesOnBothStreamsAreCollectedWhole)
 {
     // The limit only ends a hang: what is checked is that every byte arrives,
     // which on a slow machine (or under Wine) takes what it takes.
-    const CommandResult r =
-        m_ssh.exec("head -c 12000000 /dev/zero | tr '\\0' o; head -c 3000000 /dev/zero | tr '\\0' e >&2", 900);
+    const CommandResult r = m_ssh.exec(
+        "head -c 12000000 /dev/zero | tr '\\0' o; head -c 3000000 /dev/zero | tr '\\0' e >&2", 900);
     EXPECT_EQ(r.out.size(), 12000000u);
     EXPECT_EQ(r.err.size(), 3000000u);
     EXPECT_EQ(r.out.find_first_not_of('o'), std::string::npos);
