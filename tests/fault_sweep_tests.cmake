@@ -12,7 +12,9 @@ string(REPLACE "\n" ";" flows "${flows}")
 foreach(flow IN LISTS flows)
   string(REPLACE " " "_" name "fault_sweep_${flow}")
   add_test(${name} "${ON_OWN_MOVE}" "${FAULT_SWEEP}" "${flow}")
-  set_tests_properties(${name} PROPERTIES LABELS "simmove;fault_sweep" TIMEOUT 1500)
+  # The sweeps mostly wait for the tablet's guards: started first (COST), so
+  # that the run is not left waiting for them at its end.
+  set_tests_properties(${name} PROPERTIES LABELS "simmove;fault_sweep" TIMEOUT 1500 COST 100)
 endforeach()
 # The language switch once more with the tablet's SSH server started by
 # systemd for each connection.

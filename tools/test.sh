@@ -96,12 +96,12 @@ asan_build() {
 }
 
 # The companion app's Python and QML tests have no C++ of ours to check; the
-# fault sweep, the roads over many firmware tables and the twenty switches in
-# a row repeat code paths the other tests take, and have had their run in the
-# normal build.
+# fault sweep, the cuts the window finishes, the roads over many firmware
+# tables and the twenty switches in a row repeat code paths the other tests
+# take, and have had their run in the normal build: the sanitizer build does
+# not build them (tests/CMakeLists.txt), and runs one test binary's roads not.
 asan_tests() {
-  ctest --test-dir build-asan --output-on-failure -j"$test_jobs" \
-    -E "^nativeapp_|^fault_sweep|_roads$|_seed_|^transfer_on_move$"
+  ctest --test-dir build-asan --output-on-failure -j"$test_jobs" -E "_roads$"
 }
 
 windows_build() {
@@ -119,7 +119,7 @@ windows_tests() {
 tsan() {
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug "${lines_only[@]}" -DKEYFERRY_SANITIZE=thread \
     -DKEYFERRY_BUILD_BENCH=OFF &&
-    nice -n 10 cmake --build build-tsan -j"$jobs" --target ssh_client_test simmove_test &&
+    nice -n 10 cmake --build build-tsan -j"$jobs" --target ssh_client_test &&
     ctest --test-dir build-tsan --output-on-failure -L tsan --no-tests=error
 }
 
